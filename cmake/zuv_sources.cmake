@@ -1,0 +1,29 @@
+# Source lists by folder: every .cpp/.c of a folder belongs to it, except tests (*_test.cpp)
+# and the Qt side (files under a qt/ subfolder), which are collected separately.
+function(zuv_folder_sources out_var folder)
+  file(GLOB_RECURSE found CONFIGURE_DEPENDS
+       ${CMAKE_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_SOURCE_DIR}/${folder}/*.c)
+  list(FILTER found EXCLUDE REGEX "_test\\.cpp$")
+  list(FILTER found EXCLUDE REGEX "/qt/")
+  set(${out_var} ${found} PARENT_SCOPE)
+endfunction()
+
+function(zuv_qt_sources out_var folder)
+  file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/qt/*.cpp)
+  set(${out_var} ${found} PARENT_SCOPE)
+endfunction()
+
+# One GoogleTest program per folder of tests/, registered with CTest.
+function(zuv_test_program name folder)
+  file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${folder}/*.cpp)
+  if(NOT found)
+    return()
+  endif()
+  add_executable(${name} ${found})
+  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
+  gtest_discover_tests(${name}
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+    PROPERTIES ENVIRONMENT "TZ=Asia/Tokyo;QT_QPA_PLATFORM=offscreen;ZUV_BIN_DIR=${CMAKE_BINARY_DIR}/bin;ZUV_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+    DISCOVERY_TIMEOUT 60)
+endfunction()

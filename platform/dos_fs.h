@@ -1,0 +1,119 @@
+// A DOS view of the host file system: drive letters, "\" paths, one current directory
+// per drive, DOS attributes and error numbers, over the host directories of a DriveMap.
+//
+// Paths given to these calls are DOS paths ("C:\WORK\FOO.TXT", "D:FOO", "\BIN", "..",
+// "FOO.TXT"), resolved against the current drive and the drive's current directory;
+// ".." never climbs above a drive root. Components are matched case-insensitively
+// (ASCII only; an exact match wins), and a short alias NAME~N.EXT (see dos_names.h) is
+// accepted for a long host name. Text is UTF-8; text files are CP932 on disk.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/dos_error.h"
+#include "platform/drive_map.h"
+
+namespace zuv::platform {
+
+// DOS attribute bits.
+enum Attribute : int {
+    kAttrReadOnly = 0x01,   // the user cannot write it
+    kAttrHidden = 0x02,     // the name begins with "."
+    kAttrSystem = 0x04,     // neither a regular file nor a directory (or a dangling link)
+    kAttrVolume = 0x08,
+    kAttrDirectory = 0x10,
+    kAttrArchive = 0x20,    // never set by this file system
+};
+
+struct DosDateTime {
+    int year = 1980, month = 1, day = 1, hour = 0, minute = 0, second = 0;   // local time
+    bool operator==(const DosDateTime&) const = default;
+    auto operator<=>(const DosDateTime&) const = default;
+};
+
+struct DirEntry {
+    std::string name;        // the host name, UTF-8, as it stands on disk
+    std::string short_name;  // the name itself when it fits 8.3, else its alias
+    int attributes = 0;
+    std::uint64_t size = 0;
+    DosDateTime modified;
+};
+
+class DosFileSystem {
+public:
+    // The start drive and directory are those containing the process's working directory
+    // (longest matching root), else the first fixed drive's root.
+    explicit DosFileSystem(DriveMap map);
+
+    const DriveMap& drive_map() const { return m_map; }
+
+    // Current drive and directories. The process working directory follows the current
+    // directory of the current drive.
+    char current_drive() const { return m_current_drive; }
+    std::string current_directory() const;                       // "C:\WORK"; a root is "C:\"
+    Result<std::string> current_directory(char drive) const;     // 68 when not mapped
+    Status change_drive(std::string_view drive);                 // "d", "d:", "D:\X" (first letter)
+    Status change_directory(std::string_view path);              // ChDir: the drive named in path
+
+    // Paths.
+    Result<std::string> full_path(std::string_view path) const;  // absolute DOS path, no host access
+    // The host path of an entry. The last component need not exist (a file to be created);
+    // every component before it must.
+    Result<std::string> host_path(std::string_view path) const;
+    // The DOS path of a host path (the drive whose root is its longest prefix).
+    std::optional<std::string> dos_path_of_host(std::string_view host_path) const;
+    // A path a user or a setting gave: a DOS path stays, an absolute host path becomes its
+    // DOS path (unchanged when no drive holds it).
+    std::string accept_user_path(std::string_view text) const;
+
+    // Queries.
+    bool exists_normal(std::string_view path) const;   // a regular file, neither hidden nor system
+    Result<int> attributes(std::string_view path) const;
+    Result<std::uint64_t> file_length(std::string_view path) const;
+    Result<DosDateTime> file_date_time(std::string_view path) const;
+    // Subdirectories of a directory (hidden ones included, "." and ".." not), by upper-cased name.
+    Result<std::vector<DirEntry>> subdirectories(std::string_view dir) const;
+    // Regular files matching any of the ";"-separated DOS patterns, hidden and system files
+    // left out, by upper-cased name.
+    Result<std::vector<DirEntry>> files(std::string_view dir, std::string_view patterns) const;
+    // Every entry of a directory, by upper-cased name, each with its short name.
+    Result<std::vector<DirEntry>> entries(std::string_view dir) const;
+
+    // Changes.
+    // Keeps the source's modification time; writes a temporary file in the target directory
+    // and renames it over the target. A copy onto the source itself fails (58... see .cpp).
+    Status copy_file(std::string_view from, std::string_view to);
+    Status delete_file(std::string_view path);
+    // Refuses with 58 when the new name exists, unless it is the same file (a case change).
+    Status rename(std::string_view from, std::string_view to);
+    Status make_directory(std::string_view path);
+
+    // Whole files.
+    Result<std::string> read_file(std::string_view path) const;                 // raw bytes
+    Result<std::string> read_bytes(std::string_view path, std::uint64_t offset,
+                                   std::size_t count) const;                    // fewer at the end
+    Status write_whole_file(std::string_view path, std::string_view bytes);     // temp, fsync, rename
+
+    // Text files: CP932 on disk, UTF-8 here; lines end in CR LF (LF accepted when read).
+    Result<std::vector<std::string>> read_text_lines(std::string_view path) const;
+    // Fails with 5 when a line holds a character CP932 cannot hold; writes nothing then.
+    Status write_text_lines(std::string_view path, const std::vector<std::string>& lines);
+    Status append_text_lines(std::string_view path, const std::vector<std::string>& lines);
+
+private:
+    DriveMap m_map;
+    char m_current_drive = 'C';
+    std::string m_current_dirs[26];   // per drive: the path below the root, "" for the root, "\"-separated
+};
+
+// The file system of this process, created at first use from DriveMap::load with the
+// program directory; the program also exports the map as ZUV_DRIVES for its children.
+DosFileSystem& dos();
+// Replaces the process's file system (tests map temporary directories as drives).
+void install_dos(DriveMap map);
+
+}  // namespace zuv::platform

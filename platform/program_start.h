@@ -1,0 +1,39 @@
+// Command lines and the start of programs, without a shell.
+//
+// A command line is split at blanks; double quotes group, and inside them two double
+// quotes stand for one. The program is looked up in this order: the alias table of Windows
+// programs (notepad.exe, winfile.exe, ...; see program_aliases.cpp), a DOS or host path to
+// an executable, then PATH case-insensitively with a trailing .EXE or .COM dropped.
+// Arguments naming an existing file (a DOS path, or a bare name in the current directory)
+// are handed over as host paths.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/dos_error.h"
+
+namespace zuv::platform {
+
+class DosFileSystem;
+
+std::vector<std::string> split_command_line(std::string_view command_line);
+// The argument as it must stand in a command line: quoted when it holds a blank or a
+// double quote (inner quotes doubled), else unchanged.
+std::string quote_argument(std::string_view argument);
+
+struct LaunchPlan {
+    std::string program;                 // host path of the executable
+    std::vector<std::string> arguments;  // argv[1..]
+    std::string working_directory;       // host folder of the current DOS directory
+};
+
+// What starting `command_line` would run; 53 when the program cannot be found, 5 for an
+// empty command line.
+Result<LaunchPlan> plan_command_line(std::string_view command_line, const DosFileSystem& fs);
+
+// Starts the plan detached (its own session, standard streams on /dev/null); returns at once.
+Status spawn_detached(const LaunchPlan& plan);
+
+}  // namespace zuv::platform

@@ -1,0 +1,158 @@
+// Controls: the named parts of a form, with the properties behaviour sets and reads and
+// the events it handles.
+//
+// A control is created once with its form (from the form's control table) and lives as
+// long as the form; behaviour shows, hides, moves and fills it. Geometry is in twips,
+// relative to the container's client area. Events are public callback members; a control
+// of a control array passes its index to the shared handler through index().
+// Every property change is told to the form's observers (the renderer), so a view always
+// follows the model.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace zuv::ui {
+
+class Form;
+
+enum class ControlKind {
+    Label, Image, PictureBox, CommandButton, TextBox, CheckBox, Frame, ListBox,
+    DriveListBox, DirListBox, FileListBox, Timer, Line, Menu, Grid,
+};
+
+struct Color {
+    std::uint8_t red = 0, green = 0, blue = 0;
+    bool operator==(const Color&) const = default;
+};
+
+struct Font {
+    std::string face;      // as the forms name it: "ＭＳ 明朝", "ＭＳ ゴシック", "System", ...
+    double size = 12;      // points
+    bool bold = false;
+    bool operator==(const Font&) const = default;
+};
+
+enum class Alignment { Left, Right, Center };
+
+// Which property changed, for observers.
+enum class Property {
+    Geometry, Visible, Enabled, Caption, ForeColor, BackColor, Font, Picture, DragIcon,
+    Alignment, ZOrder, Value, List, Selection, Timer, Content,
+};
+
+// Mouse buttons and shift state as the event handlers receive them.
+enum : int { kLeftButton = 1, kRightButton = 2, kShiftMask = 1 };
+
+class Control {
+public:
+    Control(Form& form, ControlKind kind, std::string name, int index, Control* container);
+    virtual ~Control();
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    Form& form() const { return m_form; }
+    ControlKind kind() const { return m_kind; }
+    const std::string& name() const { return m_name; }
+    int index() const { return m_index; }             // -1 outside a control array
+    Control* container() const { return m_container; }
+
+    int left() const { return m_left; }
+    int top() const { return m_top; }
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    void move(int left, int top);
+    void set_bounds(int left, int top, int width, int height);
+    void set_left(int v) { set_bounds(v, m_top, m_width, m_height); }
+    void set_top(int v) { set_bounds(m_left, v, m_width, m_height); }
+    void set_width(int v) { set_bounds(m_left, m_top, v, m_height); }
+    void set_height(int v) { set_bounds(m_left, m_top, m_width, v); }
+
+    bool visible() const { return m_visible; }
+    void set_visible(bool v);
+    bool enabled() const { return m_enabled; }
+    void set_enabled(bool v);
+
+    // Caption of labels, buttons, check boxes, frames and menus; the text of a text box.
+    const std::string& caption() const { return m_caption; }
+    virtual void set_caption(const std::string& text);
+
+    Color fore_color() const { return m_fore; }
+    void set_fore_color(Color c);
+    Color back_color() const { return m_back; }
+    void set_back_color(Color c);
+    const Font& font() const { return m_font; }
+    void set_font(const Font& f);
+    void set_font_size(double points);
+    // Pictures are asset names ("drive_a.png"); "" is none.
+    const std::string& picture() const { return m_picture; }
+    void set_picture(const std::string& asset);
+    const std::string& drag_icon() const { return m_drag_icon; }
+    void set_drag_icon(const std::string& asset);
+    Alignment alignment() const { return m_alignment; }
+    void set_alignment(Alignment a);
+
+    int tab_index() const { return m_tab_index; }
+    void set_tab_index(int i) { m_tab_index = i; }
+    bool is_default() const { return m_default; }     // Enter presses it
+    bool is_cancel() const { return m_cancel; }       // Esc presses it
+    void set_default(bool v) { m_default = v; }
+    void set_cancel(bool v) { m_cancel = v; }
+
+    // Stacking order among the controls of the same container: higher is in front.
+    int z_order() const { return m_z; }
+    void bring_to_front();
+    void send_to_back();
+
+    // Drag and drop between controls of one form: the drag shows drag_icon().
+    void drag_begin();
+    void drag_cancel();
+    bool dragging() const;
+
+    // Events. Handlers are set by the form's code; the renderer or a test script fires them
+    // through the fire_* calls, which do nothing when no handler is set.
+    std::function<void()> on_click;
+    std::function<void()> on_dbl_click;
+    std::function<void()> on_change;
+    std::function<void()> on_got_focus;
+    std::function<void(int& key_ascii)> on_key_press;
+    std::function<void(int key_code, int shift)> on_key_up;
+    std::function<void(int button, int shift, int x, int y)> on_mouse_down;
+    std::function<void(int button, int shift, int x, int y)> on_mouse_move;
+    std::function<void(Control& source, int x, int y)> on_drag_drop;
+
+    void fire_click() { if (on_click) on_click(); }
+    void fire_dbl_click() { if (on_dbl_click) on_dbl_click(); }
+    void fire_change() { if (on_change) on_change(); }
+    void fire_got_focus() { if (on_got_focus) on_got_focus(); }
+    void fire_key_press(int& key_ascii) { if (on_key_press) on_key_press(key_ascii); }
+    void fire_key_up(int key_code, int shift) { if (on_key_up) on_key_up(key_code, shift); }
+    void fire_mouse_down(int b, int s, int x, int y) { if (on_mouse_down) on_mouse_down(b, s, x, y); }
+    void fire_mouse_move(int b, int s, int x, int y) { if (on_mouse_move) on_mouse_move(b, s, x, y); }
+    // Ends the drag in progress (if any) on this control as the drop target.
+    void fire_drag_drop(Control& source, int x, int y);
+
+protected:
+    void changed(Property p);
+
+private:
+    Form& m_form;
+    ControlKind m_kind;
+    std::string m_name;
+    int m_index;
+    Control* m_container;
+    int m_left = 0, m_top = 0, m_width = 0, m_height = 0;
+    bool m_visible = true, m_enabled = true;
+    std::string m_caption;
+    Color m_fore{0, 0, 0};
+    Color m_back{255, 255, 255};
+    Font m_font{"System", 9.75, true};
+    std::string m_picture, m_drag_icon;
+    Alignment m_alignment = Alignment::Left;
+    int m_tab_index = 0;
+    bool m_default = false, m_cancel = false;
+    int m_z = 0;
+};
+
+}  // namespace zuv::ui
