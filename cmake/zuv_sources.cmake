@@ -1,10 +1,12 @@
-# Source lists by folder: every .cpp/.c of a folder belongs to it, except tests (*_test.cpp)
-# and the Qt side (files under a qt/ subfolder), which are collected separately.
+# Source lists by folder: every .cpp/.c of a folder belongs to it, except tests (*_test.cpp),
+# the Qt side (files under a qt/ subfolder) and the test fakes (files under a testing/
+# subfolder), which are collected separately.
 function(zuv_folder_sources out_var folder)
   file(GLOB_RECURSE found CONFIGURE_DEPENDS
        ${CMAKE_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_SOURCE_DIR}/${folder}/*.c)
   list(FILTER found EXCLUDE REGEX "_test\\.cpp$")
   list(FILTER found EXCLUDE REGEX "/qt/")
+  list(FILTER found EXCLUDE REGEX "/testing/")
   set(${out_var} ${found} PARENT_SCOPE)
 endfunction()
 
@@ -20,7 +22,7 @@ function(zuv_test_program name folder)
     return()
   endif()
   add_executable(${name} ${found})
-  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARGN} zuv_test_support GTest::gtest GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}

@@ -5,10 +5,13 @@
 // "FOO.TXT"), resolved against the current drive and the drive's current directory;
 // ".." never climbs above a drive root. Components are matched case-insensitively
 // (ASCII only; an exact match wins), and a short alias NAME~N.EXT (see dos_names.h) is
-// accepted for a long host name. Text is UTF-8; text files are CP932 on disk.
+// accepted for a long host name. An empty path is the current directory; a path beginning
+// with "/" is an absolute host path, taken as the DOS path of the drive that holds it.
+// Text is UTF-8; text files are CP932 on disk.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,9 +22,11 @@
 
 namespace zuv::platform {
 
+class DosNameIndex;
+
 // DOS attribute bits.
 enum Attribute : int {
-    kAttrReadOnly = 0x01,   // the user cannot write it
+    kAttrReadOnly = 0x01,   // the user cannot write it (files only: directories never carry it)
     kAttrHidden = 0x02,     // the name begins with "."
     kAttrSystem = 0x04,     // neither a regular file nor a directory (or a dangling link)
     kAttrVolume = 0x08,
@@ -82,32 +87,50 @@ public:
     Result<std::vector<DirEntry>> files(std::string_view dir, std::string_view patterns) const;
     // Every entry of a directory, by upper-cased name, each with its short name.
     Result<std::vector<DirEntry>> entries(std::string_view dir) const;
+    // The names alone, in the same order as subdirectories() and files(): no query per entry
+    // except for symbolic links (whose target decides), so they stay fast on directories of
+    // many thousand entries. Sizes and dates are then asked per name as they are needed.
+    Result<std::vector<std::string>> subdirectory_names(std::string_view dir) const;
+    Result<std::vector<std::string>> file_names(std::string_view dir, std::string_view patterns) const;
 
     // Changes.
     // Keeps the source's modification time; writes a temporary file in the target directory
-    // and renames it over the target. A copy onto the source itself fails (58... see .cpp).
+    // and renames it over the target. A copy onto the source itself (the same file, however
+    // spelled) fails with 75 and leaves it intact; a read-only target fails with 70; a
+    // failed copy leaves no partial file and the old target as it was.
     Status copy_file(std::string_view from, std::string_view to);
+    // 75 for a directory, 70 for a read-only file.
     Status delete_file(std::string_view path);
     // Refuses with 58 when the new name exists, unless it is the same file (a case change).
     Status rename(std::string_view from, std::string_view to);
-    Status make_directory(std::string_view path);
+    Status make_directory(std::string_view path);   // 75 when the name exists
 
     // Whole files.
     Result<std::string> read_file(std::string_view path) const;                 // raw bytes
     Result<std::string> read_bytes(std::string_view path, std::uint64_t offset,
                                    std::size_t count) const;                    // fewer at the end
-    Status write_whole_file(std::string_view path, std::string_view bytes);     // temp, fsync, rename
+    // Temp file, fsync, rename; a replaced file keeps its permission bits.
+    Status write_whole_file(std::string_view path, std::string_view bytes);
 
     // Text files: CP932 on disk, UTF-8 here; lines end in CR LF (LF accepted when read).
     Result<std::vector<std::string>> read_text_lines(std::string_view path) const;
     // Fails with 5 when a line holds a character CP932 cannot hold; writes nothing then.
     Status write_text_lines(std::string_view path, const std::vector<std::string>& lines);
+    // Creates the file when missing; a last line without its line end gets one first.
     Status append_text_lines(std::string_view path, const std::vector<std::string>& lines);
 
+    // A resolved path (see dos_fs_target.h).
+    struct Target;
+
 private:
+    Result<Target> locate(std::string_view path) const;
+    Result<std::vector<std::string>> split_path(std::string_view path, char& drive) const;
+    Status follow_current_directory() const;
+
     DriveMap m_map;
     char m_current_drive = 'C';
     std::string m_current_dirs[26];   // per drive: the path below the root, "" for the root, "\"-separated
+    std::shared_ptr<DosNameIndex> m_index;   // case-insensitive and alias look-ups per directory
 };
 
 // The file system of this process, created at first use from DriveMap::load with the

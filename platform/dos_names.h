@@ -1,11 +1,14 @@
 // DOS name rules: wildcard matching, the 8.3 test, short aliases, ASCII upper-casing.
 //
-// Alias rule: a host name that does not fit 8.3 is shown as BASE~N.EXT, where BASE is the
-// part before the last "." with blanks, dots and characters not allowed in DOS names
-// removed, upper-cased (ASCII) and cut to 6 bytes less the digits of N beyond one (never
-// splitting a UTF-8 character), EXT the first 3 such bytes of the part after the last "."
-// and N counts from 1: the names of a directory get their aliases in byte order of name,
-// each the lowest N not already taken by an alias or an 8.3 name of that directory.
+// Alias rule: a host name that does not fit 8.3 is shown as BASE~N.EXT (or BASE~N when it
+// has no extension). Leading dots of the name are ignored; the rest is split at its last
+// ".". Blanks and dots are removed, other characters not allowed in DOS names become "_",
+// ASCII letters are upper-cased. BASE is the first part cut to 7 bytes less the digits of N
+// (6 for N < 10), never splitting a UTF-8 character; an empty BASE is "_". EXT is the first
+// 3 bytes of the part after the last "." (again never splitting a character). N counts from
+// 1: the names of a directory get their aliases in byte order of name, each the lowest N
+// whose alias is not already taken (case-insensitively) by an alias or an 8.3 name of that
+// directory. Example: "Long File Name.html" -> "LONGFI~1.HTM", ".bashrc" -> "BASHRC~1".
 #pragma once
 
 #include <string>

@@ -61,6 +61,7 @@ struct Services {
 // standard error), the POSIX program starter, the system clock, a 1024 x 768 screen, and a
 // help viewer that starts xdg-open.
 Services& services();
+// Installs the services; a member left nullptr takes its default.
 void install_services(const Services& s);
 
 // The environment (Environ$): empty when not set.

@@ -6,11 +6,14 @@
 // relative to the container's client area. Events are public callback members; a control
 // of a control array passes its index to the shared handler through index().
 // Every property change is told to the form's observers (the renderer), so a view always
-// follows the model.
+// follows the model. The user_* calls of the control kinds are the entry points of user
+// input, used by the Qt renderer and by test scripts alike: they change the model as the
+// user's action does and fire the events it causes.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace zuv::ui {
@@ -40,6 +43,9 @@ enum class Alignment { Left, Right, Center };
 enum class Property {
     Geometry, Visible, Enabled, Caption, ForeColor, BackColor, Font, Picture, DragIcon,
     Alignment, ZOrder, Value, List, Selection, Timer, Content,
+    Focus,      // the control got the keyboard focus (Form::focused())
+    Drag,       // a drag began or ended (Control::dragging(), Control::drag_source())
+    Pointer,    // the mouse pointer shape over the control or the form
 };
 
 // Mouse buttons and shift state as the event handlers receive them.
@@ -93,6 +99,10 @@ public:
     Alignment alignment() const { return m_alignment; }
     void set_alignment(Alignment a);
 
+    // Pointer shape over the control: kPointerDefault (0) or kPointerHourglass (11), form.h.
+    int mouse_pointer() const { return m_pointer; }
+    void set_mouse_pointer(int pointer);
+
     int tab_index() const { return m_tab_index; }
     void set_tab_index(int i) { m_tab_index = i; }
     bool is_default() const { return m_default; }     // Enter presses it
@@ -105,10 +115,20 @@ public:
     void bring_to_front();
     void send_to_back();
 
-    // Drag and drop between controls of one form: the drag shows drag_icon().
+    // Keyboard focus (SetFocus): the form's focused control becomes this one, observers
+    // are told (Property::Focus) and on_got_focus runs.
+    void set_focus();
+    bool has_focus() const;
+
+    // Redraws the control at once (Refresh); the whole form is drawn.
+    virtual void refresh();
+
+    // Drag and drop between controls of one form: the drag shows drag_icon(). One drag at
+    // a time in the process: a new drag_begin replaces the one in progress.
     void drag_begin();
-    void drag_cancel();
-    bool dragging() const;
+    void drag_cancel();             // ends the drag when this control is its source
+    bool dragging() const;          // this control is the source of the drag in progress
+    static Control* drag_source();  // the source of the drag in progress, or nullptr
 
     // Events. Handlers are set by the form's code; the renderer or a test script fires them
     // through the fire_* calls, which do nothing when no handler is set.
@@ -133,10 +153,24 @@ public:
     // Ends the drag in progress (if any) on this control as the drop target.
     void fire_drag_drop(Control& source, int x, int y);
 
+    // The design state: taken when the form loads for the first time (the table's values
+    // and whatever the form's constructor set), put back when an unloaded form loads again.
+    // Kinds with state of their own extend both and call the base.
+    virtual void save_design();
+    virtual void restore_design();
+    // Runs as the form loads, before its load step: the file-system lists read the current
+    // drive and directory here.
+    virtual void form_loading() {}
+
 protected:
     void changed(Property p);
+    // Runs after every change of this control, before the observers are told.
+    virtual void property_changed(Property) {}
+    // Sets the caption without the kind's own reaction (a text box's change event).
+    void store_caption(const std::string& text);
 
 private:
+    friend class Form;    // applies the table row and the stacking order at creation
     Form& m_form;
     ControlKind m_kind;
     std::string m_name;
@@ -153,6 +187,10 @@ private:
     int m_tab_index = 0;
     bool m_default = false, m_cancel = false;
     int m_z = 0;
+    int m_pointer = 0;
+
+    struct Design;
+    std::unique_ptr<Design> m_design;
 };
 
 }  // namespace zuv::ui

@@ -5,8 +5,21 @@
 // load step once; touching a form that is not loaded loads it (see FormRef). A form is
 // shown modally (show_modal returns when it is unloaded or hidden) or kept loaded and
 // hidden. Observers (the renderer) are told of every change of the form and its controls.
+//
+// A subclass passes its table to the constructor, so its typed references can be bound
+// in member initialisers:
+//     class Form3 : public ui::Form {
+//     public:
+//         Form3() : Form("Form3", form3_control_table()) { Command1.on_click = [this] { ... }; }
+//         ui::Label& Label1 = control<ui::Label>("Label1");
+//     };
+// An unloaded form keeps its object; its next load puts every control back to the state
+// it had at the first load (the table's values and what the constructor set) and runs the
+// load step again.
 #pragma once
 
+#include <cstdlib>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <span>
@@ -51,25 +64,38 @@ public:
 class Form {
 public:
     explicit Form(std::string name);
+    Form(std::string name, std::span<const ControlSpec> table);   // create_controls(table)
     virtual ~Form();
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
 
     const std::string& name() const { return m_name; }
 
-    // Creates the controls of the table, in order (containers before their children).
+    // Creates the controls of the table, in order (containers before their children); a
+    // later row stacks over earlier rows of the same container. A Line's ends are the
+    // row's (left, top) and (width, height).
     void create_controls(std::span<const ControlSpec> table);
     Control* find(const std::string& name, int index = -1) const;
     template <class T>
     T& control(const std::string& name, int index = -1) const;   // aborts when missing or of another type
     const std::vector<std::unique_ptr<Control>>& controls() const { return m_controls; }
+    // The members of a control array in index order (see ui/control_array.h).
+    std::vector<Control*> array_members(const std::string& name) const;
+    // The controls directly inside `container` (nullptr: directly on the form), in table order.
+    std::vector<Control*> children(const Control* container) const;
+
+    // The control with the keyboard focus; nullptr before any got it.
+    Control* focused() const { return m_focused; }
+    // Enter and Esc of the window: the default or cancel button, nullptr when none is set.
+    Control* default_button() const;
+    Control* cancel_button() const;
 
     // Form properties.
     const std::string& caption() const { return m_caption; }
     void set_caption(const std::string& c);
     BorderStyle border_style() const { return m_border; }
     void set_border_style(BorderStyle b) { m_border = b; }
-    bool control_box() const { return m_control_box; }
+    bool control_box() const { return m_control_box; }   // the system menu and close box
     void set_control_box(bool v) { m_control_box = v; }
     bool min_button() const { return m_min_button; }
     bool max_button() const { return m_max_button; }
@@ -85,12 +111,15 @@ public:
     int width() const { return m_width; }     // outer size, twips
     int height() const { return m_height; }
     void move(int left, int top);
+    // A size change of a loaded form runs on_resize (the renderer reports the user's
+    // resizing through set_size, and never runs on_resize itself).
     void set_size(int width, int height);
     void set_bounds(int left, int top, int width, int height);
     void centre_on_screen();                  // (screen - window) / 2 in both directions
 
     int mouse_pointer() const { return m_pointer; }
-    void set_mouse_pointer(int pointer);      // 0 default, 11 hourglass
+    // 0 default, 11 hourglass; every call is reported to the UI backend (tests record them).
+    void set_mouse_pointer(int pointer);
 
     // Life cycle.
     bool loaded() const { return m_loaded; }
@@ -98,13 +127,16 @@ public:
     void unload();                // runs on_unload, hides, ends a modal show; keeps the controls
     void show_modal();            // loads, shows modally through the UI backend, returns when closed
     void show();                  // loads and shows modelessly
-    void hide();
+    void hide();                  // stays loaded; ends a modal show
     bool visible() const { return m_visible; }
     bool modal() const { return m_modal; }
     // A close request from the window frame: runs on_query_unload, then unloads.
     void request_close();
     // Redraws the form at once (Refresh).
     void refresh();
+
+    // Every form object that exists, in creation order (test scripts tick their timers).
+    static std::vector<Form*> all_forms();
 
     std::function<void()> on_load;
     std::function<void()> on_resize;          // after every size change, including the first show
@@ -115,14 +147,23 @@ public:
     void remove_observer(FormObserver* o);
     void notify_control(Control& c, Property p);
 
-    // Resets the controls to the table's stored values, as a fresh load does for a form
-    // that was unloaded.
+    // Puts the form and its controls back to the state they had at the first load (the
+    // table's stored values and what the constructor set), as a fresh load does for a form
+    // that was unloaded. Before the first load it applies the table again.
     void reset_controls();
+
+    // Called by Control::set_focus.
+    void set_focused(Control* c);
 
 protected:
     void notify_form(Property p);
 
 private:
+    void apply_spec(Control& c, const ControlSpec& spec);
+    void show_first_time();
+    void save_design();
+    void restore_design();
+
     std::string m_name;
     std::vector<std::unique_ptr<Control>> m_controls;
     std::vector<ControlSpec> m_table;
@@ -135,6 +176,25 @@ private:
     int m_left = 0, m_top = 0, m_width = 4800, m_height = 3600;
     int m_pointer = kPointerDefault;
     bool m_loaded = false, m_visible = false, m_modal = false;
+    bool m_design_saved = false;
+    bool m_unloading = false;
+    bool m_resized_since_load = false;   // on_resize ran since the load (else the first show runs it)
+    Control* m_focused = nullptr;
+
+    struct Design;
+    std::unique_ptr<Design> m_design;
 };
+
+template <class T>
+T& Form::control(const std::string& name, int index) const
+{
+    T* typed = dynamic_cast<T*>(find(name, index));
+    if (!typed) {
+        std::fprintf(stderr, "zuv: form %s has no control %s(%d) of the requested kind\n",
+                     m_name.c_str(), name.c_str(), index);
+        std::abort();
+    }
+    return *typed;
+}
 
 }  // namespace zuv::ui

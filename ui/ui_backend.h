@@ -7,6 +7,7 @@
 
 namespace zuv::ui {
 
+class Control;
 class Form;
 
 class UiBackend {
@@ -26,9 +27,16 @@ public:
     virtual void do_events() = 0;
     // Draws the form at once.
     virtual void refresh(Form& form) = 0;
+    // Every setting of a mouse pointer, of the form (control nullptr) or of one of its
+    // controls, also when the shape stays; the renderer follows Property::Pointer instead.
+    virtual void pointer_changed(Form& form, Control* control, int pointer)
+    {
+        (void)form, (void)control, (void)pointer;
+    }
 };
 
 UiBackend& backend();            // aborts when none is installed
+UiBackend* installed_backend();  // nullptr when none is installed
 void install_backend(UiBackend* b);
 
 }  // namespace zuv::ui

@@ -1,0 +1,74 @@
+// Start-up: program-wide state, associations, settings, greeting, drive slots, sizing,
+// toolbar, and the first listing.
+#include "app/startup.h"
+
+#include <string>
+
+#include "app/form1.h"
+#include "app/program_state.h"
+#include "app/toolbar.h"
+#include "app/window_sizing.h"
+#include "launch/assoc_exts.h"
+#include "launch/form4.h"
+#include "listing/list_directory.h"
+#include "platform/app_dir.h"
+#include "platform/dos_fs.h"
+#include "platform/services.h"
+#include "settings/settings_file.h"
+#include "ui/dialogs.h"
+#include "voice/voice.h"
+
+namespace zuv {
+
+const char* window_title() { return "ZUV 0.60"; }
+
+void run_startup(Form1& f)
+{
+    auto& s = state();
+    s.DriveType.assign(31, 0);
+    s.AppVersion = kAppVersion;
+    f.set_caption(window_title());
+    s.DelFlag = false;
+    s.Form2Left = 0;
+    s.Form2Top = 0;
+    s.StartDir = platform::dos().current_directory();
+    s.AppDir = platform::app_dir();
+    if (s.AppDir.empty() || s.AppDir.back() != '\\')
+        s.AppDir += '\\';
+    s.ListAttr = 0;
+    s.FirstTime = true;
+
+    LoadAssocExts();
+    const platform::Status read = read_settings(s);
+    voice_at_startup();
+
+    fill_drive_slots(f);
+
+    const WindowSizing sizing = initial_sizing(platform::services().screen->width_twips(),
+                                               !s.CommandLine.empty());
+    f.set_size(sizing.width, sizing.height);
+    f.Grid1.set_width(sizing.grid_width);
+    f.Grid1.set_height(sizing.grid_height);
+    f.Grid1.set_font_size(sizing.grid_font_size);
+    f.centre_on_screen();
+    for (int c = 0; c < 5; ++c)
+        f.Grid1.set_col_width(c, sizing.column_widths[c]);
+
+    set_up_toolbar(f);
+
+    f.Grid1.set_row(0);
+    f.Grid1.set_col(0);
+    s.FilePattern = "*.*";
+    form4->Text1.set_text("*.*");
+    f.Grid1.set_col_alignment(3, ui::Alignment::Right);
+    f.Grid1.set_col_alignment(4, ui::Alignment::Right);
+
+    ListDirectory(s.FilePattern);
+
+    if (!read)
+        ui::msg_box("設定ファイル " + s.AppDir + "zuv.ini を読めません。既定の設定で起動します。\r\n" +
+                        platform::system_error_text(read.error()),
+                    ui::kMbOk | ui::kMbExclamation);
+}
+
+}  // namespace zuv

@@ -1,0 +1,99 @@
+// Setting up the drive slots once at start-up, and marking the current drive after every
+// listing.
+#include "app/toolbar.h"
+
+#include "app/form1.h"
+#include "app/program_state.h"
+#include "app/window_sizing.h"
+#include "launch/form4.h"
+#include "platform/dos_fs.h"
+#include "platform/dos_names.h"
+
+namespace zuv {
+
+namespace {
+
+constexpr ui::Color kWindowText{0, 0, 0};
+constexpr ui::Color kRed{255, 0, 0};
+constexpr int kDriveTypeSlots = 31;
+
+}  // namespace
+
+void fill_drive_slots(Form1& f)
+{
+    auto& s = state();
+    auto& drives = form4->DrvList;
+    s.DriveOfSlot.assign(kDriveSlots, "");
+    for (int i = 0; i < kDriveSlots; ++i) {
+        const std::string entry = i < drives.list_count() ? drives.list(i) : "";
+        s.DriveOfSlot[i] = entry.substr(0, 2);
+        f.slot_label(i).set_caption(entry.substr(0, 1));
+    }
+}
+
+void set_up_toolbar(Form1& f)
+{
+    auto& s = state();
+    const int n = form4->DrvList.list_count();
+
+    // The arrangement for n drives: unused slots hide, trash and path move right.
+    for (int k = 1; k < kDriveSlots; ++k) {
+        if (k >= n) {
+            f.slot_icon(k, 'A').set_visible(false);
+            f.slot_label(k).set_visible(false);
+        }
+    }
+    f.Trash.set_left(trash_left(n));
+    f.Label11.set_left(path_display_left(n));
+
+    // Drive types: every existing drive takes the next slot in drive order.
+    s.DriveType.assign(kDriveTypeSlots, 0);
+    s.NetDrives = "@";
+    const auto& map = platform::dos().drive_map();
+    int slot = 0;
+    for (int drive = 0; drive < 26; ++drive) {
+        const int type = map.drive_type(drive);
+        if (type <= 1)
+            continue;
+        if (slot < kDriveTypeSlots)
+            s.DriveType[slot] = type;
+        ++slot;
+        if (type == platform::kDriveRemote)
+            s.NetDrives += char('A' + drive);
+    }
+
+    const std::string removable_current = f.image(4).drag_icon();
+    const std::string remote = f.image(5).drag_icon();
+    const std::string remote_current = f.image(6).drag_icon();
+    for (int i = 0; i < kDriveSlots; ++i) {
+        if (s.DriveType[i] == platform::kDriveRemovable) {
+            f.slot_icon(i, 'B').set_visible(true);
+            f.slot_icon(i, 'C').set_picture(removable_current);
+        } else if (s.DriveType[i] == platform::kDriveRemote) {
+            f.slot_icon(i, 'B').set_picture(remote);
+            f.slot_icon(i, 'B').set_visible(true);
+            f.slot_icon(i, 'C').set_picture(remote_current);
+        }
+    }
+}
+
+void MarkCurrentDrive(Form1& f)
+{
+    auto& s = state();
+    const std::string current = platform::dos().current_directory();
+    for (int i = 0; i < kDriveSlots; ++i) {
+        f.slot_icon(i, 'C').set_visible(false);
+        f.slot_label(i).set_fore_color(kWindowText);
+    }
+    for (int i = 0; i < kDriveSlots; ++i) {
+        const std::string letter = platform::ascii_upper(f.slot_label(i).caption());
+        if (!letter.empty() && letter == current.substr(0, 1)) {
+            f.slot_icon(i, 'C').set_visible(true);
+            f.slot_label(i).set_fore_color(kRed);
+            if (i < int(s.DriveOfSlot.size()))
+                s.DriveOfSlot[i] = current;
+        }
+    }
+}
+
+}  // namespace zuv

@@ -1,0 +1,31 @@
+// The main window's sizing rules: the normal and compact layouts chosen at start-up, the
+// toolbar positions for n drives, and the grid height after a resize.
+#pragma once
+
+#include <array>
+
+namespace zuv {
+
+struct WindowSizing {
+    bool compact = false;
+    int width = 0, height = 0;        // outer window size, twips
+    int grid_width = 0;
+    int grid_height = 0;
+    double grid_font_size = 12;
+    std::array<int, 5> column_widths{};
+};
+
+// The compact layout when the program has a command line or the screen is narrower than
+// 13290 twips; the normal layout otherwise.
+WindowSizing initial_sizing(int screen_width_twips, bool has_command_line);
+
+// Toolbar positions for n drives: the trash icon right of the last used slot, the path
+// display right of the trash icon.
+int trash_left(int drives);
+int path_display_left(int drives);
+
+// The grid height after the window changed size: window height - 1100 when the window is
+// taller than 1100 twips, else unchanged.
+int grid_height_after_resize(int window_height, int grid_height);
+
+}  // namespace zuv

@@ -1,0 +1,93 @@
+// Choosing, loading and matching comment entries.
+#include "comments/comment_file.h"
+
+#include "app/program_state.h"
+#include "platform/dos_fs.h"
+#include "platform/text_codec.h"
+
+namespace zuv {
+
+namespace {
+
+const char kCommentFile[] = "zuvi.dat";
+const char kSharedCommentFile[] = "zuviX.dat";
+
+bool is_lead_byte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
+
+// The CP932 bytes from `start` (0-based) up to `count` bytes, starting and ending on
+// character boundaries.
+std::string cp932_bytes(const std::string& utf8, std::size_t start, std::size_t count)
+{
+    const std::string bytes = platform::utf8_to_cp932_lossy(utf8);
+    std::size_t pos = 0;
+    while (pos < bytes.size() && pos < start)
+        pos += is_lead_byte(static_cast<unsigned char>(bytes[pos])) ? 2 : 1;
+    const std::size_t from = pos;
+    while (pos < bytes.size()) {
+        const std::size_t step = is_lead_byte(static_cast<unsigned char>(bytes[pos])) ? 2 : 1;
+        if (pos + step - from > count)
+            break;
+        pos += step;
+    }
+    return platform::cp932_to_utf8(std::string_view(bytes).substr(from, std::min(pos, bytes.size()) - from));
+}
+
+}  // namespace
+
+std::string comment_line_key(const std::string& line) { return cp932_bytes(line, 0, 12); }
+
+std::string comment_line_text(const std::string& line) { return cp932_bytes(line, 13, 80); }
+
+std::string choose_comment_file()
+{
+    auto& fs = platform::dos();
+    if (fs.exists_normal(kCommentFile))
+        return kCommentFile;
+    const char drive = fs.current_drive();
+    if (state().NetDrives.find(drive) != std::string::npos)
+        return state().AppDir + kSharedCommentFile;
+    return kCommentFile;
+}
+
+void load_comments()
+{
+    auto& s = state();
+    s.NumCmts = -1;
+    s.CmtName.assign(1, "");
+    s.CmtText.assign(1, "");
+    s.CmtUsed.assign(1, false);
+    auto& fs = platform::dos();
+    if (!fs.exists_normal(s.CommentFile))
+        return;
+    auto lines = fs.read_text_lines(s.CommentFile);
+    if (!lines)
+        return;
+    s.CmtName.reserve(lines->size() + 1);
+    s.CmtText.reserve(lines->size() + 1);
+    for (const auto& line : *lines) {
+        s.CmtName.push_back(comment_line_key(line));
+        s.CmtText.push_back(comment_line_text(line));
+    }
+    s.CmtUsed.assign(s.CmtName.size(), false);
+    s.NumCmts = static_cast<int>(lines->size());
+}
+
+void CommentIndex::rebuild()
+{
+    const auto& s = state();
+    m_first.clear();
+    m_first.reserve(s.CmtName.size());
+    for (int i = 1; i <= s.NumCmts; ++i)
+        m_first.emplace(s.CmtName[i], i);
+}
+
+int CommentIndex::match(const std::string& key)
+{
+    auto it = m_first.find(key);
+    if (it == m_first.end())
+        return 0;
+    state().CmtUsed[it->second] = true;
+    return it->second;
+}
+
+}  // namespace zuv

@@ -1,0 +1,235 @@
+// The library's enumerations.
+//
+// A find record names its enumeration by a slot of the table below: the 21 reserved bytes
+// hold the slot index, the generation of the enumeration that owns the slot, the position
+// of the next entry and which reading of the directory that position counts in (see
+// record_state.cpp). A slot keeps the directory and the wildcard, so an enumeration can
+// always be read again, and the sorted matching entries while memory allows.
+//
+// Memory follows the nesting of the caller's walk, not its length. A slot is needed only
+// while some record can still name it: the current record, or bytes copied out by
+// GETFFBLK (a parked slot). A slot that was never parked is freed as soon as its record is
+// replaced (by FINDFIRST or SETFFBLK) or its enumeration ends. A parked slot stays, because
+// the caller may restore any bytes it saved from it; once it reaches its end it drops its
+// entries and joins a small pool of finished slots, the least recently used of which is
+// freed when the pool is full. So a walk keeps one parked slot per level it is nested in,
+// plus that pool. Entries kept by slots other than the current one are bounded too: past
+// the budget the least recently used are dropped and read again when their record returns.
+// The table itself is bounded; when it is full the least recently used slot is taken over,
+// finished ones first, and records naming it report the end.
+//
+// A directory read again may have changed: the record then continues after the name it
+// reported last (ff_name), in name order, instead of at its position.
+#include "dirkit/enumerations.h"
+
+#include <cstring>
+
+namespace zuv::dirkit {
+
+Enumerations::Slot* Enumerations::find(std::uint16_t index, std::uint32_t generation)
+{
+    if (index >= m_slots.size() || m_slots[index].generation != generation || generation == 0)
+        return nullptr;
+    return &m_slots[index];
+}
+
+std::uint16_t Enumerations::allocate()
+{
+    if (!m_free.empty()) {
+        const std::uint16_t index = m_free.back();
+        m_free.pop_back();
+        return index;
+    }
+    if (m_slots.size() < kMaxSlots) {
+        m_slots.emplace_back();
+        return static_cast<std::uint16_t>(m_slots.size() - 1);
+    }
+    std::size_t victim = 0;
+    for (std::size_t i = 1; i < m_slots.size(); ++i) {
+        const Slot& s = m_slots[i];
+        const Slot& v = m_slots[victim];
+        if (s.finished != v.finished ? s.finished : s.last_use < v.last_use)
+            victim = i;
+    }
+    release(static_cast<std::uint16_t>(victim));
+    m_free.pop_back();
+    return static_cast<std::uint16_t>(victim);
+}
+
+void Enumerations::release(std::uint16_t index)
+{
+    Slot& s = m_slots[index];
+    drop_entries(s);
+    if (s.finished)
+        --m_finished;
+    s = Slot{};
+    m_free.push_back(index);
+}
+
+void Enumerations::drop_entries(Slot& slot)
+{
+    m_cached_entries -= slot.entries.size();
+    slot.entries = {};
+    slot.loaded = false;
+}
+
+bool Enumerations::load(Slot& slot)
+{
+    std::optional<std::vector<ListedEntry>> listed = list_matching(slot.spec);
+    if (!listed)
+        return false;
+    slot.entries = std::move(*listed);
+    slot.loaded = true;
+    ++slot.reading;
+    m_cached_entries += slot.entries.size();
+    keep_within_budget(slot);
+    return true;
+}
+
+void Enumerations::keep_within_budget(const Slot& current)
+{
+    while (m_cached_entries > kEntryBudget) {
+        Slot* oldest = nullptr;
+        for (Slot& s : m_slots) {
+            if (&s != &current && s.loaded && (!oldest || s.last_use < oldest->last_use))
+                oldest = &s;
+        }
+        if (!oldest)
+            return;
+        drop_entries(*oldest);
+    }
+}
+
+void Enumerations::finish(std::uint16_t index)
+{
+    Slot& s = m_slots[index];
+    if (!s.parked) {
+        release(index);
+        return;
+    }
+    drop_entries(s);
+    if (!s.finished) {
+        s.finished = true;
+        ++m_finished;
+    }
+    while (m_finished > kMaxFinished) {
+        std::size_t oldest = m_slots.size();
+        for (std::size_t i = 0; i < m_slots.size(); ++i) {
+            if (i != index && m_slots[i].finished &&
+                (oldest == m_slots.size() || m_slots[i].last_use < m_slots[oldest].last_use))
+                oldest = i;
+        }
+        release(static_cast<std::uint16_t>(oldest));
+    }
+}
+
+void Enumerations::report(ffblk& record, std::uint16_t index, std::uint32_t position)
+{
+    Slot& s = m_slots[index];
+    const ListedEntry& e = s.entries[position];
+    record.ff_attrib = e.attributes;
+    record.ff_ftime = e.stamp.time;
+    record.ff_fdate = e.stamp.date;
+    record.ff_fsize = e.size;
+    std::memcpy(record.ff_name, e.name, sizeof record.ff_name);
+    store_state(record, {true, index, s.generation, position + 1, s.reading});
+}
+
+void Enumerations::end(ffblk& record)
+{
+    store_state(record, {});
+}
+
+bool Enumerations::first(ffblk& record, std::string_view path)
+{
+    const RecordState old = load_state(record);
+    if (old.live) {
+        if (const Slot* s = find(old.slot, old.generation); s && !s->parked)
+            release(old.slot);
+    }
+    end(record);
+
+    std::optional<SearchSpec> spec = resolve_search_path(path);
+    if (!spec)
+        return false;
+    const std::uint16_t index = allocate();
+    Slot& s = m_slots[index];
+    s.generation = m_next_generation++;
+    if (m_next_generation == 0)
+        m_next_generation = 1;
+    s.last_use = ++m_tick;
+    s.spec = std::move(*spec);
+    if (!load(s) || s.entries.empty()) {
+        release(index);
+        return false;
+    }
+    report(record, index, 0);
+    return true;
+}
+
+bool Enumerations::next(ffblk& record, bool directories_only)
+{
+    const RecordState state = load_state(record);
+    if (!state.live)
+        return false;
+    Slot* s = find(state.slot, state.generation);
+    if (!s) {
+        end(record);
+        return false;
+    }
+    s->last_use = ++m_tick;
+    if (s->finished) {
+        s->finished = false;
+        --m_finished;
+    }
+    std::size_t position = state.position;
+    if (!s->loaded && !load(*s)) {
+        s->entries.clear();
+    }
+    if (s->reading != state.reading) {
+        const std::string_view last(record.ff_name, strnlen(record.ff_name, sizeof record.ff_name));
+        position = 0;
+        while (position < s->entries.size() && !listed_before(last, s->entries[position].name))
+            ++position;
+    }
+    while (position < s->entries.size() && directories_only &&
+           s->entries[position].attributes != 0x10)
+        ++position;
+    if (position >= s->entries.size()) {
+        end(record);
+        finish(state.slot);
+        return false;
+    }
+    report(record, state.slot, static_cast<std::uint32_t>(position));
+    return true;
+}
+
+void Enumerations::saved(const ffblk& record)
+{
+    const RecordState state = load_state(record);
+    if (!state.live)
+        return;
+    if (Slot* s = find(state.slot, state.generation))
+        s->parked = true;
+}
+
+void Enumerations::replaced(const ffblk& current, const ffblk& restored)
+{
+    const RecordState now = load_state(current);
+    const RecordState next = load_state(restored);
+    if (next.live) {
+        if (Slot* s = find(next.slot, next.generation))
+            s->last_use = ++m_tick;
+    }
+    if (!now.live || (next.live && now.slot == next.slot && now.generation == next.generation))
+        return;
+    if (const Slot* s = find(now.slot, now.generation); s && !s->parked)
+        release(now.slot);
+}
+
+std::size_t Enumerations::slots_in_use() const
+{
+    return m_slots.size() - m_free.size();
+}
+
+}  // namespace zuv::dirkit

@@ -1,0 +1,51 @@
+// Building AssocExts from the system settings file.
+#include "launch/assoc_exts.h"
+
+#include "app/program_state.h"
+#include "platform/dos_fs.h"
+#include "platform/dos_names.h"
+#include "platform/services.h"
+
+namespace zuv {
+
+std::string system_settings_path()
+{
+    const std::string windir = platform::environment_variable("windir");
+    if (windir.empty())
+        return state().AppDir + "win.ini";
+    std::string dir = platform::dos().accept_user_path(windir);
+    if (dir.empty() || dir.back() != '\\')
+        dir += '\\';
+    return dir + "win.ini";
+}
+
+std::vector<std::string> extension_section_lines()
+{
+    std::vector<std::string> section;
+    auto lines = platform::dos().read_text_lines(system_settings_path());
+    if (!lines)
+        return section;
+    auto it = lines->begin();
+    while (it != lines->end() && *it != "[Extensions]")
+        ++it;
+    if (it == lines->end())
+        return section;
+    for (++it; it != lines->end() && it->find('[') == std::string::npos; ++it)
+        section.push_back(*it);
+    return section;
+}
+
+void LoadAssocExts()
+{
+    std::string list = " ";
+    for (const auto& line : extension_section_lines()) {
+        const std::string upper = platform::ascii_upper(line);
+        const auto eq = upper.find('=');
+        list += ' ';
+        if (eq != std::string::npos)
+            list += upper.substr(0, eq + 1);
+    }
+    state().AssocExts = list;
+}
+
+}  // namespace zuv

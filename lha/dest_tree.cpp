@@ -1,0 +1,72 @@
+// The extraction destination, reached only through directories opened with O_NOFOLLOW.
+#include "lha/dest_tree.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace zuv::lha {
+
+std::string unsafe_path_reason(const MemberPath& path) {
+    if (path.absolute)
+        return "absolute path";
+    if (path.parts.empty())
+        return "empty name";
+    const std::string& first = path.parts.front();
+    if (first.size() >= 2 && first[1] == ':' &&
+        ((first[0] >= 'A' && first[0] <= 'Z') || (first[0] >= 'a' && first[0] <= 'z')))
+        return "path with a drive letter";
+    for (const auto& part : path.parts) {
+        if (part == "..")
+            return "path with \"..\"";
+        if (part.find('\0') != std::string::npos)
+            return "name holds a NUL byte";
+    }
+    return {};
+}
+
+bool DestTree::open(const std::string& host_dir, std::string& problem) {
+    if (mkdir(host_dir.c_str(), 0777) != 0 && errno != EEXIST) {
+        problem = errno_text(errno);
+        return false;
+    }
+    m_root = UniqueFd(::open(host_dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!m_root.valid()) {
+        problem = errno_text(errno);
+        return false;
+    }
+    return true;
+}
+
+UniqueFd DestTree::open_directory(const std::vector<std::string>& dirs,
+                                  std::string& problem) const {
+    UniqueFd current(fcntl(m_root.get(), F_DUPFD_CLOEXEC, 0));
+    if (!current.valid()) {
+        problem = errno_text(errno);
+        return {};
+    }
+    for (const auto& name : dirs) {
+        if (mkdirat(current.get(), name.c_str(), 0777) != 0 && errno != EEXIST) {
+            problem = "cannot create directory " + name + ": " + errno_text(errno);
+            return {};
+        }
+        UniqueFd next(openat(current.get(), name.c_str(),
+                             O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (!next.valid()) {
+            int err = errno;
+            struct stat st;
+            if (fstatat(current.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+                S_ISLNK(st.st_mode))
+                problem = "the path goes through the symbolic link " + name;
+            else if (err == ENOTDIR)
+                problem = name + " exists and is not a directory";
+            else
+                problem = "cannot open directory " + name + ": " + errno_text(err);
+            return {};
+        }
+        current = std::move(next);
+    }
+    return current;
+}
+
+}  // namespace zuv::lha

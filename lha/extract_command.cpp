@@ -1,0 +1,184 @@
+// "x ARCHIVE [DEST\]": extracts every member under DEST. Members are written to a temporary
+// name and renamed into place once their length and CRC are right, so a damaged member
+// leaves no file. Unsafe paths are refused, symbolic-link members skipped, set-uid, set-gid
+// and sticky bits and ownership never applied, and an existing file is replaced only by a
+// newer member.
+#include <cerrno>
+#include <climits>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "lha/archive_walk.h"
+#include "lha/commands.h"
+#include "lha/dest_tree.h"
+#include "lha/member_names.h"
+#include "lha/member_reader.h"
+#include "lha/output_file.h"
+#include "platform/dos_fs.h"
+
+namespace zuv::lha {
+namespace {
+
+struct Counts {
+    int extracted = 0, skipped = 0, failed = 0;
+};
+
+class Extractor {
+public:
+    Extractor(const ArchiveFile& archive, const DestTree& dest, Report& report)
+        : m_archive(archive), m_dest(dest), m_report(report) {
+        m_umask = umask(0);
+        umask(m_umask);
+    }
+
+    void extract(const MemberHeader& h) {
+        MemberPath path = decode_member_path(h);
+        std::string shown = (path.absolute ? "\\" : "") + path.display;
+        if (h.is_symlink()) {
+            skip(shown + ": symbolic link, not extracted");
+            return;
+        }
+        if (std::string reason = unsafe_path_reason(path); !reason.empty()) {
+            fail("refused " + shown + ": " + reason);
+            return;
+        }
+        if (h.is_directory_entry()) {
+            std::string problem;
+            if (!m_dest.open_directory(path.parts, problem).valid())
+                fail("refused " + shown + ": " + problem);
+            return;
+        }
+        std::vector<std::string> dirs(path.parts.begin(), path.parts.end() - 1);
+        const std::string& leaf = path.parts.back();
+        std::string problem;
+        UniqueFd parent = m_dest.open_directory(dirs, problem);
+        if (!parent.valid()) {
+            fail("refused " + shown + ": " + problem);
+            return;
+        }
+        struct stat st;
+        if (fstatat(parent.get(), leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+            if (S_ISLNK(st.st_mode)) {
+                fail("refused " + shown + ": a symbolic link of that name exists");
+                return;
+            }
+            if (!S_ISREG(st.st_mode)) {
+                fail(shown + ": exists and is not a regular file");
+                return;
+            }
+            if (h.mtime <= static_cast<std::int64_t>(st.st_mtime)) {
+                skip("skipped " + shown + ": the existing file is not older");
+                return;
+            }
+        }
+        write_file(h, parent.get(), leaf, shown);
+    }
+
+    void summary(const std::string& archive_name) {
+        m_report.note(archive_name + ": " + std::to_string(m_counts.extracted) + " extracted, " +
+                      std::to_string(m_counts.skipped) + " skipped, " +
+                      std::to_string(m_counts.failed) + " failed");
+    }
+
+private:
+    void skip(const std::string& line) {
+        ++m_counts.skipped;
+        m_report.warn(line);
+    }
+    void fail(const std::string& line) {
+        ++m_counts.failed;
+        m_report.fail(line);
+    }
+
+    void write_file(const MemberHeader& h, int dir, const std::string& leaf,
+                    const std::string& shown) {
+        std::string temp;
+        UniqueFd fd = create_temporary(dir, temp);
+        if (!fd.valid()) {
+            fail(shown + ": cannot create a file: " + errno_text(errno));
+            return;
+        }
+        OutputFile out(fd.get());
+        DecodeStatus status = decode_member(m_archive, h, [&](const std::uint8_t* d, std::size_t n) {
+            return out.write(d, n);
+        });
+        std::string problem;
+        if (status == DecodeStatus::ok && !out.flush())
+            status = DecodeStatus::sink_failed;
+        if (status != DecodeStatus::ok) {
+            problem = decode_status_text(status);
+            if (status == DecodeStatus::sink_failed)
+                problem += ": " + errno_text(out.error());
+        } else {
+            mode_t perm = h.unix_mode ? (*h.unix_mode & 0777)
+                                      : ((h.dos_attributes & 0x01) ? 0444 : 0666);
+            struct timespec times[2] = {{0, UTIME_NOW}, {static_cast<time_t>(h.mtime), 0}};
+            if (fchmod(fd.get(), perm & ~m_umask) != 0 || futimens(fd.get(), times) != 0 ||
+                !fd.close() || renameat(dir, temp.c_str(), dir, leaf.c_str()) != 0)
+                problem = "cannot write the file: " + errno_text(errno);
+        }
+        if (!problem.empty()) {
+            unlinkat(dir, temp.c_str(), 0);
+            fail(shown + ": " + problem);
+            return;
+        }
+        ++m_counts.extracted;
+        m_report.note("extracted " + shown);
+    }
+
+    const ArchiveFile& m_archive;
+    const DestTree& m_dest;
+    Report& m_report;
+    mode_t m_umask = 022;
+    Counts m_counts;
+};
+
+// The host directory of a DEST argument ("OUT\", "C:\", "D:"), or of the current directory.
+bool dest_host_dir(const std::vector<std::string>& args, std::string& host, Report& report) {
+    if (args.size() < 2) {
+        char buf[PATH_MAX];
+        if (getcwd(buf, sizeof buf) == nullptr) {
+            report.fail("the current directory cannot be found: " + errno_text(errno));
+            return false;
+        }
+        host = buf;
+        return true;
+    }
+    std::string dest = args[1];
+    while (dest.size() > 1 && dest.back() == '\\' && !dest.ends_with(":\\"))
+        dest.pop_back();
+    auto path = platform::dos().host_path(dest);
+    if (!path) {
+        report.fail(args[1] + ": " + platform::system_error_text(path.error()));
+        return false;
+    }
+    host = *path;
+    return true;
+}
+
+}  // namespace
+
+void run_extract(const std::vector<std::string>& args, Report& report) {
+    if (args.empty() || args.size() > 2) {
+        report.fail("usage: x ARCHIVE [DEST\\]");
+        return;
+    }
+    ArchiveFile archive;
+    if (!open_named_archive(args[0], archive, report))
+        return;
+    std::string host;
+    if (!dest_host_dir(args, host, report))
+        return;
+    DestTree dest;
+    std::string problem;
+    if (!dest.open(host, problem)) {
+        report.fail((args.size() > 1 ? args[1] : host) + ": " + problem);
+        return;
+    }
+    Extractor extractor(archive, dest, report);
+    walk_members(archive, args[0], report, [&](const MemberHeader& h) { extractor.extract(h); });
+    extractor.summary(args[0]);
+}
+
+}  // namespace zuv::lha

@@ -1,0 +1,45 @@
+// Small POSIX helpers: an owning file descriptor and reads and writes that go to the end
+// (retrying after signals and short counts), keeping errno for the caller's report.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace zuv::lha {
+
+class UniqueFd {
+public:
+    UniqueFd() = default;
+    explicit UniqueFd(int fd) : m_fd(fd) {}
+    UniqueFd(UniqueFd&& other) noexcept : m_fd(other.release()) {}
+    UniqueFd& operator=(UniqueFd&& other) noexcept;
+    UniqueFd(const UniqueFd&) = delete;
+    UniqueFd& operator=(const UniqueFd&) = delete;
+    ~UniqueFd();
+
+    int get() const { return m_fd; }
+    bool valid() const { return m_fd >= 0; }
+    int release();
+    // Closes now; false (errno set) when close reports a failure, e.g. a late write error.
+    bool close();
+
+private:
+    int m_fd = -1;
+};
+
+bool write_all(int fd, const void* data, std::size_t size);
+bool pwrite_all(int fd, const void* data, std::size_t size, std::uint64_t offset);
+// Reads exactly `size` bytes at `offset`; false on error or when the file ends before.
+bool pread_all(int fd, void* data, std::size_t size, std::uint64_t offset);
+// Reads up to `size` bytes; the count, 0 at the end, -1 on error.
+long read_some(int fd, void* data, std::size_t size);
+
+// Creates a new file of a temporary name (".lha<pid>-<n>.tmp") in the directory `dir`,
+// open for writing with mode 0600; its name is returned in `name`.
+UniqueFd create_temporary(int dir, std::string& name);
+
+// The host's text for an errno value.
+std::string errno_text(int error);
+
+}  // namespace zuv::lha

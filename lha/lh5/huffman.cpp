@@ -1,0 +1,108 @@
+// Package-merge over the used symbols, sorted by frequency. Each level merges the leaves
+// with pairs ("packages") of the previous level; the first 2n-2 items of the last level
+// give every symbol's code length as the number of times its leaf occurs in them.
+#include "lha/lh5/huffman.h"
+
+#include "lha/lh5/lh5_format.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace zuv::lha::lh5 {
+
+namespace {
+
+struct Item {
+    std::uint64_t weight;
+    int left;   // leaf: -1 - symbol position in the sorted leaves; package: item index
+    int right;
+};
+
+}
+
+int limited_code_lengths(const std::uint32_t* freq, int count, int max_bits, std::uint8_t* lengths)
+{
+    std::vector<int> used;
+    for (int i = 0; i < count; ++i) {
+        lengths[i] = 0;
+        if (freq[i] > 0)
+            used.push_back(i);
+    }
+    const int n = static_cast<int>(used.size());
+    if (n < 2)
+        return n;
+    if (n == 2) {
+        lengths[used[0]] = lengths[used[1]] = 1;
+        return n;
+    }
+    std::stable_sort(used.begin(), used.end(), [&](int a, int b) { return freq[a] < freq[b]; });
+
+    std::vector<Item> items;
+    items.reserve(static_cast<std::size_t>(n) * 2 * static_cast<std::size_t>(max_bits));
+    for (int i = 0; i < n; ++i)
+        items.push_back({freq[used[i]], -1 - i, 0});
+
+    const std::size_t keep = static_cast<std::size_t>(2 * n - 2);
+    std::vector<int> level(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i)
+        level[static_cast<std::size_t>(i)] = i;
+    std::vector<int> next;
+    for (int depth = 1; depth < max_bits; ++depth) {
+        next.clear();
+        std::size_t leaf = 0;
+        std::size_t pair = 0;
+        while (next.size() < keep) {
+            const bool have_pair = pair + 1 < level.size();
+            const bool have_leaf = leaf < static_cast<std::size_t>(n);
+            if (!have_pair && !have_leaf)
+                break;
+            const std::uint64_t pair_weight =
+                have_pair ? items[static_cast<std::size_t>(level[pair])].weight
+                                + items[static_cast<std::size_t>(level[pair + 1])].weight
+                          : 0;
+            if (have_leaf && (!have_pair || items[leaf].weight <= pair_weight)) {
+                next.push_back(static_cast<int>(leaf));
+                ++leaf;
+            } else {
+                items.push_back({pair_weight, level[pair], level[pair + 1]});
+                next.push_back(static_cast<int>(items.size() - 1));
+                pair += 2;
+            }
+        }
+        level.swap(next);
+    }
+
+    std::vector<int> stack;
+    for (std::size_t k = 0; k < keep && k < level.size(); ++k) {
+        stack.push_back(level[k]);
+        while (!stack.empty()) {
+            const Item& item = items[static_cast<std::size_t>(stack.back())];
+            stack.pop_back();
+            if (item.left < 0) {
+                ++lengths[used[static_cast<std::size_t>(-1 - item.left)]];
+            } else {
+                stack.push_back(item.left);
+                stack.push_back(item.right);
+            }
+        }
+    }
+    return n;
+}
+
+void canonical_codes(const std::uint8_t* lengths, int count, std::uint16_t* codes)
+{
+    unsigned per_length[kMaxCodeBits + 1] = {};
+    for (int i = 0; i < count; ++i)
+        ++per_length[lengths[i]];
+    per_length[0] = 0;
+    unsigned next[kMaxCodeBits + 2] = {};
+    unsigned code = 0;
+    for (int bits = 1; bits <= kMaxCodeBits; ++bits) {
+        code = (code + per_length[bits - 1]) << 1;
+        next[bits] = code;
+    }
+    for (int i = 0; i < count; ++i)
+        codes[i] = lengths[i] ? static_cast<std::uint16_t>(next[lengths[i]]++) : 0;
+}
+
+}

@@ -1,0 +1,41 @@
+// Hash chains over the last 8 KiB of input: for a position, the matches found in order of
+// increasing distance, each one longer than the one before (so every length from 3 up to
+// the longest has its nearest distance among them).
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace zuv::lha::lh5 {
+
+struct Match {
+    std::uint16_t length;
+    std::uint16_t distance;
+};
+
+class MatchFinder {
+public:
+    explicit MatchFinder(int max_chain);
+
+    // Positions are indexes into the caller's buffer; `shift` (a multiple of the window
+    // size) is how far the caller moved its data towards the start.
+    void rebase(int shift);
+
+    // Enters the positions before `pos` that are not entered yet into the chains; a
+    // position needs its three bytes below `avail`.
+    void insert_until(const std::uint8_t* buf, int pos, int avail);
+
+    // Finds matches at `pos` no longer than `max_length` (>= 3) and enters `pos`.
+    // `out` receives at most `max_out` matches; returns their count.
+    int find(const std::uint8_t* buf, int pos, int max_length, Match* out, int max_out);
+
+private:
+    void insert(const std::uint8_t* buf, int pos);
+
+    int m_max_chain;
+    std::vector<std::int32_t> m_head;
+    std::vector<std::int32_t> m_prev;
+    int m_next = 0;  // first position not entered yet
+};
+
+}

@@ -1,0 +1,77 @@
+// "l ARCHIVE" lists the members; "t ARCHIVE" decodes each one and checks its CRC and length.
+#include <cstdio>
+#include <ctime>
+
+#include "lha/archive_walk.h"
+#include "lha/commands.h"
+#include "lha/member_names.h"
+#include "lha/member_reader.h"
+
+namespace zuv::lha {
+namespace {
+
+std::string local_time_text(std::int64_t t) {
+    std::time_t tt = static_cast<std::time_t>(t);
+    std::tm tm{};
+    localtime_r(&tt, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &tm);
+    return buf;
+}
+
+bool one_archive(const std::vector<std::string>& args, const char* usage, Report& report) {
+    if (args.size() != 1) {
+        report.fail(usage);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void run_list(const std::vector<std::string>& args, Report& report) {
+    if (!one_archive(args, "usage: l ARCHIVE", report))
+        return;
+    ArchiveFile archive;
+    if (!open_named_archive(args[0], archive, report))
+        return;
+    int count = 0;
+    walk_members(archive, args[0], report, [&](const MemberHeader& h) {
+        char line[96];
+        std::snprintf(line, sizeof line, "%10llu %10llu %s %s ",
+                      static_cast<unsigned long long>(h.original_size),
+                      static_cast<unsigned long long>(h.compressed_size), h.method.c_str(),
+                      local_time_text(h.mtime).c_str());
+        MemberPath path = decode_member_path(h);
+        report.note(line + std::string(path.absolute ? "\\" : "") + path.display);
+        ++count;
+    });
+    report.note(args[0] + ": " + std::to_string(count) + " members");
+}
+
+void run_test(const std::vector<std::string>& args, Report& report) {
+    if (!one_archive(args, "usage: t ARCHIVE", report))
+        return;
+    ArchiveFile archive;
+    if (!open_named_archive(args[0], archive, report))
+        return;
+    int good = 0, bad = 0;
+    walk_members(archive, args[0], report, [&](const MemberHeader& h) {
+        if (h.is_directory_entry())
+            return;
+        std::string shown = decode_member_path(h).display;
+        DecodeStatus status =
+            decode_member(archive, h, [](const std::uint8_t*, std::size_t) { return true; });
+        if (status == DecodeStatus::ok) {
+            ++good;
+            report.note("OK " + shown);
+        } else {
+            ++bad;
+            report.fail(shown + ": " + decode_status_text(status));
+        }
+    });
+    report.note(args[0] + ": " + std::to_string(good) + " OK, " + std::to_string(bad) +
+                " failed");
+}
+
+}  // namespace zuv::lha

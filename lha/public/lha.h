@@ -1,0 +1,85 @@
+/*
+ * liblha.so: creates, extracts, lists and tests LHA (.lzh) archives, driven by LHA
+ * command lines. Every text crossing this interface is UTF-8. Paths are DOS paths
+ * ("C:\WORK\FOO.TXT", "SUB\BAR.TXT"), resolved through the drive map of the process
+ * (ZUV_DRIVES) relative to the current directory (the process working directory).
+ *
+ * Command lines are split at blanks (several blanks count as one); double quotes group a
+ * name that holds blanks, and inside quotes two double quotes stand for one:
+ *
+ *   a ARCHIVE FILE...   create ARCHIVE or add to it. A name without an extension gets
+ *                       ".LZH". FILE may hold the DOS wildcards "*" and "?". A member of
+ *                       the same name (case-insensitive) is replaced, every other member is
+ *                       kept byte for byte. Members are stored under their path relative to
+ *                       the current directory (below the drive root for files outside it).
+ *                       A directory named as FILE is not added (no recursion). The new
+ *                       archive is written beside the old one and renamed into place only
+ *                       when everything succeeded; on error the old archive stays as it was.
+ *   x ARCHIVE [DEST\]   extract every member under DEST (default: the current directory),
+ *                       creating the member's subdirectories. Unsafe members (absolute paths,
+ *                       drive letters, "..", paths through symbolic links) are refused;
+ *                       symbolic-link members are skipped; an existing file is replaced only
+ *                       by a newer member. "e" is the same command.
+ *   l ARCHIVE           list the members ("v" is the same command).
+ *   t ARCHIVE           decode every member and check its CRC and length.
+ */
+#pragma once
+
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/** Result codes of LHA(). */
+enum {
+    /** Everything the command asked for was done. */
+    LHA_RESULT_OK = 0,
+    /**
+     * Done, with warnings: some names were left out by rule and reported (a directory or a
+     * name matching no file given to "a"; for "x" an existing file that is not older than
+     * its member, a symbolic-link member). Everything else was done.
+     */
+    LHA_RESULT_WARNING = 1,
+    /**
+     * Error: the command could not be done, or not all of it. For "a" the archive is left
+     * exactly as it was (bad command line, unreadable or damaged archive, unreadable file,
+     * disk full). For "x" and "t": the archive is missing, damaged or truncated, a member
+     * failed its CRC or length check, used an unknown method, was refused as unsafe, or
+     * could not be written; the other members were still extracted (no file is left for a
+     * member that failed its check).
+     */
+    LHA_RESULT_ERROR = 2
+};
+
+/**
+ * Runs one LHA command line.
+ * @param command_line  the command, e.g. "a NEW FOO.TXT BAR.TXT" or "x OLD.LZH C:\OUT\".
+ * @param output        receives a short report, one line per member added, extracted,
+ *                      skipped or refused (and why); always NUL-terminated within `size`,
+ *                      cut at a character boundary when it does not fit. May be NULL.
+ * @param size          size of `output` in bytes; nothing is written when it is below 1.
+ * @return              LHA_RESULT_OK, LHA_RESULT_WARNING or LHA_RESULT_ERROR.
+ */
+int16_t LHA(const char* command_line, char* output, int16_t size);
+
+/**
+ * Sets the cursor mode (on Windows: whether the library shows a busy cursor). Nothing is
+ * shown on Linux; the mode is accepted and remembered.
+ * @param mode  any value.
+ * @return      the previous mode (0 at first).
+ */
+int16_t LhaSetCursorMode(int16_t mode);
+
+/**
+ * Sets the background mode (on Windows: whether the library yields to other programs while
+ * it works). The library always works to the end before it returns; the mode is accepted
+ * and remembered.
+ * @param mode  any value.
+ * @return      the previous mode (0 at first).
+ */
+int16_t LhaSetBackGroundMode(int16_t mode);
+
+#ifdef __cplusplus
+}
+#endif

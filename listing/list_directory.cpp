@@ -1,0 +1,150 @@
+// The directory listing, step by step: estimate, blank the grid, choose and load the
+// comment file, fill the rows (sizes and dates for the first 31 rows only when there are
+// more than 100), then mark the current drive and put the current cell on the first name.
+#include "listing/list_directory.h"
+
+#include "app/form1.h"
+#include "app/program_state.h"
+#include "app/toolbar.h"
+#include "comments/comment_file.h"
+#include "launch/form4.h"
+#include "listing/row_details.h"
+#include "listing/row_key.h"
+#include "platform/dos_fs.h"
+#include "platform/dos_names.h"
+#include "voice/voice.h"
+
+namespace zuv {
+
+namespace {
+
+constexpr int kEarlyRows = 31;      // rows filled before the first redraw of a big listing
+constexpr int kSmallListing = 100;  // up to this many rows everything is filled at once
+const char kParentCaption[] = "[親 ﾃﾞｨﾚｸﾄﾘ]";
+const char kNothingFound[] = "  ファイルが見つかりません";
+
+std::string last_component(const std::string& path)
+{
+    const auto slash = path.rfind('\\');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+void blank_columns(ui::Grid& grid, int last_row, int first_col, int last_col)
+{
+    grid.select(0, first_col, last_row, last_col);
+    grid.set_fill_style(ui::GridFill::WholeSelection);
+    grid.set_text("");
+    grid.set_fill_style(ui::GridFill::CurrentCell);
+}
+
+}  // namespace
+
+std::string path_display_text(const std::string& directory, const std::string& pattern)
+{
+    return directory.size() == 3 ? directory + pattern : directory + "\\" + pattern;
+}
+
+void ListDirectory(const std::string& pattern)
+{
+    auto& s = state();
+    Form1& main = *form1;
+    Form4& wildcard = *form4;
+    auto& grid = main.Grid1;
+    auto& fs = platform::dos();
+
+    s.FilePattern = pattern;
+    s.ListedAttr = s.ListAttr;
+    s.ListedPattern = pattern;
+    main.set_mouse_pointer(ui::kPointerHourglass);
+
+    // The lists may be stale after a change of the directory's contents.
+    (void)wildcard.dirList.refresh_entries();
+    (void)wildcard.FilList.refresh_entries();
+    const auto& dirs = wildcard.dirList;
+    const auto& files = wildcard.FilList;
+
+    int n = files.list_count() + 1;
+    if (s.ListAttr == 16)
+        n += dirs.list_count() + 2;
+
+    s.NumCmts = -1;
+    s.CommentsChanged = 0;
+    voice_before_listing(n);
+
+    grid.set_rows(n + 1);
+    blank_columns(grid, n, 2, 4);
+    blank_columns(grid, n, 0, 0);
+
+    s.CommentFile = choose_comment_file();
+    s.FileName.assign(n + 1, "");
+    s.RowKey.assign(n + 1, "");
+
+    const std::string current = fs.current_directory();
+    main.Label11.set_caption(path_display_text(current, pattern));
+
+    load_comments();
+    CommentIndex comments;
+    if (s.NumCmts > 0)
+        comments.rebuild();
+
+    s.NumRows = 0;
+    s.NumMarked = 0;
+    int first_file_row = 0;
+    if (s.ListAttr == 16) {
+        if (dirs.has_parent())
+            s.FileName[s.NumRows++] = "..";
+        for (int i = 0; i < dirs.list_count() && s.NumRows < n; ++i)
+            s.FileName[s.NumRows++] = platform::ascii_upper(last_component(dirs.list(i)));
+        first_file_row = s.NumRows;
+    }
+    for (int i = 0; i < files.list_count() && s.NumRows < n; ++i)
+        s.FileName[s.NumRows++] = platform::ascii_upper(files.list(i));
+
+    for (int row = 0; row < s.NumRows; ++row) {
+        s.RowKey[row] = RowKey(s.FileName[row]);
+        grid.set_row(row);
+        grid.set_col(1);
+        if (row < first_file_row) {
+            grid.set_cell_picture(main.Picture2[0]);
+            grid.set_text(s.FileName[row] == ".." ? kParentCaption : "[" + s.FileName[row] + "]");
+            grid.set_col(0);
+            grid.set_text(" ");
+        } else {
+            grid.set_cell_picture(main.Picture2[file_picture(s.RowKey[row], s.AssocExts)]);
+            grid.set_text(s.RowKey[row]);
+        }
+        if (s.NumCmts > 0) {
+            if (int entry = comments.match(s.RowKey[row])) {
+                grid.set_col(2);
+                grid.set_text(s.CmtText[entry]);
+            }
+        }
+        if (row < kEarlyRows || s.NumRows <= kSmallListing)
+            fill_size_and_date(row);
+        if (row == kEarlyRows && s.NumRows > kSmallListing)
+            main.refresh();
+    }
+
+    if (s.NumRows < 1) {
+        play_clip_or_beep("hendes_f.wav");
+        grid.set_rows(1);
+        grid.set_row(0);
+        for (int col = 0; col < 5; ++col) {
+            grid.set_col(col);
+            grid.clear_cell_picture();
+            grid.set_text(col == 2 ? kNothingFound : "");
+        }
+    } else {
+        grid.set_rows(s.NumRows);
+    }
+
+    MarkCurrentDrive(main);
+    (void)wildcard.dirList.set_path(current);
+
+    grid.set_row(0);
+    grid.set_col(1);
+    main.set_mouse_pointer(ui::kPointerDefault);
+    grid.select(0, 1, 0, 1);
+}
+
+}  // namespace zuv

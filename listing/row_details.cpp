@@ -1,0 +1,49 @@
+// Filling the size and date columns of one row.
+#include "listing/row_details.h"
+
+#include <cstdio>
+
+#include "app/form1.h"
+#include "app/program_state.h"
+
+namespace zuv {
+
+namespace {
+const char kDirText[] = "< DIR > ";
+}
+
+std::string format_listing_date(const platform::DosDateTime& t)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d/%02d/%02d %02d:%02d", t.year % 100, t.month, t.day,
+                  t.hour, t.minute);
+    return text;
+}
+
+void fill_size_and_date(int row)
+{
+    auto& s = state();
+    auto& grid = form1->Grid1;
+    auto& fs = platform::dos();
+    const std::string& name = s.FileName[row];
+    grid.set_row(row);
+    grid.set_col(3);
+    if (name == "..") {
+        grid.set_text(kDirText);
+        grid.set_col(4);
+        grid.set_text("");
+        return;
+    }
+    auto attributes = fs.attributes(name);
+    if (attributes && *attributes == platform::kAttrDirectory) {
+        grid.set_text(kDirText);
+    } else {
+        auto length = fs.file_length(name);
+        grid.set_text(length ? std::to_string(*length) : "");
+    }
+    grid.set_col(4);
+    auto when = fs.file_date_time(name);
+    grid.set_text(when ? format_listing_date(*when) : "");
+}
+
+}  // namespace zuv

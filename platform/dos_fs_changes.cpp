@@ -1,0 +1,162 @@
+// Changes to the DOS file system: copy, delete, rename and make a directory.
+//
+// A copy onto the source itself fails with 75 (path/file access error): the target names
+// the file being read, which DOS refuses in the same way as any other access conflict.
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <vector>
+
+#include "platform/dos_fs.h"
+#include "platform/dos_fs_host.h"
+#include "platform/dos_fs_target.h"
+#include "platform/dos_names.h"
+
+namespace zuv::platform {
+namespace {
+
+int copy_contents(int from, int to)
+{
+    std::vector<char> buffer(1 << 18);
+    for (;;) {
+        ssize_t n = read(from, buffer.data(), buffer.size());
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (n == 0)
+            return 0;
+        if (int err = write_all(to, std::string_view(buffer.data(), static_cast<std::size_t>(n))))
+            return err;
+    }
+}
+
+bool same_inode(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+std::string parent_host(const DosFileSystem::Target& t) { return t.dir; }
+
+}  // namespace
+
+Status DosFileSystem::copy_file(std::string_view from, std::string_view to)
+{
+    Result<Target> source = locate(from);
+    if (!source)
+        return Status::failure(source.error());
+    if (!source->exists())
+        return Status::failure(kFileNotFound);
+    HostEntry source_entry;
+    if (int err = host_entry(source->host(), source_entry))
+        return Status::failure(dos_error_from_errno(err));
+    if (!source_entry.is_regular())
+        return Status::failure(source_entry.dangling ? kFileNotFound : kPathFileAccessError);
+
+    Result<Target> target = locate(to);
+    if (!target)
+        return Status::failure(target.error());
+    if (target->is_root())
+        return Status::failure(kPathFileAccessError);
+    if (target->exists()) {
+        HostEntry target_entry;
+        if (host_entry(target->host(), target_entry) == 0 && !target_entry.dangling) {
+            if (same_inode(target_entry.st, source_entry.st) || !target_entry.is_regular())
+                return Status::failure(kPathFileAccessError);
+            if (is_read_only(target_entry, target->host()))
+                return Status::failure(kPermissionDenied);
+        }
+    }
+
+    int fd = open(source->host().c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return Status::failure(last_dos_error());
+    struct stat st;
+    if (fstat(fd, &st) != 0) {
+        int err = last_dos_error();
+        close(fd);
+        return Status::failure(err);
+    }
+    int err = replace_file(target->host(), st.st_mode, false, &st.st_mtim,
+                           [&](int out) { return copy_contents(fd, out); });
+    close(fd);
+    return err ? Status::failure(err) : Status();
+}
+
+Status DosFileSystem::delete_file(std::string_view path)
+{
+    Result<Target> t = locate(path);
+    if (!t)
+        return Status::failure(t.error());
+    if (!t->exists())
+        return Status::failure(kFileNotFound);
+    HostEntry entry;
+    if (int err = host_entry(t->host(), entry))
+        return Status::failure(dos_error_from_errno(err));
+    if (t->is_root() || entry.is_directory())
+        return Status::failure(kPathFileAccessError);
+    if (is_read_only(entry, t->host()))
+        return Status::failure(kPermissionDenied);
+    if (unlink(t->host().c_str()) != 0)
+        return Status::failure(last_dos_error());
+    return {};
+}
+
+Status DosFileSystem::rename(std::string_view from, std::string_view to)
+{
+    Result<Target> source = locate(from);
+    if (!source)
+        return Status::failure(source.error());
+    if (!source->exists())
+        return Status::failure(kFileNotFound);
+    if (source->is_root())
+        return Status::failure(kPathFileAccessError);
+    Result<Target> target = locate(to);
+    if (!target)
+        return Status::failure(target.error());
+    if (target->is_root())
+        return Status::failure(kPathFileAccessError);
+
+    std::string source_host = source->host();
+    std::string new_host = target->dir == "/" ? "/" + target->given : target->dir + "/" + target->given;
+    if (target->exists()) {
+        // The new name may only name the very entry being renamed: a change of case, or the
+        // entry's own alias. Anything else is another file that a rename would destroy.
+        struct stat a, b, dir_a, dir_b;
+        bool same = lstat(source_host.c_str(), &a) == 0 && lstat(target->host().c_str(), &b) == 0
+                 && same_inode(a, b) && stat(parent_host(*source).c_str(), &dir_a) == 0
+                 && stat(parent_host(*target).c_str(), &dir_b) == 0 && same_inode(dir_a, dir_b)
+                 && (target->found.match != NameMatch::kExact || target->found.name == source->name()
+                     || (a.st_nlink == 1 && !S_ISDIR(a.st_mode)));
+        if (!same)
+            return Status::failure(kFileAlreadyExists);
+        if (target->found.match == NameMatch::kAlias || target->given == source->name())
+            return {};
+        if (::rename(source_host.c_str(), new_host.c_str()) != 0)
+            return Status::failure(last_dos_error());
+        return {};
+    }
+    if (renameat2(AT_FDCWD, source_host.c_str(), AT_FDCWD, new_host.c_str(), RENAME_NOREPLACE) == 0)
+        return {};
+    if (errno != EINVAL && errno != ENOSYS)
+        return Status::failure(errno == EXDEV ? kPathFileAccessError : last_dos_error());
+    // A file system without the no-replace rename: the look-up above found no such name.
+    if (::rename(source_host.c_str(), new_host.c_str()) != 0)
+        return Status::failure(errno == EXDEV ? kPathFileAccessError : last_dos_error());
+    return {};
+}
+
+Status DosFileSystem::make_directory(std::string_view path)
+{
+    Result<Target> t = locate(path);
+    if (!t)
+        return Status::failure(t.error());
+    if (t->exists())
+        return Status::failure(kPathFileAccessError);
+    if (mkdir(t->host().c_str(), 0777) != 0)
+        return Status::failure(errno == EEXIST ? kPathFileAccessError : last_dos_error());
+    return {};
+}
+
+}  // namespace zuv::platform

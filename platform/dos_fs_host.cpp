@@ -1,0 +1,150 @@
+// Host-side helpers: entry kinds, DOS attributes and dates, and the replacement of a file
+// through a temporary file in its directory (write, fsync, rename, fsync of the directory).
+#include "platform/dos_fs_host.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <ctime>
+
+namespace zuv::platform {
+namespace {
+
+std::string parent_of(const std::string& path)
+{
+    std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// A symbolic link is replaced where it points, so that the link itself stays.
+std::string final_target(const std::string& path)
+{
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+        return path;
+    char resolved[PATH_MAX];
+    if (!realpath(path.c_str(), resolved))
+        return path;
+    return resolved;
+}
+
+int open_temporary(const std::string& dir, mode_t mode, std::string& temp_path)
+{
+    static std::atomic<unsigned> counter{0};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temp_path = (dir == "/" ? std::string() : dir) + "/.zuv-" + std::to_string(getpid()) + "-"
+                  + std::to_string(counter++) + ".tmp";
+        int fd = open(temp_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+}  // namespace
+
+int host_entry(const std::string& host_path, HostEntry& entry)
+{
+    entry = HostEntry();
+    if (stat(host_path.c_str(), &entry.st) == 0)
+        return 0;
+    int err = errno;
+    if (err == ENOENT && lstat(host_path.c_str(), &entry.st) == 0) {
+        entry.dangling = true;
+        return 0;
+    }
+    return err;
+}
+
+bool is_read_only(const HostEntry& entry, const std::string& host_path)
+{
+    if (entry.is_directory() || entry.dangling)
+        return false;
+    if (access(host_path.c_str(), W_OK) != 0)
+        return true;
+    // The super-user may write anything; the mode bits still say what the file is meant to be.
+    return geteuid() == 0 && (entry.st.st_mode & 0222) == 0;
+}
+
+int dos_attributes(const HostEntry& entry, std::string_view name, const std::string& host_path)
+{
+    int attributes = 0;
+    if (entry.is_directory())
+        attributes |= kAttrDirectory;
+    else if (!entry.is_regular())
+        attributes |= kAttrSystem;
+    if (!name.empty() && name.front() == '.')
+        attributes |= kAttrHidden;
+    if (is_read_only(entry, host_path))
+        attributes |= kAttrReadOnly;
+    return attributes;
+}
+
+DosDateTime dos_date_time(const timespec& time)
+{
+    std::tm local{};
+    localtime_r(&time.tv_sec, &local);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+            local.tm_hour, local.tm_min, local.tm_sec};
+}
+
+int last_dos_error() { return dos_error_from_errno(errno); }
+
+int write_all(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        ssize_t n = write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return 0;
+}
+
+int replace_file(const std::string& target, mode_t mode, bool exact_mode, const timespec* mtime,
+                 const std::function<int(int fd)>& fill)
+{
+    std::string final_path = final_target(target);
+    std::string dir = parent_of(final_path);
+    std::string temp_path;
+    int fd = open_temporary(dir, mode & 07777, temp_path);
+    if (fd < 0)
+        return last_dos_error();
+
+    int err = fill(fd);
+    if (err == 0 && exact_mode && fchmod(fd, mode & 07777) != 0)
+        err = errno;
+    if (err == 0 && mtime) {
+        timespec times[2] = {*mtime, *mtime};
+        if (futimens(fd, times) != 0)
+            err = errno;
+    }
+    if (err == 0 && fsync(fd) != 0)
+        err = errno;
+    if (close(fd) != 0 && err == 0)
+        err = errno;
+    if (err == 0 && ::rename(temp_path.c_str(), final_path.c_str()) != 0)
+        err = errno;
+    if (err != 0) {
+        unlink(temp_path.c_str());
+        return dos_error_from_errno(err);
+    }
+    int dir_fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir_fd >= 0) {
+        fsync(dir_fd);
+        close(dir_fd);
+    }
+    return 0;
+}
+
+}  // namespace zuv::platform

@@ -1,0 +1,46 @@
+// Host-side helpers of the DOS file system: what an entry is, its DOS attributes and date,
+// errno mapping, and the replacement of a file through a temporary file.
+#pragma once
+
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/dos_fs.h"
+
+namespace zuv::platform {
+
+struct HostEntry {
+    struct stat st{};        // of the target when the entry is a symbolic link
+    bool dangling = false;   // a symbolic link whose target is missing (st is the link's own)
+    bool is_directory() const { return !dangling && S_ISDIR(st.st_mode); }
+    bool is_regular() const { return !dangling && S_ISREG(st.st_mode); }
+};
+
+// Follows symbolic links; 0 or an errno.
+int host_entry(const std::string& host_path, HostEntry& entry);
+
+// The DOS attribute byte of an entry named `name` at `host_path`.
+int dos_attributes(const HostEntry& entry, std::string_view name, const std::string& host_path);
+bool is_read_only(const HostEntry& entry, const std::string& host_path);
+
+DosDateTime dos_date_time(const timespec& time);
+
+// Error of a failed host call: the DOS number of the current errno.
+int last_dos_error();
+
+// Writes `target` afresh: a temporary file in the same directory gets the content from
+// `fill` (which returns 0 or an errno), the permission bits `mode` (through the umask unless
+// `exact_mode`), the modification time `mtime` when given, then fsync and rename over the
+// target. Returns 0 or a DOS error number; on failure the temporary file is gone and the
+// target untouched.
+int replace_file(const std::string& target, mode_t mode, bool exact_mode, const timespec* mtime,
+                 const std::function<int(int fd)>& fill);
+
+// Writes all of `bytes` to `fd`; 0 or an errno.
+int write_all(int fd, std::string_view bytes);
+
+}  // namespace zuv::platform

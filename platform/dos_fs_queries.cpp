@@ -1,0 +1,278 @@
+// Queries of the DOS file system: existence with normal attributes, attributes, length,
+// date and time of one entry, and the enumeration of a directory's subdirectories, files
+// and entries, sorted by upper-cased name.
+//
+// Enumeration reads the directory once; the entry type comes from readdir, and only
+// symbolic links and entries of unknown type are looked up, unless sizes and dates are
+// asked for.
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "platform/dos_fs.h"
+#include "platform/dos_fs_host.h"
+#include "platform/dos_fs_target.h"
+#include "platform/dos_names.h"
+
+namespace zuv::platform {
+namespace {
+
+enum class Kind { kDirectory, kRegular, kOther };
+
+struct Listed {
+    std::string name;
+    Kind kind = Kind::kOther;
+};
+
+std::string join(const std::string& dir, const std::string& name)
+{
+    return dir == "/" ? "/" + name : dir + "/" + name;
+}
+
+Kind kind_of(const std::string& dir, const dirent& e)
+{
+    switch (e.d_type) {
+    case DT_DIR: return Kind::kDirectory;
+    case DT_REG: return Kind::kRegular;
+    case DT_LNK:
+    case DT_UNKNOWN: {
+        HostEntry entry;
+        if (host_entry(join(dir, e.d_name), entry) != 0)
+            return Kind::kOther;
+        return entry.is_directory() ? Kind::kDirectory : entry.is_regular() ? Kind::kRegular : Kind::kOther;
+    }
+    default: return Kind::kOther;
+    }
+}
+
+// Every entry of a host directory but "." and ".."; 0 or a DOS error.
+int list_directory(const std::string& dir, std::vector<Listed>& out)
+{
+    DIR* d = opendir(dir.c_str());
+    if (!d)
+        return errno == ENOENT || errno == ENOTDIR ? kPathNotFound : last_dos_error();
+    while (dirent* e = readdir(d)) {
+        std::string_view name = e->d_name;
+        if (name == "." || name == "..")
+            continue;
+        out.push_back({std::string(name), kind_of(dir, *e)});
+    }
+    closedir(d);
+    return 0;
+}
+
+void sort_names(std::vector<std::string>& names)
+{
+    std::vector<std::pair<std::string, std::string>> keyed;
+    keyed.reserve(names.size());
+    for (std::string& n : names)
+        keyed.emplace_back(ascii_upper(n), std::move(n));
+    std::sort(keyed.begin(), keyed.end());
+    for (std::size_t i = 0; i < names.size(); ++i)
+        names[i] = std::move(keyed[i].second);
+}
+
+std::vector<std::string> split_patterns(std::string_view patterns)
+{
+    std::vector<std::string> out;
+    std::size_t i = 0;
+    while (i <= patterns.size()) {
+        std::size_t j = patterns.find(';', i);
+        if (j == std::string_view::npos)
+            j = patterns.size();
+        std::string_view p = patterns.substr(i, j - i);
+        while (!p.empty() && p.front() == ' ')
+            p.remove_prefix(1);
+        while (!p.empty() && p.back() == ' ')
+            p.remove_suffix(1);
+        if (!p.empty())
+            out.emplace_back(p);
+        i = j + 1;
+    }
+    return out;
+}
+
+bool matches_any(const std::vector<std::string>& patterns, const std::string& name)
+{
+    return std::any_of(patterns.begin(), patterns.end(),
+                       [&](const std::string& p) { return dos_wildcard_match(p, name); });
+}
+
+template <class T>
+Result<T> fail(int code) { return Result<T>::failure(code); }
+
+}  // namespace
+
+// A directory argument of the enumeration calls, as a host directory and its listing.
+static int listed_directory(const DosFileSystem& fs, std::string_view dir, std::string& host,
+                            std::vector<Listed>& listed)
+{
+    Result<std::string> h = fs.host_path(dir);
+    if (!h)
+        return h.error();
+    HostEntry entry;
+    if (host_entry(*h, entry) != 0 || !entry.is_directory())
+        return kPathNotFound;
+    host = *h;
+    return list_directory(host, listed);
+}
+
+// Full entries for the names kept, with short names computed over the whole directory.
+static std::vector<DirEntry> detailed(const std::string& host, const std::vector<Listed>& listed,
+                                      std::vector<std::string> kept)
+{
+    std::vector<std::string> all;
+    all.reserve(listed.size());
+    for (const Listed& l : listed)
+        all.push_back(l.name);
+    std::vector<std::string> shorts = short_names(all);
+    std::vector<std::size_t> order(all.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return all[a] < all[b]; });
+    auto short_of = [&](const std::string& name) {
+        auto at = std::lower_bound(order.begin(), order.end(), name,
+                                   [&](std::size_t i, const std::string& n) { return all[i] < n; });
+        return at != order.end() && all[*at] == name ? shorts[*at] : name;
+    };
+
+    sort_names(kept);
+    std::vector<DirEntry> out;
+    out.reserve(kept.size());
+    for (std::string& name : kept) {
+        DirEntry e;
+        std::string path = join(host, name);
+        HostEntry entry;
+        if (host_entry(path, entry) != 0)
+            continue;   // removed since it was listed
+        e.short_name = short_of(name);
+        e.attributes = dos_attributes(entry, name, path);
+        e.size = entry.is_directory() ? 0 : static_cast<std::uint64_t>(entry.st.st_size);
+        e.modified = dos_date_time(entry.st.st_mtim);
+        e.name = std::move(name);
+        out.push_back(std::move(e));
+    }
+    return out;
+}
+
+bool DosFileSystem::exists_normal(std::string_view path) const
+{
+    Result<Target> t = locate(path);
+    if (!t || t->is_root() || !t->exists())
+        return false;
+    HostEntry entry;
+    return host_entry(t->host(), entry) == 0 && entry.is_regular() && t->name().front() != '.';
+}
+
+Result<int> DosFileSystem::attributes(std::string_view path) const
+{
+    Result<Target> t = locate(path);
+    if (!t)
+        return fail<int>(t.error());
+    if (!t->exists())
+        return fail<int>(kFileNotFound);
+    HostEntry entry;
+    if (int err = host_entry(t->host(), entry))
+        return fail<int>(dos_error_from_errno(err));
+    return dos_attributes(entry, t->is_root() ? std::string() : t->name(), t->host());
+}
+
+Result<std::uint64_t> DosFileSystem::file_length(std::string_view path) const
+{
+    Result<Target> t = locate(path);
+    if (!t)
+        return fail<std::uint64_t>(t.error());
+    if (!t->exists())
+        return fail<std::uint64_t>(kFileNotFound);
+    HostEntry entry;
+    if (int err = host_entry(t->host(), entry))
+        return fail<std::uint64_t>(dos_error_from_errno(err));
+    if (entry.is_directory() || entry.dangling)
+        return std::uint64_t{0};
+    return static_cast<std::uint64_t>(entry.st.st_size);
+}
+
+Result<DosDateTime> DosFileSystem::file_date_time(std::string_view path) const
+{
+    Result<Target> t = locate(path);
+    if (!t)
+        return fail<DosDateTime>(t.error());
+    if (!t->exists())
+        return fail<DosDateTime>(kFileNotFound);
+    HostEntry entry;
+    if (int err = host_entry(t->host(), entry))
+        return fail<DosDateTime>(dos_error_from_errno(err));
+    return dos_date_time(entry.st.st_mtim);
+}
+
+Result<std::vector<std::string>> DosFileSystem::subdirectory_names(std::string_view dir) const
+{
+    std::string host;
+    std::vector<Listed> listed;
+    if (int err = listed_directory(*this, dir, host, listed))
+        return fail<std::vector<std::string>>(err);
+    std::vector<std::string> names;
+    for (Listed& l : listed)
+        if (l.kind == Kind::kDirectory)
+            names.push_back(std::move(l.name));
+    sort_names(names);
+    return names;
+}
+
+Result<std::vector<std::string>> DosFileSystem::file_names(std::string_view dir, std::string_view patterns) const
+{
+    std::string host;
+    std::vector<Listed> listed;
+    if (int err = listed_directory(*this, dir, host, listed))
+        return fail<std::vector<std::string>>(err);
+    std::vector<std::string> wanted = split_patterns(patterns);
+    std::vector<std::string> names;
+    for (Listed& l : listed)
+        if (l.kind == Kind::kRegular && l.name.front() != '.' && matches_any(wanted, l.name))
+            names.push_back(std::move(l.name));
+    sort_names(names);
+    return names;
+}
+
+Result<std::vector<DirEntry>> DosFileSystem::subdirectories(std::string_view dir) const
+{
+    std::string host;
+    std::vector<Listed> listed;
+    if (int err = listed_directory(*this, dir, host, listed))
+        return fail<std::vector<DirEntry>>(err);
+    std::vector<std::string> kept;
+    for (const Listed& l : listed)
+        if (l.kind == Kind::kDirectory)
+            kept.push_back(l.name);
+    return detailed(host, listed, std::move(kept));
+}
+
+Result<std::vector<DirEntry>> DosFileSystem::files(std::string_view dir, std::string_view patterns) const
+{
+    std::string host;
+    std::vector<Listed> listed;
+    if (int err = listed_directory(*this, dir, host, listed))
+        return fail<std::vector<DirEntry>>(err);
+    std::vector<std::string> wanted = split_patterns(patterns);
+    std::vector<std::string> kept;
+    for (const Listed& l : listed)
+        if (l.kind == Kind::kRegular && l.name.front() != '.' && matches_any(wanted, l.name))
+            kept.push_back(l.name);
+    return detailed(host, listed, std::move(kept));
+}
+
+Result<std::vector<DirEntry>> DosFileSystem::entries(std::string_view dir) const
+{
+    std::string host;
+    std::vector<Listed> listed;
+    if (int err = listed_directory(*this, dir, host, listed))
+        return fail<std::vector<DirEntry>>(err);
+    std::vector<std::string> kept;
+    for (const Listed& l : listed)
+        kept.push_back(l.name);
+    return detailed(host, listed, std::move(kept));
+}
+
+}  // namespace zuv::platform

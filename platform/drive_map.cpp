@@ -1,0 +1,273 @@
+// The drive map: parsing of drive entries, the default map of a desktop, and the choice of
+// source for this process (ZUV_DRIVES, the drive file "zuvdrive.ini", the defaults).
+//
+// A source is used when it gives at least one drive; one that gives none (an empty
+// variable, a file of comments only or of malformed entries) passes on to the next.
+#include "platform/drive_map.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <sstream>
+
+#include "platform/dos_names.h"
+
+namespace zuv::platform {
+namespace {
+
+std::string_view trim(std::string_view s)
+{
+    const char* blanks = " \t\r\n";
+    std::size_t b = s.find_first_not_of(blanks);
+    if (b == std::string_view::npos)
+        return {};
+    std::size_t e = s.find_last_not_of(blanks);
+    return s.substr(b, e - b + 1);
+}
+
+// An absolute host directory without "." components, doubled or trailing "/".
+std::string normal_root(std::string_view dir)
+{
+    std::string out;
+    std::size_t i = 0;
+    while (i < dir.size()) {
+        std::size_t j = dir.find('/', i);
+        if (j == std::string_view::npos)
+            j = dir.size();
+        std::string_view part = dir.substr(i, j - i);
+        if (part == "..") {
+            std::size_t cut = out.rfind('/');
+            out.erase(cut == std::string::npos ? 0 : cut);
+        } else if (!part.empty() && part != ".") {
+            out += '/';
+            out += part;
+        }
+        i = j + 1;
+    }
+    return out.empty() ? "/" : out;
+}
+
+int type_of_word(std::string_view word)
+{
+    std::string w = ascii_upper(trim(word));
+    if (w == "REMOVABLE") return kDriveRemovable;
+    if (w == "FIXED") return kDriveFixed;
+    if (w == "REMOTE") return kDriveRemote;
+    return kDriveUnknown;
+}
+
+// Mount points in /proc/self/mounts write blanks, tabs, newlines and backslashes as octal.
+std::string unescape_mount_field(std::string_view field)
+{
+    std::string out;
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        if (field[i] == '\\' && i + 3 < field.size()
+            && std::all_of(field.begin() + i + 1, field.begin() + i + 4,
+                           [](char c) { return c >= '0' && c <= '7'; })) {
+            out += static_cast<char>((field[i + 1] - '0') * 64 + (field[i + 2] - '0') * 8
+                                     + (field[i + 3] - '0'));
+            i += 3;
+        } else {
+            out += field[i];
+        }
+    }
+    return out;
+}
+
+bool is_network_fs(std::string_view type)
+{
+    static const std::string_view kTypes[] = {
+        "nfs", "nfs4", "cifs", "smb3", "smbfs", "ncpfs", "afs", "ceph", "glusterfs", "9p",
+        "davfs", "fuse.davfs2", "fuse.sshfs", "sshfs", "fuse.rclone", "fuse.s3fs",
+        "fuse.glusterfs", "fuse.cephfs"};
+    return std::find(std::begin(kTypes), std::end(kTypes), type) != std::end(kTypes);
+}
+
+bool is_under(std::string_view path, std::string_view dir)
+{
+    return path.size() > dir.size() + 1 && path.substr(0, dir.size()) == dir && path[dir.size()] == '/';
+}
+
+std::string last_component(std::string_view path)
+{
+    std::size_t slash = path.rfind('/');
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+std::string read_text_file(const std::string& host_path, bool& found)
+{
+    std::ifstream in(host_path, std::ios::binary);
+    found = static_cast<bool>(in);
+    return found ? std::string(std::istreambuf_iterator<char>(in), {}) : std::string();
+}
+
+}  // namespace
+
+DriveMap DriveMap::parse(std::string_view entries, char separator, std::ostream& warnings)
+{
+    DriveMap map;
+    std::size_t i = 0;
+    while (i <= entries.size()) {
+        std::size_t j = entries.find(separator, i);
+        if (j == std::string_view::npos)
+            j = entries.size();
+        std::string_view entry = trim(entries.substr(i, j - i));
+        i = j + 1;
+        if (entry.empty() || (separator == '\n' && entry.front() == ';'))
+            continue;
+
+        std::size_t eq = entry.find('=');
+        std::string_view letter = eq == std::string_view::npos ? entry : trim(entry.substr(0, eq));
+        std::string_view rest = eq == std::string_view::npos ? std::string_view() : entry.substr(eq + 1);
+        std::size_t comma = rest.find(',');
+        std::string_view dir = trim(rest.substr(0, comma));
+        char up = letter.size() == 1 ? ascii_upper(letter)[0] : 0;
+        if (eq == std::string_view::npos || up < 'A' || up > 'Z' || dir.empty() || dir.front() != '/') {
+            warnings << "zuv: drive entry skipped (expected X=/host/dir[,removable|,fixed|,remote][,LABEL]): "
+                     << entry << '\n';
+            continue;
+        }
+        Drive drive;
+        drive.letter = up;
+        drive.root = normal_root(dir);
+        if (comma != std::string_view::npos) {
+            std::string_view tail = rest.substr(comma + 1);
+            std::size_t next = tail.find(',');
+            int type = type_of_word(tail.substr(0, next));
+            if (type != kDriveUnknown) {
+                drive.type = type;
+                tail = next == std::string_view::npos ? std::string_view() : tail.substr(next + 1);
+            }
+            drive.label = std::string(trim(tail));
+        }
+        map.add(std::move(drive));
+    }
+    return map;
+}
+
+DriveMap DriveMap::defaults(std::string_view home, std::string_view user, std::string_view mounts)
+{
+    DriveMap map;
+    if (!home.empty() && home.front() == '/')
+        map.add({'C', normal_root(home), kDriveFixed, ""});
+
+    std::vector<std::string> media_dirs;
+    if (!user.empty())
+        media_dirs = {"/media/" + std::string(user), "/run/media/" + std::string(user)};
+    std::vector<Drive> removable;
+    std::vector<Drive> remote;
+    std::istringstream lines{std::string(mounts)};
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream fields(line);
+        std::string source, point, type;
+        if (!(fields >> source >> point >> type))
+            continue;
+        point = normal_root(unescape_mount_field(point));
+        auto seen = [&](const std::vector<Drive>& list) {
+            return std::any_of(list.begin(), list.end(), [&](const Drive& d) { return d.root == point; });
+        };
+        if (seen(removable) || seen(remote))
+            continue;
+        bool media = std::any_of(media_dirs.begin(), media_dirs.end(),
+                                 [&](const std::string& m) { return is_under(point, m); });
+        if (media)
+            removable.push_back({0, point, kDriveRemovable, last_component(point)});
+        else if (is_network_fs(type))
+            remote.push_back({0, point, kDriveRemote, last_component(point)});
+    }
+    char letter = 'D';
+    for (auto* list : {&removable, &remote}) {
+        for (Drive& d : *list) {
+            if (letter >= 'Z')
+                break;
+            d.letter = letter++;
+            map.add(std::move(d));
+        }
+    }
+    map.add({'Z', "/", kDriveFixed, ""});
+    return map;
+}
+
+DriveMap DriveMap::load(std::string_view app_dir_host, std::ostream& warnings)
+{
+    if (const char* env = std::getenv("ZUV_DRIVES")) {
+        DriveMap map = parse(env, ';', warnings);
+        if (!map.drives().empty())
+            return map;
+    }
+    bool found = false;
+    std::string file = read_text_file(normal_root(app_dir_host) + "/zuvdrive.ini", found);
+    if (found) {
+        DriveMap map = parse(file, '\n', warnings);
+        if (!map.drives().empty())
+            return map;
+    }
+    std::string home;
+    std::string user;
+    if (const char* h = std::getenv("HOME"))
+        home = h;
+    if (const char* u = std::getenv("USER"))
+        user = u;
+    if (home.empty() || user.empty()) {
+        if (const passwd* pw = getpwuid(getuid())) {
+            if (home.empty() && pw->pw_dir)
+                home = pw->pw_dir;
+            if (user.empty() && pw->pw_name)
+                user = pw->pw_name;
+        }
+    }
+    bool mounts_found = false;
+    std::string mounts = read_text_file("/proc/self/mounts", mounts_found);
+    return defaults(home, user, mounts);
+}
+
+std::string DriveMap::serialize() const
+{
+    std::string out;
+    for (const Drive& d : m_drives) {
+        if (!out.empty())
+            out += ';';
+        out += d.letter;
+        out += '=';
+        out += d.root;
+        out += d.type == kDriveRemovable ? ",removable" : d.type == kDriveRemote ? ",remote" : ",fixed";
+        if (!d.label.empty())
+            out += "," + d.label;
+    }
+    return out;
+}
+
+void DriveMap::add(Drive drive)
+{
+    drive.letter = ascii_upper(std::string(1, drive.letter))[0];
+    auto at = std::lower_bound(m_drives.begin(), m_drives.end(), drive.letter,
+                               [](const Drive& d, char letter) { return d.letter < letter; });
+    if (at != m_drives.end() && at->letter == drive.letter)
+        *at = std::move(drive);
+    else
+        m_drives.insert(at, std::move(drive));
+}
+
+const Drive* DriveMap::find(char letter) const
+{
+    char up = ascii_upper(std::string(1, letter))[0];
+    for (const Drive& d : m_drives)
+        if (d.letter == up)
+            return &d;
+    return nullptr;
+}
+
+int DriveMap::drive_type(int drive_number) const
+{
+    if (drive_number < 0 || drive_number > 25)
+        return kDriveNoRootDir;
+    const Drive* d = find(static_cast<char>('A' + drive_number));
+    return d ? d->type : kDriveNoRootDir;
+}
+
+}  // namespace zuv::platform

@@ -1,0 +1,200 @@
+// Command lines and what starting one would run: the split at blanks with double quotes,
+// the quoting of a single argument, and the lookup of the program (alias table, DOS or host
+// path, PATH) with file arguments turned into host paths.
+#include "platform/program_start.h"
+
+#include <sys/stat.h>
+
+#include "platform/dos_fs.h"
+#include "platform/program_aliases.h"
+#include "platform/program_lookup.h"
+
+namespace zuv::platform {
+
+static bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+std::vector<std::string> split_command_line(std::string_view command_line)
+{
+    std::vector<std::string> words;
+    std::string word;
+    bool in_word = false;
+    bool quoted = false;
+    for (std::size_t i = 0; i < command_line.size(); ++i) {
+        char c = command_line[i];
+        if (quoted) {
+            if (c != '"') {
+                word += c;
+            } else if (i + 1 < command_line.size() && command_line[i + 1] == '"') {
+                word += '"';
+                ++i;
+            } else {
+                quoted = false;
+            }
+        } else if (is_blank(c)) {
+            if (in_word)
+                words.push_back(std::move(word));
+            word.clear();
+            in_word = false;
+        } else {
+            if (c == '"')
+                quoted = true;
+            else
+                word += c;
+            in_word = true;
+        }
+    }
+    if (in_word)
+        words.push_back(std::move(word));
+    return words;
+}
+
+std::string quote_argument(std::string_view argument)
+{
+    if (argument.find_first_of(" \t\"") == std::string_view::npos)
+        return std::string(argument);
+    std::string quoted = "\"";
+    for (char c : argument) {
+        if (c == '"')
+            quoted += '"';
+        quoted += c;
+    }
+    quoted += '"';
+    return quoted;
+}
+
+static bool host_entry_exists(const std::string& host_path)
+{
+    struct stat st;
+    return ::stat(host_path.c_str(), &st) == 0;
+}
+
+// A DOS path or bare name that names an existing file or directory becomes its host path;
+// anything else (switches such as "/X", texts, names of nothing) is handed over unchanged.
+static std::string host_argument(const std::string& argument, const DosFileSystem& fs)
+{
+    if (argument.empty() || argument[0] == '/')
+        return argument;
+    Result<std::string> host = fs.host_path(argument);
+    if (host && host_entry_exists(*host))
+        return *host;
+    return argument;
+}
+
+static bool names_a_path(std::string_view name)
+{
+    return name.find_first_of("\\/:") != std::string_view::npos;
+}
+
+static std::string_view last_component(std::string_view name)
+{
+    std::size_t cut = name.find_last_of("\\/:");
+    return cut == std::string_view::npos ? name : name.substr(cut + 1);
+}
+
+// The executable a DOS or host path (or a bare name in the current directory) names, also
+// with a trailing .EXE/.COM dropped. 70 when the file exists but cannot be executed.
+static Result<std::string> executable_at(const std::string& name, const DosFileSystem& fs)
+{
+    std::vector<std::string> spellings = {name};
+    if (std::string bare = without_dos_program_extension(name); !bare.empty())
+        spellings.push_back(bare);
+
+    int error = kFileNotFound;
+    for (const std::string& spelling : spellings) {
+        std::string host = spelling;
+        if (spelling[0] != '/') {
+            Result<std::string> resolved = fs.host_path(spelling);
+            if (!resolved)
+                continue;
+            host = *resolved;
+        }
+        if (is_executable_file(host))
+            return host;
+        if (host_entry_exists(host))
+            error = kPermissionDenied;
+    }
+    return Result<std::string>::failure(error);
+}
+
+static Result<LaunchPlan> plan_alias(const ProgramAlias& alias, std::vector<std::string> arguments,
+                                     LaunchPlan plan)
+{
+    for (std::string_view program : alias.programs) {
+        if (auto found = find_on_path(program)) {
+            plan.program = *found;
+            if (alias.keeps_arguments)
+                plan.arguments = std::move(arguments);
+            return plan;
+        }
+    }
+
+    std::string target;
+    switch (alias.fallback) {
+    case AliasFallback::kNone:
+        return Result<LaunchPlan>::failure(kFileNotFound);
+    case AliasFallback::kOpenFirstArgument:
+        if (arguments.empty())
+            return Result<LaunchPlan>::failure(kFileNotFound);
+        target = arguments.front();
+        break;
+    case AliasFallback::kOpenArgumentOrFolder:
+        target = arguments.empty() ? plan.working_directory : arguments.front();
+        break;
+    }
+    auto opener = find_on_path("xdg-open");
+    if (!opener)
+        return Result<LaunchPlan>::failure(kFileNotFound);
+    plan.program = *opener;
+    plan.arguments = {target};
+    return plan;
+}
+
+Result<LaunchPlan> plan_command_line(std::string_view command_line, const DosFileSystem& fs)
+{
+    std::vector<std::string> words = split_command_line(command_line);
+    if (words.empty())
+        return Result<LaunchPlan>::failure(kInvalidCall);
+
+    LaunchPlan plan;
+    Result<std::string> folder = fs.host_path(fs.current_directory());
+    if (!folder)
+        return Result<LaunchPlan>::failure(folder.error());
+    plan.working_directory = *folder;
+
+    std::vector<std::string> arguments;
+    for (std::size_t i = 1; i < words.size(); ++i)
+        arguments.push_back(host_argument(words[i], fs));
+
+    const std::string& name = words.front();
+    bool is_path = names_a_path(name);
+    if (!is_path) {
+        if (const ProgramAlias* alias = find_program_alias(name))
+            return plan_alias(*alias, std::move(arguments), std::move(plan));
+    }
+
+    Result<std::string> executable = executable_at(name, fs);
+    if (executable) {
+        plan.program = *executable;
+        plan.arguments = std::move(arguments);
+        return plan;
+    }
+
+    if (is_path) {
+        if (const ProgramAlias* alias = find_program_alias(last_component(name)))
+            return plan_alias(*alias, std::move(arguments), std::move(plan));
+        return Result<LaunchPlan>::failure(executable.error());
+    }
+
+    std::optional<std::string> found = find_on_path(name);
+    if (!found) {
+        if (std::string bare = without_dos_program_extension(name); !bare.empty())
+            found = find_on_path(bare);
+    }
+    if (!found)
+        return Result<LaunchPlan>::failure(executable.error());
+    plan.program = *found;
+    plan.arguments = std::move(arguments);
+    return plan;
+}
+
+}  // namespace zuv::platform

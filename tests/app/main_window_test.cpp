@@ -1,0 +1,151 @@
+// The main window at start-up and on the way out: layouts, toolbar, drive slots, greeting
+// and farewell, and the start directory made current again.
+#include "app/shutdown.h"
+#include "app/toolbar.h"
+#include "app_fixture.h"
+
+namespace zuv::testing {
+namespace {
+
+class MainWindowTest : public AppTest {};
+
+TEST_F(MainWindowTest, NormalLayoutFromExactly13290Twips)
+{
+    start_main(drive_root('C'), 13290);
+    EXPECT_EQ(main().width(), 13720);
+    EXPECT_EQ(main().height(), 9985);
+    EXPECT_EQ(grid().width(), 13620);
+    EXPECT_EQ(grid().height(), 9045);
+    EXPECT_EQ(grid().font().size, 12);
+    const int widths[] = {180, 1800, 8400, 1000, 1810};
+    for (int c = 0; c < 5; ++c)
+        EXPECT_EQ(grid().col_width(c), widths[c]) << c;
+    EXPECT_EQ(grid().col_alignment(3), ui::Alignment::Right);
+    EXPECT_EQ(grid().col_alignment(4), ui::Alignment::Right);
+    EXPECT_EQ(grid().col_alignment(2), ui::Alignment::Left);
+    EXPECT_EQ(main().left(), (13290 - 13720) / 2);
+    EXPECT_EQ(main().caption().rfind("ZUV", 0), 0u);
+}
+
+TEST_F(MainWindowTest, CompactLayoutOnANarrowScreenOrWithACommandLine)
+{
+    for (const auto& [width, command_line] : {std::pair{13289, std::string()},
+                                              std::pair{20000, std::string("x")}}) {
+        start_main(drive_root('C'), width, command_line);
+        EXPECT_EQ(main().width(), 9690) << width;
+        EXPECT_EQ(main().height(), 6000);
+        EXPECT_EQ(grid().width(), 9550);
+        EXPECT_EQ(grid().height(), 4800);
+        EXPECT_EQ(grid().font().size, 9.75);
+        EXPECT_EQ(grid().col_width(2), 5600);
+        form1.destroy();
+        form4.destroy();
+    }
+}
+
+TEST_F(MainWindowTest, ResizeRule)
+{
+    start_main(drive_root('C'));
+    main().set_size(13720, 8000);
+    EXPECT_EQ(grid().height(), 6900);
+    main().set_size(13720, 1100);
+    EXPECT_EQ(grid().height(), 6900);
+    main().set_size(20000, 9000);
+    EXPECT_EQ(grid().height(), 7900);
+    EXPECT_EQ(grid().width(), 13620);
+}
+
+TEST_F(MainWindowTest, ToolbarWithThreeDrives)
+{
+    map_drives({{'C', platform::kDriveFixed, ""}, {'D', platform::kDriveRemovable, "USB"},
+                {'N', platform::kDriveRemote, "nas"}});
+    // The fixture adds Z: for the program directory: four drives in all.
+    start_main(drive_root('D'));
+    EXPECT_EQ(form4->DrvList.list(1), "d: [USB]");
+    EXPECT_EQ(main().Trash.left(), 600 + 720 * 4);
+    EXPECT_EQ(main().Label11.left(), 600 + 720 * 5);
+    EXPECT_TRUE(main().slot_icon(3, 'A').visible());
+    EXPECT_FALSE(main().slot_icon(4, 'A').visible());
+    EXPECT_FALSE(main().slot_label(4).visible());
+    EXPECT_FALSE(main().slot_icon(10, 'A').visible());
+    EXPECT_EQ(main().slot_label(1).caption(), "d");
+    EXPECT_EQ(state().DriveOfSlot[2], "n:");
+    EXPECT_EQ(state().NetDrives, "@N");
+    // Removable D: shows variant B; remote N: shows B with the remote picture.
+    EXPECT_TRUE(main().slot_icon(1, 'B').visible());
+    EXPECT_EQ(main().slot_icon(1, 'C').picture(), main().image(4).drag_icon());
+    EXPECT_TRUE(main().slot_icon(2, 'B').visible());
+    EXPECT_EQ(main().slot_icon(2, 'B').picture(), main().image(5).drag_icon());
+    EXPECT_EQ(main().slot_icon(2, 'C').picture(), main().image(6).drag_icon());
+    EXPECT_FALSE(main().slot_icon(0, 'B').visible());
+    // The current drive D: is marked and remembers its directory.
+    EXPECT_TRUE(main().slot_icon(1, 'C').visible());
+    EXPECT_FALSE(main().slot_icon(0, 'C').visible());
+    EXPECT_EQ(main().slot_label(1).fore_color(), (ui::Color{255, 0, 0}));
+    EXPECT_EQ(main().slot_label(0).fore_color(), (ui::Color{0, 0, 0}));
+    EXPECT_EQ(state().DriveOfSlot[1], "D:\\");
+    EXPECT_EQ(state().DriveOfSlot[0], "c:");
+}
+
+TEST_F(MainWindowTest, ThreeDrivesPutTrashAt2760AndPathAt3480)
+{
+    map_drives({{'C', platform::kDriveFixed, ""}, {'D', platform::kDriveFixed, ""}});
+    start_main(drive_root('C'));
+    EXPECT_EQ(form4->DrvList.list_count(), 3);
+    EXPECT_EQ(main().Trash.left(), 2760);
+    EXPECT_EQ(main().Label11.left(), 3480);
+}
+
+TEST_F(MainWindowTest, SettingsSayTrueButNoWaveDevice)
+{
+    write_file(app_dir() / "zuv.ini", "[ZUV.INI]\r\nSound = True\r\n");
+    m_services.sound().set_wave_output_devices(0);
+    start_main(drive_root('C'));
+    EXPECT_FALSE(state().SoundOn);
+    for (const auto& e : events())
+        EXPECT_NE(e.rfind("play ", 0), 0u) << e;
+}
+
+TEST_F(MainWindowTest, FarewellByTheHourAndTheStartDirectoryRestored)
+{
+    write_file(app_dir() / "zuv.ini", "[ZUV.INI]\r\nSound = True\r\n");
+    fs::create_directories(drive_root('C') / "start");
+    fs::create_directories(drive_root('C') / "elsewhere");
+    const struct { const char* time; bool by_menu; const char* clip; } cases[] = {
+        {"02:59:00", false, "mone_f.Wav"},
+        {"03:00:00", false, "otuka_f.wav"},
+        {"02:59:00", true, "otuka_f.wav"},
+    };
+    for (const auto& c : cases) {
+        start_main(drive_root('C') / "start");
+        ASSERT_TRUE(platform::dos().change_directory("C:\\ELSEWHERE"));
+        m_services.clock().set_time(c.time);
+        m_services.log().clear();
+        const int ends = m_program_ends;
+        if (c.by_menu)
+            main().mnFExit.user_choose();
+        else
+            main().request_close();
+        EXPECT_TRUE(played(c.clip)) << c.time << " " << c.by_menu;
+        EXPECT_FALSE(state().SoundOn);
+        EXPECT_EQ(m_program_ends, ends + 1);
+        EXPECT_EQ(platform::dos().current_directory(), "C:\\START");
+        EXPECT_EQ(fs::current_path(), drive_root('C') / "start");
+        form1.destroy();
+        form4.destroy();
+    }
+}
+
+TEST_F(MainWindowTest, QuickExitPlaysNothingAndKeepsTheSoundSetting)
+{
+    write_file(app_dir() / "zuv.ini", "[ZUV.INI]\r\nSound = True\r\n");
+    start_main(drive_root('C'));
+    m_services.log().clear();
+    run_quick_exit();
+    EXPECT_TRUE(events().empty());
+    EXPECT_TRUE(state().SoundOn);
+    EXPECT_EQ(m_program_ends, 1);
+}
+
+}  // namespace
+}  // namespace zuv::testing

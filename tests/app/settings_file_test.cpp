@@ -1,0 +1,100 @@
+// The settings file: key words anywhere in a line, the defaults only for a missing file,
+// and reading back what the options dialog writes.
+#include "app_fixture.h"
+#include "platform/app_dir.h"
+#include "settings/settings_file.h"
+
+namespace zuv::testing {
+namespace {
+
+TEST(SettingsLine, KeyWordsAnywhereAndTrueInAnyCase)
+{
+    struct Case {
+        const char* line;
+        int list_attr;
+        bool sound;
+    } cases[] = {
+        {"SubDir = True", 16, false},
+        {"subdir=tRuE", 16, false},
+        {"SubDir = False", 0, false},
+        {"Sound = TRUE", 0, true},
+        {"Sound = yes", 0, false},
+        {"Sound = 1", 0, false},
+        {"  sound   =   true   ", 0, true},
+    };
+    for (const auto& c : cases) {
+        ProgramState s;
+        apply_settings_line(s, c.line);
+        EXPECT_EQ(s.ListAttr, c.list_attr) << c.line;
+        EXPECT_EQ(s.SoundOn, c.sound) << c.line;
+    }
+}
+
+TEST(SettingsLine, OneLineCanSetSeveralValues)
+{
+    ProgramState s;
+    apply_settings_line(s, "Editor = C:\\VIEW\\ED.EXE  ");
+    EXPECT_EQ(s.EditorProg, "C:\\VIEW\\ED.EXE");
+    EXPECT_EQ(s.ViewerProg, "C:\\VIEW\\ED.EXE");
+    EXPECT_EQ(s.FileManProg, "");
+
+    ProgramState t;
+    apply_settings_line(t, "Dlist   CDE");
+    EXPECT_EQ(t.DList, "Dlist   CDE");   // no "=": the whole line without leading blanks
+}
+
+class SettingsFileTest : public AppTest {};
+
+TEST_F(SettingsFileTest, MissingFileGivesTheDefaults)
+{
+    state().AppDir = platform::app_dir();
+    ASSERT_TRUE(read_settings(state()));
+    EXPECT_FALSE(state().SoundOn);
+    EXPECT_EQ(state().ViewerProg, "notepad.exe");
+    EXPECT_EQ(state().EditorProg, "notepad.exe");
+    EXPECT_EQ(state().FileManProg, "winfile.exe");
+    EXPECT_EQ(state().ListAttr, 0);
+    EXPECT_EQ(state().DList, "");
+}
+
+TEST_F(SettingsFileTest, OnlyTheHeaderLineGivesEmptyValuesNotDefaults)
+{
+    write_file(app_dir() / "zuv.ini", "[ZUV.INI]\r\n");
+    state().AppDir = platform::app_dir();
+    ASSERT_TRUE(read_settings(state()));
+    EXPECT_FALSE(state().SoundOn);
+    EXPECT_EQ(state().ListAttr, 0);
+    EXPECT_EQ(state().ViewerProg, "");
+    EXPECT_EQ(state().EditorProg, "");
+    EXPECT_EQ(state().FileManProg, "");
+}
+
+TEST_F(SettingsFileTest, WrittenFileReadsBackAsTyped)
+{
+    state().AppDir = platform::app_dir();
+    SettingsValues v{true, true, "less", "vi -n", "C:\\BIN\\FM.EXE", "CDZ"};
+    ASSERT_TRUE(write_settings(state(), v));
+    EXPECT_EQ(read_file(app_dir() / "zuv.ini"),
+              "[ZUV.INI]\r\nSubDir = True\r\nSound = True\r\nView = less\r\nEditor = vi -n\r\n"
+              "FileMan = C:\\BIN\\FM.EXE\r\nDlist = CDZ\r\n");
+    ProgramState fresh;
+    fresh.AppDir = state().AppDir;
+    ASSERT_TRUE(read_settings(fresh));
+    EXPECT_EQ(fresh.ListAttr, 16);
+    EXPECT_TRUE(fresh.SoundOn);
+    EXPECT_EQ(fresh.ViewerProg, "less");
+    EXPECT_EQ(fresh.EditorProg, "vi -n");
+    EXPECT_EQ(fresh.FileManProg, "C:\\BIN\\FM.EXE");
+    EXPECT_EQ(fresh.DList, "CDZ");
+}
+
+TEST_F(SettingsFileTest, JapaneseValuesAreCp932OnDisk)
+{
+    state().AppDir = platform::app_dir();
+    ASSERT_TRUE(write_settings(state(), {false, false, "表示", "", "", ""}));
+    const std::string bytes = read_file(app_dir() / "zuv.ini");
+    EXPECT_NE(bytes.find("View = \x95\x5c\x8e\xa6\r\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zuv::testing

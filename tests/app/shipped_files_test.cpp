@@ -1,0 +1,137 @@
+// The files shipped beside the program: the voice clips under the names the program plays
+// (letter case included) in a format every player takes, the default win.ini whose
+// association lines the association run can use, and the help page.
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/program_aliases.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path assets_dir()
+{
+    const char* src = std::getenv("ZUV_SOURCE_DIR");
+    return fs::path(src ? src : ".") / "assets";
+}
+
+std::string read_all(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+std::uint32_t le(const std::string& s, size_t at, int bytes)
+{
+    std::uint32_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i) v = v << 8 | std::uint8_t(s[at + i]);
+    return v;
+}
+
+TEST(ShippedFiles, VoiceClipsCarryTheExactNamesAndArePlainPcm)
+{
+    const std::set<std::string> wanted = {
+        "konn_f.Wav", "oha1_f.Wav", "konban_f.Wav", "mone_f.Wav", "otuka_f.wav",
+        "tyoto_f.wav", "siba_f.wav", "hendes_f.wav", "nyuryo_f.wav", "yokutt_f.wav",
+        "yorosi_f.wav", "oyoshi_f.wav", "hendesu_f.wav", "owari_f.wav", "dameyo_f.wav"};
+    std::set<std::string> found;
+    for (const auto& entry : fs::directory_iterator(assets_dir() / "voice"))
+        found.insert(entry.path().filename().string());
+    EXPECT_EQ(found, wanted);
+
+    std::uintmax_t total = 0;
+    for (const std::string& name : wanted) {
+        SCOPED_TRACE(name);
+        const std::string wav = read_all(assets_dir() / "voice" / name);
+        ASSERT_GT(wav.size(), 44u);
+        total += wav.size();
+        EXPECT_EQ(wav.substr(0, 4), "RIFF");
+        EXPECT_EQ(wav.substr(8, 4), "WAVE");
+        EXPECT_EQ(le(wav, 4, 4), wav.size() - 8);
+        size_t at = 12;
+        bool fmt_seen = false, data_seen = false;
+        while (at + 8 <= wav.size()) {
+            const std::string id = wav.substr(at, 4);
+            const std::uint32_t size = le(wav, at + 4, 4);
+            if (id == "fmt ") {
+                fmt_seen = true;
+                EXPECT_EQ(le(wav, at + 8, 2), 1u);        // PCM
+                EXPECT_EQ(le(wav, at + 10, 2), 1u);       // mono
+                EXPECT_EQ(le(wav, at + 12, 4), 22050u);
+                EXPECT_EQ(le(wav, at + 22, 2), 16u);
+            } else if (id == "data") {
+                data_seen = true;
+                EXPECT_GT(size, 22050u / 4);              // a phrase, not a click
+                EXPECT_LE(at + 8 + size, wav.size());
+            }
+            at += 8 + size + (size & 1);
+        }
+        EXPECT_TRUE(fmt_seen);
+        EXPECT_TRUE(data_seen);
+    }
+    EXPECT_LT(total, 700u * 1024);
+}
+
+// The lines of a CR LF text file, without their line ends.
+std::vector<std::string> dos_lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find("\r\n", start);
+        EXPECT_NE(end, std::string::npos) << "line without CR LF at byte " << start;
+        if (end == std::string::npos) end = text.size();
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+TEST(ShippedFiles, DefaultWinIniAssociatesThroughKnownPrograms)
+{
+    const std::vector<std::string> lines = dos_lines(read_all(assets_dir() / "win.ini"));
+    size_t i = 0;
+    while (i < lines.size() && lines[i] != "[Extensions]") ++i;
+    ASSERT_LT(i, lines.size()) << "no [Extensions] line";
+
+    // ext=PROGRAM ^.ext, with the extension the association run can cut from a name.
+    const std::regex line_form(R"(([a-z0-9]{1,3})=([^ ^\[]+) \^\.\1)");
+    std::set<std::string> extensions;
+    bool section_closed = false;
+    for (++i; i < lines.size(); ++i) {
+        if (lines[i].find('[') != std::string::npos) {
+            section_closed = true;
+            break;
+        }
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(lines[i], m, line_form)) << lines[i];
+        EXPECT_TRUE(extensions.insert(m[1]).second) << "a second line for " << m[1] << " is never used";
+        const std::string program = m[2];
+        EXPECT_TRUE(program == "xdg-open" || zuv::platform::find_program_alias(program))
+            << program << " is neither an alias nor xdg-open";
+    }
+    EXPECT_TRUE(section_closed) << "the section must end at a line holding [";
+    for (const char* common : {"txt", "bmp", "jpg", "png", "htm", "pdf"})
+        EXPECT_TRUE(extensions.count(common)) << common;
+}
+
+TEST(ShippedFiles, HelpPageDeclaresUtf8)
+{
+    const std::string help = read_all(assets_dir() / "help" / "zuv.hlp");
+    EXPECT_NE(help.find("<meta charset=\"utf-8\">"), std::string::npos);
+    EXPECT_NE(help.find("name=\"contents\""), std::string::npos);
+}
+
+}  // namespace

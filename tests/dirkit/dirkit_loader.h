@@ -1,0 +1,52 @@
+// Test access to the built libdirkit.so, loaded with dlopen from ZUV_BIN_DIR as the program
+// loads it, and to the drives its calls see: C: and D: are temporary directories, mapped
+// through ZUV_DRIVES before the library's first call, with the working directory at C:\.
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <filesystem>
+#include <string>
+
+#include "dirkit/dirkit.h"
+
+namespace dirkit_test {
+
+struct DirKit {
+    decltype(&FINDFIRST) find_first;
+    decltype(&FINDNEXT) find_next;
+    decltype(&GETFFBLK) get_ffblk;
+    decltype(&SETFFBLK) set_ffblk;
+    decltype(&SPACE2TAB) space_to_tab;
+    decltype(&TAB2SPACE) tab_to_space;
+    decltype(&LIBMAIN) lib_main;
+    decltype(&WEP) exit_procedure;
+};
+
+// The library path, from ZUV_BIN_DIR.
+std::string library_path();
+
+// The loaded library; the drives are mapped before it is first returned.
+const DirKit& dirkit();
+
+// Host directories of C: and D: (which stay for the whole test program).
+const std::filesystem::path& drive_c();
+const std::filesystem::path& drive_d();
+
+// A fresh directory under C:\ for one test, named `name` (removed first if it exists).
+std::filesystem::path fresh_dir(const std::string& name);
+
+// Writes a file of `size` bytes (sparse) with the local modification time given.
+void make_file(const std::filesystem::path& path, std::uint64_t size = 0);
+void set_local_time(const std::filesystem::path& path, int year, int month, int day,
+                    int hour, int minute, int second);
+
+// FINDFIRST / FINDNEXT with a 44-byte buffer; `line` gets the text written.
+struct Found {
+    int result;
+    std::string line;
+};
+Found find_first(int mode, const std::string& path);
+Found find_next();
+
+}  // namespace dirkit_test

@@ -1,0 +1,108 @@
+// A temporary drive C: for program-start tests: C:\DOC is current, PATH holds only a bin
+// folder of the test's own, and helpers write files, executables and a recording program
+// that writes what it received (arguments, folder, streams, session) into a file.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "platform/dos_fs.h"
+
+namespace zuv::platform {
+
+class StartFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/zuv-start-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        m_root = pattern;
+        for (const char* dir : {"/c", "/c/DOC", "/c/TOOLS", "/c/ZUV", "/bin"})
+            std::filesystem::create_directory(m_root + dir);
+        DriveMap map;
+        map.add(Drive{'C', m_root + "/c", kDriveFixed, ""});
+        install_dos(map);
+        ASSERT_TRUE(dos().change_directory("C:\\DOC"));
+        const char* path = std::getenv("PATH");
+        m_old_path = path ? path : "";
+        ::setenv("PATH", bin().c_str(), 1);
+    }
+
+    void TearDown() override
+    {
+        ::setenv("PATH", m_old_path.c_str(), 1);
+        std::error_code ignored;
+        ::chdir("/");
+        std::filesystem::remove_all(m_root, ignored);
+    }
+
+    std::string root() const { return m_root; }
+    std::string bin() const { return m_root + "/bin"; }
+    std::string doc() const { return m_root + "/c/DOC"; }
+
+    void write_file(const std::string& path, const std::string& text, mode_t mode = 0644)
+    {
+        std::ofstream(path, std::ios::binary) << text;
+        ASSERT_EQ(::chmod(path.c_str(), mode), 0) << path;
+    }
+
+    void write_executable(const std::string& path, const std::string& body = "exit 0\n")
+    {
+        write_file(path, "#!/bin/sh\n" + body, 0755);
+    }
+
+    // A program that waits (at most 10 s) for the file "go" beside its record, then writes
+    // the record: argc, each argument, its folder, its standard streams, whether descriptor
+    // 50 was inherited, its session and parent, and whether "go" was seen.
+    std::string write_recorder(const std::string& name)
+    {
+        std::string record = m_root + "/" + name + ".record";
+        std::string go = m_root + "/go";
+        write_executable(bin() + "/" + name,
+                         "PATH=/usr/bin:/bin\n"
+                         "in=$(readlink /proc/$$/fd/0); out=$(readlink /proc/$$/fd/1)\n"
+                         "err=$(readlink /proc/$$/fd/2)\n"
+                         "if [ -e /proc/$$/fd/50 ]; then leak=yes; else leak=no; fi\n"
+                         "i=0; while [ ! -e '" + go + "' ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i+1)); done\n"
+                         "if [ -e '" + go + "' ]; then seen=yes; else seen=no; fi\n"
+                         "{ echo \"argc=$#\"; for a in \"$@\"; do printf 'arg=%s\\n' \"$a\"; done\n"
+                         "  echo \"cwd=$(pwd)\"; echo \"streams=$in $out $err\"; echo \"leak=$leak\"\n"
+                         "  echo \"session=$(cut -d' ' -f6 /proc/$$/stat)\"\n"
+                         "  echo \"parent=$(cut -d' ' -f4 /proc/$$/stat)\"; echo \"go=$seen\"\n"
+                         "} > '" + record + ".tmp'\n"
+                         "mv '" + record + ".tmp' '" + record + "'\n");
+        return record;
+    }
+
+    void let_programs_go() { write_file(m_root + "/go", ""); }
+
+    // The contents of a file once it exists (up to 15 s), else "".
+    static std::string wait_for_file(const std::string& path)
+    {
+        for (int i = 0; i < 300; ++i) {
+            std::ifstream in(path);
+            if (in) {
+                std::stringstream text;
+                text << in.rdbuf();
+                return text.str();
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return "";
+    }
+
+private:
+    std::string m_root;
+    std::string m_old_path;
+};
+
+}  // namespace zuv::platform

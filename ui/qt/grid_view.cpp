@@ -1,0 +1,205 @@
+// Virtual drawing of the grid model and delivery of the user's input to it.
+#include "ui/qt/grid_view.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <algorithm>
+
+#include "ui/qt/font_map.h"
+#include "ui/qt/input_codes.h"
+#include "ui/qt/pictures.h"
+#include "ui/qt/twips.h"
+
+namespace zuv::ui::qt {
+
+namespace {
+
+// The grid's stored colour: dark blue text on white.
+const QColor kText(0, 0, 64);
+const QColor kBackground(255, 255, 255);
+const QColor kLines(192, 192, 192);
+const QColor kCurrentFill(0, 0, 128);
+const QColor kCurrentText(255, 255, 255);
+const QColor kSelectionFill(200, 216, 240);
+constexpr int kPadding = 2;   // pixels between a cell's edge and its content
+
+}  // namespace
+
+GridView::GridView(Grid& grid, QWidget* parent) : QAbstractScrollArea(parent), m_grid(grid) {
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setMouseTracking(true);
+    viewport()->setAutoFillBackground(false);
+    m_grid.add_grid_observer(this);
+    update_scroll_bar();
+}
+
+GridView::~GridView() { m_grid.remove_grid_observer(this); }
+
+int GridView::row_height_px() const { return std::max(1, twips_to_px_y(m_grid.row_height())); }
+
+void GridView::layout_changed() {
+    update_scroll_bar();
+    viewport()->update();
+}
+
+void GridView::update_scroll_bar() {
+    m_syncing = true;
+    QScrollBar* bar = verticalScrollBar();
+    int page = m_grid.page_rows();
+    bar->setRange(0, std::max(0, m_grid.rows() - page));
+    bar->setPageStep(page);
+    bar->setSingleStep(1);
+    bar->setValue(m_grid.top_row());
+    m_syncing = false;
+}
+
+bool GridView::rows_on_screen(int first_row, int last_row) const {
+    int top = m_grid.top_row();
+    int bottom = top + viewport()->height() / row_height_px() + 1;
+    return last_row >= top && first_row <= bottom;
+}
+
+void GridView::grid_changed(Grid&, GridChange what, int first_row, int last_row) {
+    switch (what) {
+    case GridChange::Cells:
+        if (rows_on_screen(first_row, last_row)) viewport()->update();
+        break;
+    case GridChange::Rows:
+    case GridChange::Scroll:
+        update_scroll_bar();
+        viewport()->update();
+        break;
+    case GridChange::Columns:
+    case GridChange::Current:
+        viewport()->update();
+        break;
+    }
+}
+
+void GridView::scrollContentsBy(int, int) {
+    if (m_syncing) return;
+    m_grid.set_top_row(verticalScrollBar()->value());
+    viewport()->update();
+}
+
+void GridView::resizeEvent(QResizeEvent* e) {
+    QAbstractScrollArea::resizeEvent(e);
+    update_scroll_bar();
+}
+
+void GridView::paint_cell(QPainter& p, const QRect& r, int row, int col, bool current, bool selected) {
+    QColor fill = current ? kCurrentFill : selected ? kSelectionFill : kBackground;
+    p.fillRect(r, fill);
+    p.setPen(kLines);
+    p.drawLine(r.topRight(), r.bottomRight());
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+
+    QRect content = r.adjusted(kPadding, 0, -kPadding - 1, -1);
+    p.save();
+    p.setClipRect(content);
+    const QPixmap pic = picture(m_grid.cell_picture(row, col));
+    if (!pic.isNull()) {
+        QPoint at(content.left(), content.top() + (content.height() - pic.height()) / 2);
+        p.drawPixmap(at, pic);
+        content.setLeft(content.left() + pic.width() + kPadding);
+    }
+    const std::string& text = m_grid.cell_text(row, col);
+    if (!text.empty()) {
+        int align = Qt::AlignVCenter | Qt::TextSingleLine;
+        switch (m_grid.col_alignment(col)) {
+        case Alignment::Left: align |= Qt::AlignLeft; break;
+        case Alignment::Right: align |= Qt::AlignRight; break;
+        case Alignment::Center: align |= Qt::AlignHCenter; break;
+        }
+        p.setPen(current ? kCurrentText : kText);
+        p.drawText(content, align, QString::fromStdString(text));
+    }
+    p.restore();
+}
+
+void GridView::paintEvent(QPaintEvent*) {
+    QPainter p(viewport());
+    p.fillRect(viewport()->rect(), kBackground);
+    p.setFont(qt_font(m_grid.font()));
+
+    const int row_px = row_height_px();
+    const int height = viewport()->height();
+    const int sel_r0 = std::min(m_grid.sel_start_row(), m_grid.sel_end_row());
+    const int sel_r1 = std::max(m_grid.sel_start_row(), m_grid.sel_end_row());
+    const int sel_c0 = std::min(m_grid.sel_start_col(), m_grid.sel_end_col());
+    const int sel_c1 = std::max(m_grid.sel_start_col(), m_grid.sel_end_col());
+    const bool focused = hasFocus();
+
+    for (int row = m_grid.top_row(), y = 0; row < m_grid.rows() && y < height; ++row, y += row_px) {
+        int x = 0;
+        for (int col = 0; col < m_grid.cols(); ++col) {
+            int w = twips_to_px_x(m_grid.col_width(col));
+            if (w <= 0) continue;
+            bool current = row == m_grid.row() && col == m_grid.col();
+            bool selected = row >= sel_r0 && row <= sel_r1 && col >= sel_c0 && col <= sel_c1;
+            paint_cell(p, QRect(x, y, w, row_px), row, col, current, selected);
+            x += w;
+        }
+    }
+    if (focused && m_grid.rows() > 0) {
+        // Dotted frame around the current cell while the grid has the keyboard.
+        int x = 0;
+        for (int col = 0; col < m_grid.col(); ++col) x += twips_to_px_x(m_grid.col_width(col));
+        int y = (m_grid.row() - m_grid.top_row()) * row_px;
+        QRect r(x, y, twips_to_px_x(m_grid.col_width(m_grid.col())) - 1, row_px - 1);
+        p.setPen(QPen(kCurrentText, 1, Qt::DotLine));
+        p.drawRect(r.adjusted(1, 1, -1, -1));
+    }
+}
+
+void GridView::mousePressEvent(QMouseEvent* e) {
+    setFocus(Qt::MouseFocusReason);
+    QPoint pos = e->position().toPoint();
+    m_grid.user_mouse_down(mouse_button(e->button()), shift_state(e->modifiers()),
+                           px_to_twips_x(pos.x()), px_to_twips_y(pos.y()));
+}
+
+void GridView::mouseMoveEvent(QMouseEvent* e) {
+    QPoint pos = e->position().toPoint();
+    m_grid.user_mouse_move(mouse_buttons(e->buttons()), shift_state(e->modifiers()),
+                           px_to_twips_x(pos.x()), px_to_twips_y(pos.y()));
+}
+
+void GridView::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton) return;
+    QPoint pos = e->position().toPoint();
+    int row = -1, col = -1;
+    m_grid.cell_at(px_to_twips_x(pos.x()), px_to_twips_y(pos.y()), row, col);
+    m_grid.user_dbl_click(row, col);
+}
+
+void GridView::keyPressEvent(QKeyEvent* e) {
+    const int shift = shift_state(e->modifiers());
+    m_grid.user_key_down(key_code(*e), shift);
+    if (int ascii = key_ascii(*e); ascii != 0 && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        m_grid.user_key_press(ascii);
+    e->accept();
+}
+
+void GridView::keyReleaseEvent(QKeyEvent* e) {
+    // A held key repeats its press; the release comes once, when it is let go.
+    if (e->isAutoRepeat()) return;
+    if (int code = key_code(*e); code != 0) m_grid.user_key_up(code, shift_state(e->modifiers()));
+    e->accept();
+}
+
+void GridView::wheelEvent(QWheelEvent* e) {
+    int steps = e->angleDelta().y() / 40;   // three rows per notch
+    if (steps != 0) m_grid.set_top_row(m_grid.top_row() - steps);
+    e->accept();
+}
+
+bool GridView::focusNextPrevChild(bool) { return false; }
+
+}  // namespace zuv::ui::qt

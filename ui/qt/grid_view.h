@@ -1,0 +1,47 @@
+// The view of a Grid: draws only the rows on screen straight from the model (no widget or
+// item per cell), keeps the vertical scroll bar in step with the model's first visible
+// row, and hands mouse and key input to the model's user_* entry points.
+#pragma once
+
+#include <QAbstractScrollArea>
+
+#include "ui/grid.h"
+
+namespace zuv::ui::qt {
+
+class GridView : public QAbstractScrollArea, public GridObserver {
+    Q_OBJECT
+public:
+    GridView(Grid& grid, QWidget* parent);
+    ~GridView() override;
+
+    Grid& grid() const { return m_grid; }
+    // Pixel height of one row, from the model's row height.
+    int row_height_px() const;
+    // The model's size or font changed: scroll bar and row height follow.
+    void layout_changed();
+
+    void grid_changed(Grid& grid, GridChange what, int first_row, int last_row) override;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    void update_scroll_bar();
+    bool rows_on_screen(int first_row, int last_row) const;
+    void paint_cell(class QPainter& p, const QRect& r, int row, int col, bool current, bool selected);
+
+    Grid& m_grid;
+    bool m_syncing = false;
+};
+
+}  // namespace zuv::ui::qt
