@@ -22,7 +22,11 @@
 // reported last (ff_name), in name order, instead of at its position.
 #include "dirkit/enumerations.h"
 
+#include <algorithm>
 #include <cstring>
+
+#include "dirkit/record_state.h"
+#include "platform/dos_fs.h"
 
 namespace zuv::dirkit {
 
@@ -68,20 +72,49 @@ void Enumerations::release(std::uint16_t index)
 
 void Enumerations::drop_entries(Slot& slot)
 {
-    m_cached_entries -= slot.entries.size();
-    slot.entries = {};
+    m_cached_entries -= slot.listing.entries.size();
+    slot.listing = {};
     slot.loaded = false;
 }
 
-bool Enumerations::load(Slot& slot)
+// The host directory of a DOS directory that a listing in memory already knows: its own,
+// or the entry of its parent's listing that was presented under its last component.
+// Names compare exactly; anything else is left to the file system's resolution.
+std::optional<std::string> Enumerations::known_host_dir(const std::string& directory) const
 {
-    std::optional<std::vector<ListedEntry>> listed = list_matching(slot.spec);
+    for (const Slot& s : m_slots) {
+        if (s.generation != 0 && s.loaded && s.spec.directory == directory)
+            return s.listing.host_dir;
+    }
+    const std::size_t cut = directory.rfind('\\');
+    if (cut == std::string::npos || cut + 1 == directory.size())
+        return std::nullopt;
+    const std::string parent = directory.substr(0, cut == 2 ? 3 : cut);
+    const std::string_view last = std::string_view(directory).substr(cut + 1);
+    for (const Slot& s : m_slots) {
+        if (s.generation == 0 || !s.loaded || s.spec.directory != parent)
+            continue;
+        const std::vector<ListedEntry>& entries = s.listing.entries;
+        auto at = std::lower_bound(entries.begin(), entries.end(), last,
+                                   [](const ListedEntry& e, std::string_view name) {
+                                       return listed_before(e.name, name);
+                                   });
+        if (at != entries.end() && at->name == last && at->detailed &&
+            (at->attributes & platform::kAttrDirectory) && at->host_name != "." && at->host_name != "..")
+            return (s.listing.host_dir == "/" ? "" : s.listing.host_dir) + "/" + at->host_name;
+    }
+    return std::nullopt;
+}
+
+bool Enumerations::load(Slot& slot, const std::string* known_host)
+{
+    std::optional<Listing> listed = list_matching(slot.spec, known_host, slot.expect);
     if (!listed)
         return false;
-    slot.entries = std::move(*listed);
+    slot.listing = std::move(*listed);
     slot.loaded = true;
     ++slot.reading;
-    m_cached_entries += slot.entries.size();
+    m_cached_entries += slot.listing.entries.size();
     keep_within_budget(slot);
     return true;
 }
@@ -123,16 +156,34 @@ void Enumerations::finish(std::uint16_t index)
     }
 }
 
-void Enumerations::report(ffblk& record, std::uint16_t index, std::uint32_t position)
+// The first entry from `position` on that still exists and passes the directory filter;
+// the number of entries when there is none.
+std::size_t Enumerations::seek(Slot& slot, std::size_t position, bool directories_only)
+{
+    std::vector<ListedEntry>& entries = slot.listing.entries;
+    for (; position < entries.size(); ++position) {
+        ListedEntry& e = entries[position];
+        if (directories_only && e.regular)
+            continue;
+        if (!detail(slot.listing.host_dir, e))
+            continue;
+        if (directories_only && e.attributes != platform::kAttrDirectory)
+            continue;
+        break;
+    }
+    return position;
+}
+
+void Enumerations::report(ffblk& record, std::uint16_t index, std::size_t position)
 {
     Slot& s = m_slots[index];
-    const ListedEntry& e = s.entries[position];
+    const ListedEntry& e = s.listing.entries[position];
     record.ff_attrib = e.attributes;
     record.ff_ftime = e.stamp.time;
     record.ff_fdate = e.stamp.date;
     record.ff_fsize = e.size;
     std::memcpy(record.ff_name, e.name, sizeof record.ff_name);
-    store_state(record, {true, index, s.generation, position + 1, s.reading});
+    store_state(record, {true, index, s.generation, static_cast<std::uint32_t>(position + 1), s.reading});
 }
 
 void Enumerations::end(ffblk& record)
@@ -140,18 +191,20 @@ void Enumerations::end(ffblk& record)
     store_state(record, {});
 }
 
-bool Enumerations::first(ffblk& record, std::string_view path)
+bool Enumerations::first(ffblk& record, std::string_view path, Expect expect)
 {
+    std::optional<SearchSpec> spec = resolve_search_path(path);
+    const std::optional<std::string> known = spec ? known_host_dir(spec->directory) : std::nullopt;
+
     const RecordState old = load_state(record);
     if (old.live) {
         if (const Slot* s = find(old.slot, old.generation); s && !s->parked)
             release(old.slot);
     }
     end(record);
-
-    std::optional<SearchSpec> spec = resolve_search_path(path);
     if (!spec)
         return false;
+
     const std::uint16_t index = allocate();
     Slot& s = m_slots[index];
     s.generation = m_next_generation++;
@@ -159,11 +212,13 @@ bool Enumerations::first(ffblk& record, std::string_view path)
         m_next_generation = 1;
     s.last_use = ++m_tick;
     s.spec = std::move(*spec);
-    if (!load(s) || s.entries.empty()) {
+    s.expect = expect;
+    const std::size_t position = load(s, known ? &*known : nullptr) ? seek(s, 0, false) : 0;
+    if (position >= s.listing.entries.size()) {
         release(index);
         return false;
     }
-    report(record, index, 0);
+    report(record, index, position);
     return true;
 }
 
@@ -183,24 +238,22 @@ bool Enumerations::next(ffblk& record, bool directories_only)
         --m_finished;
     }
     std::size_t position = state.position;
-    if (!s->loaded && !load(*s)) {
-        s->entries.clear();
-    }
+    if (!s->loaded)
+        (void)load(*s, nullptr);
+    const std::vector<ListedEntry>& entries = s->listing.entries;
     if (s->reading != state.reading) {
         const std::string_view last(record.ff_name, strnlen(record.ff_name, sizeof record.ff_name));
         position = 0;
-        while (position < s->entries.size() && !listed_before(last, s->entries[position].name))
+        while (position < entries.size() && !listed_before(last, entries[position].name))
             ++position;
     }
-    while (position < s->entries.size() && directories_only &&
-           s->entries[position].attributes != 0x10)
-        ++position;
-    if (position >= s->entries.size()) {
+    position = seek(*s, position, directories_only);
+    if (position >= entries.size()) {
         end(record);
         finish(state.slot);
         return false;
     }
-    report(record, state.slot, static_cast<std::uint32_t>(position));
+    report(record, state.slot, position);
     return true;
 }
 
@@ -216,12 +269,12 @@ void Enumerations::saved(const ffblk& record)
 void Enumerations::replaced(const ffblk& current, const ffblk& restored)
 {
     const RecordState now = load_state(current);
-    const RecordState next = load_state(restored);
-    if (next.live) {
-        if (Slot* s = find(next.slot, next.generation))
+    const RecordState then = load_state(restored);
+    if (then.live) {
+        if (Slot* s = find(then.slot, then.generation))
             s->last_use = ++m_tick;
     }
-    if (!now.live || (next.live && now.slot == next.slot && now.generation == next.generation))
+    if (!now.live || (then.live && now.slot == then.slot && now.generation == then.generation))
         return;
     if (const Slot* s = find(now.slot, now.generation); s && !s->parked)
         release(now.slot);

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,11 +20,12 @@ public:
     static constexpr std::size_t kMaxSlots = 4096;
     static constexpr std::size_t kMaxFinished = 64;
     // Entries kept in memory for enumerations other than the current one.
-    static constexpr std::size_t kEntryBudget = 1 << 16;
+    static constexpr std::size_t kEntryBudget = 1 << 14;
 
     // Abandons the enumeration of `record` and starts one for `path`. On a match the record
     // holds the first entry and the result is true; otherwise the record is left ended.
-    bool first(ffblk& record, std::string_view path);
+    // `expect` says which entries the caller is likely to ask for.
+    bool first(ffblk& record, std::string_view path, Expect expect);
     // Advances the enumeration of `record`; `directories_only` skips every entry whose
     // attribute byte is not exactly 0x10. False, with the record ended, at the end.
     bool next(ffblk& record, bool directories_only);
@@ -42,17 +45,20 @@ private:
         std::uint32_t reading = 0;      // counts the readings of the directory
         std::uint64_t last_use = 0;
         SearchSpec spec;
-        std::vector<ListedEntry> entries;
+        Expect expect = Expect::kAll;
+        Listing listing;
     };
 
     Slot* find(std::uint16_t index, std::uint32_t generation);
     std::uint16_t allocate();
     void release(std::uint16_t index);
     void drop_entries(Slot& slot);
-    bool load(Slot& slot);
+    std::optional<std::string> known_host_dir(const std::string& directory) const;
+    bool load(Slot& slot, const std::string* known_host);
     void keep_within_budget(const Slot& current);
     void finish(std::uint16_t index);
-    void report(ffblk& record, std::uint16_t index, std::uint32_t position);
+    std::size_t seek(Slot& slot, std::size_t position, bool directories_only);
+    void report(ffblk& record, std::uint16_t index, std::size_t position);
     static void end(ffblk& record);
 
     std::vector<Slot> m_slots;

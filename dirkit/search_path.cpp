@@ -30,8 +30,9 @@ void follow_working_directory(platform::DosFileSystem& fs)
     const std::optional<std::string> dos_path = fs.dos_path_of_host(followed);
     if (!dos_path)
         return;
-    if (fs.change_drive(*dos_path).ok())
-        (void)fs.change_directory(*dos_path);
+    // The directory first, so that making its drive current changes to where we already are.
+    if (fs.change_directory(*dos_path).ok())
+        (void)fs.change_drive(*dos_path);
 }
 
 }  // namespace

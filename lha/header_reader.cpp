@@ -149,6 +149,7 @@ HeaderRead read_level01(const ArchiveFile& archive, std::uint64_t offset, std::u
         return bad(HeaderStatus::damaged, "unknown header format");
 
     HeaderRead r;
+    r.status = HeaderStatus::member;
     MemberHeader& h = r.header;
     h.offset = offset;
     take_common_fields(b.data(), h);
@@ -224,6 +225,7 @@ HeaderRead read_level23(const ArchiveFile& archive, std::uint64_t offset, std::u
         return bad(HeaderStatus::truncated, "header cannot be read");
 
     HeaderRead r;
+    r.status = HeaderStatus::member;
     MemberHeader& h = r.header;
     h.offset = offset;
     take_common_fields(b.data(), h);

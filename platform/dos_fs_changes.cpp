@@ -37,8 +37,6 @@ int copy_contents(int from, int to)
 
 bool same_inode(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
-std::string parent_host(const DosFileSystem::Target& t) { return t.dir; }
-
 }  // namespace
 
 Status DosFileSystem::copy_file(std::string_view from, std::string_view to)
@@ -125,10 +123,10 @@ Status DosFileSystem::rename(std::string_view from, std::string_view to)
         // entry's own alias. Anything else is another file that a rename would destroy.
         struct stat a, b, dir_a, dir_b;
         bool same = lstat(source_host.c_str(), &a) == 0 && lstat(target->host().c_str(), &b) == 0
-                 && same_inode(a, b) && stat(parent_host(*source).c_str(), &dir_a) == 0
-                 && stat(parent_host(*target).c_str(), &dir_b) == 0 && same_inode(dir_a, dir_b)
+                 && same_inode(a, b) && stat(source->dir.c_str(), &dir_a) == 0
+                 && stat(target->dir.c_str(), &dir_b) == 0 && same_inode(dir_a, dir_b)
                  && (target->found.match != NameMatch::kExact || target->found.name == source->name()
-                     || (a.st_nlink == 1 && !S_ISDIR(a.st_mode)));
+                     || S_ISDIR(a.st_mode) || a.st_nlink == 1);
         if (!same)
             return Status::failure(kFileAlreadyExists);
         if (target->found.match == NameMatch::kAlias || target->given == source->name())

@@ -29,11 +29,13 @@ struct LaunchPlan {
     std::string working_directory;       // host folder of the current DOS directory
 };
 
-// What starting `command_line` would run; 53 when the program cannot be found, 5 for an
-// empty command line.
+// What starting `command_line` would run; 53 when the program cannot be found, 70 when the
+// file it names exists but cannot be executed, 5 for an empty command line.
 Result<LaunchPlan> plan_command_line(std::string_view command_line, const DosFileSystem& fs);
 
-// Starts the plan detached (its own session, standard streams on /dev/null); returns at once.
+// Starts the plan detached (its own session, standard streams on /dev/null, no other
+// inherited descriptors, never a child left to reap); returns at once. A program that
+// cannot be executed or a missing working directory is reported.
 Status spawn_detached(const LaunchPlan& plan);
 
 }  // namespace zuv::platform

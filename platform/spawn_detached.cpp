@@ -30,7 +30,7 @@ namespace zuv::platform {
     pid_t grandchild = ::fork();
     if (grandchild < 0)
         report_and_exit(report_fd, errno);
-    if (false && grandchild > 0)
+    if (grandchild > 0)
         ::_exit(0);
 
     int null_fd = ::open("/dev/null", O_RDWR);
@@ -44,7 +44,7 @@ namespace zuv::platform {
         ::close(null_fd);
     if (report_fd > 3)
         ::close_range(3, report_fd - 1, 0);
-//X
+    ::close_range(report_fd + 1, UINT_MAX, 0);
 
     if (::chdir(working_directory) != 0)
         report_and_exit(report_fd, errno);

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Speaks ZUV's voice clips with espeak-ng's Japanese voice and turns them into small WAV
-# files with sox: silence trimmed at both ends, normalised, mono, 22050 Hz, 16 bit.
+# files with sox: normalised, silence below -40 dB trimmed at both ends, mono, 22050 Hz,
+# 16 bit.
 # The phrases are written in kana, which the Japanese voice reads reliably; "は" of a
 # greeting is written "わ" as it is spoken. The clip names, letter case included, are the
 # ones the program plays.
@@ -20,10 +21,11 @@ clip() {
     name=$1
     text=$2
     espeak-ng -v "$voice" -s "$speed" -p "$pitch" -w "$work/raw.wav" "$text"
-    sox "$work/raw.wav" -r 22050 -c 1 -b 16 "$work/clip.wav" \
-        silence 1 0.02 1% reverse silence 1 0.02 1% reverse \
-        norm -1 pad 0.02 0.04
-    mv "$work/clip.wav" "$out/$name.tmp"
+    # No dither (-D), so that running the script again gives the same files.
+    sox -D "$work/raw.wav" -r 22050 -c 1 -b 16 "$work/clip.wav" \
+        norm -1 silence 1 0.02 1% reverse silence 1 0.02 1% reverse pad 0.02 0.04
+    cp "$work/clip.wav" "$out/$name.tmp"
+    sync "$out/$name.tmp"
     mv "$out/$name.tmp" "$out/$name"
 }
 

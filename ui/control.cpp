@@ -26,7 +26,7 @@ struct Control::Design {
     std::string picture, drag_icon;
     Alignment alignment;
     int tab_index;
-    bool is_default, is_cancel;
+    bool tab_stop, is_default, is_cancel;
     int z, pointer;
 };
 
@@ -158,8 +158,21 @@ void Control::send_to_back()
 
 void Control::set_focus()
 {
+    if (has_focus()) return;
     m_form.set_focused(this);
     fire_got_focus();
+}
+
+bool Control::takes_focus() const
+{
+    switch (m_kind) {
+    case ControlKind::CommandButton: case ControlKind::TextBox: case ControlKind::CheckBox:
+    case ControlKind::ListBox: case ControlKind::DriveListBox: case ControlKind::DirListBox:
+    case ControlKind::FileListBox: case ControlKind::Grid:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool Control::has_focus() const { return m_form.focused() == this; }
@@ -195,7 +208,7 @@ void Control::save_design()
 {
     m_design = std::make_unique<Design>(Design{
         m_left, m_top, m_width, m_height, m_visible, m_enabled, m_caption, m_fore, m_back,
-        m_font, m_picture, m_drag_icon, m_alignment, m_tab_index, m_default, m_cancel, m_z,
+        m_font, m_picture, m_drag_icon, m_alignment, m_tab_index, m_tab_stop, m_default, m_cancel, m_z,
         m_pointer});
 }
 
@@ -214,6 +227,7 @@ void Control::restore_design()
     set_drag_icon(d.drag_icon);
     set_alignment(d.alignment);
     m_tab_index = d.tab_index;
+    m_tab_stop = d.tab_stop;
     m_default = d.is_default;
     m_cancel = d.is_cancel;
     if (m_z != d.z) {

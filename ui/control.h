@@ -105,6 +105,10 @@ public:
 
     int tab_index() const { return m_tab_index; }
     void set_tab_index(int i) { m_tab_index = i; }
+    bool tab_stop() const { return m_tab_stop; }
+    void set_tab_stop(bool v) { m_tab_stop = v; }
+    // Kinds that take the keyboard focus (buttons, boxes, lists, the grid).
+    bool takes_focus() const;
     bool is_default() const { return m_default; }     // Enter presses it
     bool is_cancel() const { return m_cancel; }       // Esc presses it
     void set_default(bool v) { m_default = v; }
@@ -116,7 +120,8 @@ public:
     void send_to_back();
 
     // Keyboard focus (SetFocus): the form's focused control becomes this one, observers
-    // are told (Property::Focus) and on_got_focus runs.
+    // are told (Property::Focus) and on_got_focus runs; nothing when it has the focus
+    // already (the renderer reports the user's focus changes through it too).
     void set_focus();
     bool has_focus() const;
 
@@ -185,6 +190,7 @@ private:
     std::string m_picture, m_drag_icon;
     Alignment m_alignment = Alignment::Left;
     int m_tab_index = 0;
+    bool m_tab_stop = true;
     bool m_default = false, m_cancel = false;
     int m_z = 0;
     int m_pointer = 0;

@@ -18,7 +18,9 @@ std::string_view without_label(std::string_view text)
 
 }  // namespace
 
-platform::Status DirListBox::set_path(std::string_view text)
+platform::Status DirListBox::set_path(std::string_view text) { return open(text, true); }
+
+platform::Status DirListBox::open(std::string_view text, bool fire)
 {
     platform::DosFileSystem& fs = platform::dos();
     auto full = fs.full_path(without_label(text));
@@ -26,7 +28,7 @@ platform::Status DirListBox::set_path(std::string_view text)
     auto subdirs = fs.subdirectories(*full);
     if (!subdirs) return platform::Status::failure(subdirs.error());
     bool moved = !detail::same_path(*full, m_path);
-    m_path = *full;
+    if (moved) m_path = *full;
     m_entries.clear();
     m_entries.reserve(subdirs->size());
     for (const platform::DirEntry& e : *subdirs) m_entries.push_back(e.short_name);
@@ -34,7 +36,7 @@ platform::Status DirListBox::set_path(std::string_view text)
     for (std::string& e : m_entries) e = detail::join_dos_path(m_path, e);
     m_index = -1;
     changed(Property::List);
-    if (moved) fire_change();
+    if (moved && fire) fire_change();
     return {};
 }
 
@@ -91,7 +93,7 @@ void DirListBox::form_loading()
     m_path.clear();
     m_entries.clear();
     m_index = -1;
-    (void)set_path(platform::dos().current_directory());
+    (void)open(platform::dos().current_directory(), false);
 }
 
 }  // namespace zuv::ui

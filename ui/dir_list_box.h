@@ -51,6 +51,8 @@ public:
     void form_loading() override;
 
 private:
+    platform::Status open(std::string_view text, bool fire);
+
     std::string m_path;
     std::vector<std::string> m_entries;
     int m_index = -1;

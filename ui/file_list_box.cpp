@@ -21,7 +21,7 @@ platform::Status FileListBox::set_path(std::string_view text)
     auto files = fs.files(*full, m_pattern);
     if (!files) return platform::Status::failure(files.error());
     bool moved = !detail::same_path(*full, m_path);
-    m_path = *full;
+    if (moved) m_path = *full;
     m_names.clear();
     m_names.reserve(files->size());
     for (platform::DirEntry& e : *files) m_names.push_back(std::move(e.short_name));

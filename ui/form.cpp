@@ -116,6 +116,7 @@ void Form::apply_spec(Control& c, const ControlSpec& spec)
     c.set_back_color(spec.back);
     c.set_alignment(spec.alignment);
     c.set_tab_index(spec.tab_index);
+    c.set_tab_stop(spec.tab_stop);
     c.set_default(spec.is_default);
     c.set_cancel(spec.is_cancel);
 }
@@ -236,6 +237,21 @@ void Form::show_first_time()
         m_resized_since_load = true;
         if (on_resize) on_resize();
     }
+    if (!m_focused) focus_first();
+}
+
+void Form::focus_first()
+{
+    Control* first = nullptr;
+    for (const auto& c : m_controls) {
+        if (!c->takes_focus() || !c->tab_stop() || !c->visible() || !c->enabled()) continue;
+        bool hidden_inside = false;
+        for (const Control* up = c->container(); up; up = up->container())
+            hidden_inside = hidden_inside || !up->visible() || !up->enabled();
+        if (hidden_inside) continue;
+        if (!first || c->tab_index() < first->tab_index()) first = c.get();
+    }
+    if (first) first->set_focus();
 }
 
 void Form::show_modal()

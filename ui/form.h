@@ -52,6 +52,7 @@ struct ControlSpec {
     int tab_index = 0;
     bool is_default = false;
     bool is_cancel = false;
+    bool tab_stop = true;           // Tab and the first focus of a shown form reach it
 };
 
 class FormObserver {
@@ -84,7 +85,9 @@ public:
     // The controls directly inside `container` (nullptr: directly on the form), in table order.
     std::vector<Control*> children(const Control* container) const;
 
-    // The control with the keyboard focus; nullptr before any got it.
+    // The control with the keyboard focus; nullptr before any got it. Showing a form
+    // whose focus is on none gives it to the first control in tab order that can take it
+    // (visible, enabled, a tab stop, of a kind that takes input), running its on_got_focus.
     Control* focused() const { return m_focused; }
     // Enter and Esc of the window: the default or cancel button, nullptr when none is set.
     Control* default_button() const;
@@ -161,6 +164,7 @@ protected:
 private:
     void apply_spec(Control& c, const ControlSpec& spec);
     void show_first_time();
+    void focus_first();
     void save_design();
     void restore_design();
 

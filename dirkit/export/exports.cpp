@@ -39,7 +39,8 @@ DIRKIT_API int16_t FINDFIRST(int16_t iMode, const char* lpszPath, char* lpszFile
 {
     iPrintMode = iMode;
     try {
-        if (lpszPath == nullptr || !enumerations().first(a, lpszPath))
+        const auto expect = iMode == 10 ? zuv::dirkit::Expect::kDirectories : zuv::dirkit::Expect::kAll;
+        if (lpszPath == nullptr || !enumerations().first(a, lpszPath, expect))
             return -1;
     } catch (...) {
         return -1;

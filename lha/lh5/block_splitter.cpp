@@ -6,13 +6,14 @@
 #include "lha/lh5/block_coder.h"
 
 #include <cmath>
+#include <cstdlib>
 
 namespace zuv::lha::lh5 {
 
 namespace {
 
-constexpr std::size_t kMinBlock = 1024;
-constexpr int kCuts = 8;
+static const std::size_t kMinBlock = getenv("MINB") ? atoi(getenv("MINB")) : 1024;
+static const int kCuts = getenv("CUTS") ? atoi(getenv("CUTS")) : 8;
 
 double entropy_bits(const std::uint32_t* freq, int count, int& used)
 {
@@ -54,12 +55,13 @@ void split_range(const Token* tokens, std::size_t begin, std::size_t end, const 
                  std::vector<std::size_t>& ends)
 {
     const std::size_t size = end - begin;
-    if (size < 2 * kMinBlock) {
+    const bool must = size > kMaxBlockSymbols;
+    if (size < 2 * kMinBlock && !must) {
         ends.push_back(end);
         return;
     }
-    BlockStats prefix[kCuts];
-    std::size_t cut_at[kCuts];
+    BlockStats prefix[32];
+    std::size_t cut_at[32];
     BlockStats running;
     std::size_t pos = begin;
     for (int k = 1; k < kCuts; ++k) {
@@ -69,10 +71,10 @@ void split_range(const Token* tokens, std::size_t begin, std::size_t end, const 
         prefix[k] = running;
     }
     const double one = estimated_bits(whole);
-    double best = one;
+    double best = must ? 1e300 : one;
     int best_k = 0;
     for (int k = 1; k < kCuts; ++k) {
-        if (cut_at[k] - begin < kMinBlock || end - cut_at[k] < kMinBlock)
+        if (!must && (cut_at[k] - begin < kMinBlock || end - cut_at[k] < kMinBlock))
             continue;
         const double two = estimated_bits(prefix[k]) + estimated_bits(difference(whole, prefix[k]));
         if (two < best) {
@@ -85,7 +87,7 @@ void split_range(const Token* tokens, std::size_t begin, std::size_t end, const 
         return;
     }
     const BlockStats right = difference(whole, prefix[best_k]);
-    if (block_bits(prefix[best_k]) + block_bits(right) >= block_bits(whole)) {
+    if (!must && block_bits(prefix[best_k]) + block_bits(right) >= block_bits(whole)) {
         ends.push_back(end);
         return;
     }
@@ -97,6 +99,8 @@ void split_range(const Token* tokens, std::size_t begin, std::size_t end, const 
 
 void split_blocks(const Token* tokens, std::size_t count, std::vector<std::size_t>& ends)
 {
+    if (count == 0)
+        return;
     BlockStats whole;
     whole.add(tokens, count);
     split_range(tokens, 0, count, whole, ends);

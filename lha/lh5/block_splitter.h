@@ -9,8 +9,8 @@
 
 namespace zuv::lha::lh5 {
 
-// Appends to `ends` the end index of each block of tokens[0, count); count must not
-// exceed kMaxBlockSymbols. The last end is `count`.
+// Appends to `ends` the end index of each block of tokens[0, count), the last being
+// `count`; no tokens give no blocks. No block holds more than kMaxBlockSymbols tokens.
 void split_blocks(const Token* tokens, std::size_t count, std::vector<std::size_t>& ends);
 
 }

@@ -1,17 +1,22 @@
-// The -lh5- driver: keeps the input in a buffer that holds the window behind the current
-// position and up to one segment ahead, parses each segment into tokens, cuts the tokens
-// into blocks and writes them. The stream ends with the last block, padded with zero bits
-// to a whole byte; empty input gives an empty stream.
+// The -lh5- driver. The input is cut into segments of 64 KiB; each segment travels with
+// the 8 KiB before it, so worker threads code segments side by side while the calling
+// thread reads the input and writes the finished segments in order. Only the calling
+// thread calls `read` and `write`. A bounded number of segments is in flight, so memory
+// does not grow with the input. The stream ends with the last block, padded with zero
+// bits to a whole byte; empty input gives an empty stream.
 #include "lha/lh5/lh5_encoder.h"
 
 #include "lha/lh5/bit_writer.h"
 #include "lha/lh5/block_coder.h"
-#include "lha/lh5/block_splitter.h"
 #include "lha/lh5/crc16.h"
-#include "lha/lh5/match_finder.h"
-#include "lha/lh5/optimal_parser.h"
+#include "lha/lh5/segment_coder.h"
 
-#include <cstring>
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace zuv::lha {
@@ -20,50 +25,98 @@ namespace {
 
 using namespace lh5;
 
-constexpr int kSegment = kMaxBlockSymbols;   // bytes parsed at a time: never more tokens than a block holds
-constexpr int kCapacity = 2 * kWindow + kSegment;
-constexpr int kMaxChain = 48;
-constexpr int kFirstPasses = 3;
-constexpr int kPasses = 2;
+constexpr std::size_t kSegmentBytes = kMaxBlockSymbols;  // never more tokens than a block holds
+constexpr unsigned kMaxThreads = 8;
+
+struct Job {
+    Segment segment;
+    bool done = false;
+};
+
+// Worker threads that code queued segments; each thread keeps its own coder.
+class WorkerPool {
+public:
+    explicit WorkerPool(unsigned threads)
+    {
+        for (unsigned i = 0; i < threads; ++i)
+            m_threads.emplace_back([this] { work(); });
+    }
+
+    ~WorkerPool()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stopping = true;
+            m_queue.clear();
+        }
+        m_work.notify_all();
+        for (auto& t : m_threads)
+            t.join();
+    }
+
+    void submit(Job* job)
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_queue.push_back(job);
+        }
+        m_work.notify_one();
+    }
+
+    void wait(Job* job)
+    {
+        std::unique_lock lock(m_mutex);
+        m_done.wait(lock, [job] { return job->done; });
+    }
+
+private:
+    void work()
+    {
+        SegmentCoder coder;
+        for (;;) {
+            Job* job = nullptr;
+            {
+                std::unique_lock lock(m_mutex);
+                m_work.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
+                if (m_stopping)
+                    return;
+                job = m_queue.front();
+                m_queue.pop_front();
+            }
+            coder.code(job->segment);
+            {
+                std::lock_guard lock(m_mutex);
+                job->done = true;
+            }
+            m_done.notify_all();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_work;
+    std::condition_variable m_done;
+    std::deque<Job*> m_queue;
+    bool m_stopping = false;
+    std::vector<std::thread> m_threads;
+};
 
 class Compressor {
 public:
-    Compressor(const ReadFn& read, const WriteFn& write)
-        : m_read(read), m_out(write), m_buf(kCapacity), m_finder(kMaxChain), m_parser(m_finder)
-    {
-        m_costs = initial_costs();
-    }
+    Compressor(const ReadFn& read, const WriteFn& write) : m_read(read), m_out(write) {}
 
     Lh5Result run()
     {
         Lh5Result result;
-        int pos = 0;
-        bool first = true;
-        for (;;) {
-            if (pos >= 2 * kWindow) {
-                const int shift = (pos - kWindow) & ~(kWindow - 1);
-                std::memmove(m_buf.data(), m_buf.data() + shift, static_cast<std::size_t>(m_avail - shift));
-                m_avail -= shift;
-                pos -= shift;
-                m_finder.rebase(shift);
-            }
-            if (!fill())
-                return result;
-            if (pos == m_avail)
-                break;
-            const int end = std::min(m_avail, pos + kSegment);
-            m_parser.parse(m_buf.data(), pos, end, m_avail, first ? kFirstPasses : kPasses, m_costs, m_tokens);
-            first = false;
-            m_ends.clear();
-            split_blocks(m_tokens.data(), m_tokens.size(), m_ends);
-            std::size_t begin = 0;
-            for (std::size_t e : m_ends) {
-                write_block(m_out, m_tokens.data() + begin, e - begin);
-                begin = e;
-            }
-            if (!m_out.ok())
-                return result;
-            pos = end;
+        auto first = std::make_unique<Job>();
+        if (!read_segment(first->segment))
+            return result;
+        if (m_eof) {
+            // A single segment: no threads needed.
+            SegmentCoder coder;
+            coder.code(first->segment);
+            write_segment(first->segment);
+        } else if (!run_parallel(std::move(first))) {
+            return result;
         }
         m_out.finish();
         if (!m_out.ok())
@@ -76,13 +129,47 @@ public:
     }
 
 private:
-    // Reads until the buffer is full or the input ends; false on a read error.
-    bool fill()
+    bool run_parallel(std::unique_ptr<Job> first)
     {
-        while (!m_eof && m_avail < kCapacity) {
-            std::uint8_t* dst = m_buf.data() + m_avail;
-            const long got = m_read(dst, static_cast<std::size_t>(kCapacity - m_avail));
-            if (got < 0 || got > kCapacity - m_avail)
+        const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads);
+        const std::size_t in_flight = 2 * threads;
+        // The jobs outlive the pool, whose threads may still be coding one of them.
+        std::deque<std::unique_ptr<Job>> jobs;
+        WorkerPool pool(threads);
+        pool.submit(first.get());
+        jobs.push_back(std::move(first));
+        while (!jobs.empty()) {
+            while (!m_eof && jobs.size() < in_flight) {
+                auto job = std::make_unique<Job>();
+                if (!read_segment(job->segment))
+                    return false;
+                if (job->segment.bytes.size() == static_cast<std::size_t>(job->segment.window))
+                    break;
+                pool.submit(job.get());
+                jobs.push_back(std::move(job));
+            }
+            pool.wait(jobs.front().get());
+            write_segment(jobs.front()->segment);
+            if (!m_out.ok())
+                return false;
+            jobs.pop_front();
+        }
+        return true;
+    }
+
+    // Fills a segment with the window kept from the last one and up to kSegmentBytes of
+    // new input; false on a read error.
+    bool read_segment(Segment& s)
+    {
+        s.bytes.resize(m_window.size() + kSegmentBytes);
+        std::copy(m_window.begin(), m_window.end(), s.bytes.begin());
+        s.window = static_cast<int>(m_window.size());
+        std::size_t have = m_window.size();
+        while (!m_eof && have < s.bytes.size()) {
+            std::uint8_t* dst = s.bytes.data() + have;
+            const std::size_t room = s.bytes.size() - have;
+            const long got = m_read(dst, room);
+            if (got < 0 || static_cast<std::size_t>(got) > room)
                 return false;
             if (got == 0) {
                 m_eof = true;
@@ -90,23 +177,29 @@ private:
             }
             m_crc = crc16_update(m_crc, dst, static_cast<std::size_t>(got));
             m_total += static_cast<std::uint64_t>(got);
-            m_avail += static_cast<int>(got);
+            have += static_cast<std::size_t>(got);
         }
+        s.bytes.resize(have);
+        const std::size_t keep = std::min<std::size_t>(have, kWindow);
+        m_window.assign(s.bytes.end() - static_cast<std::ptrdiff_t>(keep), s.bytes.end());
         return true;
+    }
+
+    void write_segment(const Segment& s)
+    {
+        std::size_t first = 0;
+        for (std::size_t last : s.ends) {
+            write_block(m_out, s.tokens.data() + first, last - first);
+            first = last;
+        }
     }
 
     const ReadFn& m_read;
     BitWriter m_out;
-    std::vector<std::uint8_t> m_buf;
-    int m_avail = 0;
+    std::vector<std::uint8_t> m_window;
     bool m_eof = false;
     std::uint64_t m_total = 0;
     std::uint16_t m_crc = 0;
-    MatchFinder m_finder;
-    OptimalParser m_parser;
-    Costs m_costs;
-    std::vector<Token> m_tokens;
-    std::vector<std::size_t> m_ends;
 };
 
 }

@@ -4,6 +4,7 @@
 
 #include "lha/lh5/lh5_format.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -49,13 +50,11 @@ MatchFinder::MatchFinder(int max_chain)
 {
 }
 
-void MatchFinder::rebase(int shift)
+void MatchFinder::reset()
 {
-    for (auto& v : m_head)
-        v = v >= shift ? v - shift : kNone;
-    for (auto& v : m_prev)
-        v = v >= shift ? v - shift : kNone;
-    m_next -= shift;
+    std::fill(m_head.begin(), m_head.end(), kNone);
+    std::fill(m_prev.begin(), m_prev.end(), kNone);
+    m_next = 0;
 }
 
 void MatchFinder::insert(const std::uint8_t* buf, int pos)

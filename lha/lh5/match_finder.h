@@ -17,9 +17,8 @@ class MatchFinder {
 public:
     explicit MatchFinder(int max_chain);
 
-    // Positions are indexes into the caller's buffer; `shift` (a multiple of the window
-    // size) is how far the caller moved its data towards the start.
-    void rebase(int shift);
+    // Forgets every position: positions are indexes into a new buffer.
+    void reset();
 
     // Enters the positions before `pos` that are not entered yet into the chains; a
     // position needs its three bytes below `avail`.

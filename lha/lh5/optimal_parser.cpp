@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace zuv::lha::lh5 {
@@ -12,7 +13,7 @@ namespace zuv::lha::lh5 {
 namespace {
 
 constexpr int kMaxMatchesPerPos = 32;
-constexpr int kTakeAtOnce = 96;  // a match this long is taken without weighing others
+static const int kTakeAtOnce = getenv("TAKE") ? atoi(getenv("TAKE")) : 96;  // a match this long is taken without weighing others
 constexpr std::uint32_t kInfinity = std::numeric_limits<std::uint32_t>::max() / 2;
 constexpr double kUnit = 16.0;
 constexpr std::uint32_t kMinPrice = 16;
@@ -27,6 +28,7 @@ std::uint32_t price_of(std::uint32_t freq, double total)
 
 }
 
+namespace {
 Costs initial_costs()
 {
     Costs c;
@@ -37,6 +39,7 @@ Costs initial_costs()
     for (int s = 0; s < kNumSlots; ++s)
         c.slot[s] = static_cast<std::uint32_t>((3.0 + 0.25 * s + slot_extra_bits(s)) * kUnit);
     return c;
+}
 }
 
 Costs costs_from_stats(const BlockStats& stats)
@@ -57,73 +60,100 @@ Costs costs_from_stats(const BlockStats& stats)
     return c;
 }
 
-OptimalParser::OptimalParser(MatchFinder& finder) : m_finder(finder) {}
-
-void OptimalParser::parse(const std::uint8_t* buf, int begin, int end, int avail, int passes, Costs& costs,
+void OptimalParser::parse(MatchFinder& finder, const std::uint8_t* buf, int begin, int end, int passes,
                           std::vector<Token>& out)
-{
-    run_pass(buf, begin, end, avail, true, costs, out);
-    BlockStats stats;
-    stats.add(out.data(), out.size());
-    for (int pass = 1; pass < passes; ++pass) {
-        costs = costs_from_stats(stats);
-        run_pass(buf, begin, end, avail, false, costs, out);
-        stats = BlockStats{};
-        stats.add(out.data(), out.size());
-    }
-    costs = costs_from_stats(stats);
-}
-
-void OptimalParser::run_pass(const std::uint8_t* buf, int begin, int end, int avail, bool find,
-                             const Costs& costs, std::vector<Token>& out)
 {
     const int n = end - begin;
     const std::size_t slots = static_cast<std::size_t>(n) + 1;
     m_price.resize(slots);
     m_from_len.resize(slots);
     m_from_dist.resize(slots);
-    if (find) {
-        m_matches.clear();
-        m_first.resize(slots);
-        m_count.resize(slots);
+    find_matches(finder, buf, begin, end);
+    BlockStats stats = greedy_stats(buf, begin, n);
+    for (int pass = 0; pass < passes; ++pass) {
+        out.clear();
+        price_range(buf, begin, 0, n, costs_from_stats(stats), out);
+        stats = BlockStats{};
+        stats.add(out.data(), out.size());
     }
-    out.clear();
+}
 
-    const std::uint8_t* data = buf + begin;
-    int run = 0;      // start of the stretch now being priced
-    int priced = 1;   // m_price is valid below this index
-    m_price[0] = 0;
+void OptimalParser::reparse(const std::uint8_t* buf, int begin, int lo, int hi, const Costs& costs,
+                            std::vector<Token>& out)
+{
+    out.clear();
+    price_range(buf, begin, lo, hi, costs, out);
+}
+
+// Positions inside a match that is taken at once are never priced, so their matches are
+// not searched (they are entered into the chains all the same).
+void OptimalParser::find_matches(MatchFinder& finder, const std::uint8_t* buf, int begin, int end)
+{
+    const int n = end - begin;
+    m_matches.clear();
+    m_first.assign(static_cast<std::size_t>(n) + 1, 0);
+    m_count.assign(static_cast<std::size_t>(n) + 1, 0);
     int i = 0;
     while (i < n) {
-        const Match* m = nullptr;
-        int count = 0;
-        if (find) {
-            Match found[kMaxMatchesPerPos];
-            const int max_len = std::min(kMaxMatch, n - i);
-            if (max_len >= kMinMatch) {
-                m_finder.insert_until(buf, begin + i, avail);
-                count = m_finder.find(buf, begin + i, max_len, found, kMaxMatchesPerPos);
-            }
-            m_first[static_cast<std::size_t>(i)] = static_cast<std::uint32_t>(m_matches.size());
-            m_count[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(count);
-            m_matches.insert(m_matches.end(), found, found + count);
-        } else {
-            count = m_count[static_cast<std::size_t>(i)];
-        }
-        if (count)
-            m = &m_matches[m_first[static_cast<std::size_t>(i)]];
+        const int max_len = std::min(kMaxMatch, n - i);
+        if (max_len < kMinMatch)
+            break;
+        Match found[kMaxMatchesPerPos];
+        finder.insert_until(buf, begin + i, end);
+        const int count = finder.find(buf, begin + i, max_len, found, kMaxMatchesPerPos);
+        m_first[static_cast<std::size_t>(i)] = static_cast<std::uint32_t>(m_matches.size());
+        m_count[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(count);
+        m_matches.insert(m_matches.end(), found, found + count);
+        i += count && found[count - 1].length >= kTakeAtOnce ? found[count - 1].length : 1;
+    }
+    finder.insert_until(buf, end, end);
+}
 
+BlockStats OptimalParser::greedy_stats(const std::uint8_t* buf, int begin, int n) const
+{
+    BlockStats stats;
+    int i = 0;
+    while (i < n) {
+        const int count = m_count[static_cast<std::size_t>(i)];
+        if (count == 0) {
+            stats.add(literal_token(buf[begin + i]));
+            ++i;
+            continue;
+        }
+        const Match& m = m_matches[m_first[static_cast<std::size_t>(i)] + static_cast<std::uint32_t>(count - 1)];
+        stats.add(match_token(m.length, m.distance));
+        i += m.length;
+    }
+    return stats;
+}
+
+void OptimalParser::price_range(const std::uint8_t* buf, int begin, int lo, int hi, const Costs& costs,
+                                std::vector<Token>& out)
+{
+    const std::uint8_t* data = buf + begin;
+    int run = lo;         // start of the stretch now being priced
+    int priced = lo + 1;  // m_price is valid below this index
+    m_price[static_cast<std::size_t>(lo)] = 0;
+    int i = lo;
+    while (i < hi) {
+        int count = m_count[static_cast<std::size_t>(i)];
+        const Match* m = count ? &m_matches[m_first[static_cast<std::size_t>(i)]] : nullptr;
+
+        // A match is never longer than what is left of the range.
+        const int longest = count ? std::min<int>(m[count - 1].length, hi - i) : 0;
         if (count && m[count - 1].length >= kTakeAtOnce) {
             trace_back(buf, begin, run, i, out);
-            out.push_back(match_token(m[count - 1].length, m[count - 1].distance));
-            i += m[count - 1].length;
+            out.push_back(match_token(longest, m[count - 1].distance));
+            i += longest;
             run = i;
             m_price[static_cast<std::size_t>(i)] = 0;
             priced = i + 1;
             continue;
         }
+        if (longest < kMinMatch)
+            count = 0;
 
-        const int reach = count ? i + m[count - 1].length : i + 1;
+        const int reach = count ? i + longest : i + 1;
         while (priced <= reach)
             m_price[static_cast<std::size_t>(priced++)] = kInfinity;
 
@@ -135,10 +165,11 @@ void OptimalParser::run_pass(const std::uint8_t* buf, int begin, int end, int av
             m_from_len[static_cast<std::size_t>(i) + 1] = 1;
         }
         int shorter = kMinMatch - 1;
-        for (int k = 0; k < count; ++k) {
+        for (int k = 0; k < count && shorter < longest; ++k) {
             const std::uint32_t dist_cost = costs.slot[offset_slot(m[k].distance - 1)];
             const std::uint32_t* len_cost = costs.lit_len + 256 - kMinMatch;
-            for (int len = shorter + 1; len <= m[k].length; ++len) {
+            const int top = std::min<int>(m[k].length, longest);
+            for (int len = shorter + 1; len <= top; ++len) {
                 const std::uint32_t c = base + len_cost[len] + dist_cost;
                 if (c < price[len]) {
                     price[len] = c;
@@ -146,11 +177,11 @@ void OptimalParser::run_pass(const std::uint8_t* buf, int begin, int end, int av
                     m_from_dist[static_cast<std::size_t>(i + len)] = m[k].distance;
                 }
             }
-            shorter = m[k].length;
+            shorter = top;
         }
         ++i;
     }
-    trace_back(buf, begin, run, n, out);
+    trace_back(buf, begin, run, hi, out);
 }
 
 void OptimalParser::trace_back(const std::uint8_t* buf, int begin, int from, int to, std::vector<Token>& out)

@@ -1,7 +1,7 @@
-// Turns a stretch of input into tokens by the cheapest path: every position may emit a
-// literal or any length of its matches, priced in bits by a cost model taken from the
-// statistics of the previous parse. A very long match is taken at once, which keeps runs
-// and repeats fast.
+// Turns a segment of input into tokens by the cheapest path: every position may emit a
+// literal or any length of its matches, priced in bits by a cost model. The first prices
+// come from a greedy parse of the same matches; each pass then prices by the tokens of the
+// pass before. A very long match is taken at once, which keeps runs and repeats fast.
 #pragma once
 
 #include "lha/lh5/block_coder.h"
@@ -19,25 +19,25 @@ struct Costs {
     std::uint32_t slot[kNumSlots];
 };
 
-Costs initial_costs();
 Costs costs_from_stats(const BlockStats& stats);
 
 class OptimalParser {
 public:
-    explicit OptimalParser(MatchFinder& finder);
-
-    // Parses buf[begin, end); matches never reach past `end`, and the finder may look at
-    // bytes up to `avail`. The first pass uses `costs`; each further pass prices by the
-    // tokens of the pass before. On return `costs` holds the prices of the final tokens.
-    void parse(const std::uint8_t* buf, int begin, int end, int avail, int passes, Costs& costs,
+    // Parses buf[begin, end) with `passes` (>= 1) pricing passes. Matches never reach past
+    // `end`; `finder` must hold the positions before `begin` that are within reach.
+    void parse(MatchFinder& finder, const std::uint8_t* buf, int begin, int end, int passes,
                std::vector<Token>& out);
 
+    // Parses again the stretch [lo, hi) of the segment last parsed (offsets from its
+    // start), which must begin and end on token boundaries of that parse.
+    void reparse(const std::uint8_t* buf, int begin, int lo, int hi, const Costs& costs, std::vector<Token>& out);
+
 private:
-    void run_pass(const std::uint8_t* buf, int begin, int end, int avail, bool find, const Costs& costs,
-                  std::vector<Token>& out);
+    void find_matches(MatchFinder& finder, const std::uint8_t* buf, int begin, int end);
+    BlockStats greedy_stats(const std::uint8_t* buf, int begin, int n) const;
+    void price_range(const std::uint8_t* buf, int begin, int lo, int hi, const Costs& costs, std::vector<Token>& out);
     void trace_back(const std::uint8_t* buf, int begin, int from, int to, std::vector<Token>& out);
 
-    MatchFinder& m_finder;
     std::vector<Match> m_matches;
     std::vector<std::uint32_t> m_first;
     std::vector<std::uint8_t> m_count;

@@ -26,6 +26,8 @@ void QtHelpViewer::show_contents(std::string_view dos_path)
     auto window = std::make_unique<QTextBrowser>();
     window->setWindowTitle(QStringLiteral("ZUV ヘルプ"));
     window->setOpenExternalLinks(true);
+    // Help left open must not keep the program running once the main window has closed.
+    window->setAttribute(Qt::WA_QuitOnClose, false);
     if (m_window)
         window->setGeometry(m_window->geometry());
     else

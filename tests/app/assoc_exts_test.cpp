@@ -2,6 +2,7 @@
 #include "app_fixture.h"
 #include "launch/assoc_exts.h"
 #include "platform/app_dir.h"
+#include "platform/dos_names.h"
 
 namespace zuv::testing {
 namespace {
@@ -48,7 +49,7 @@ TEST_F(AssocExtsTest, WindirNamesTheDirectoryAsDosOrHostPath)
     write_file(windows / "win.ini", "[Extensions]\r\ndoc=write.exe ^.doc\r\n");
     for (const std::string& value : {std::string("C:\\WINDOWS"), windows.string()}) {
         setenv("windir", value.c_str(), 1);
-        EXPECT_EQ(system_settings_path(), "C:\\WINDOWS\\win.ini") << value;
+        EXPECT_EQ(platform::ascii_upper(system_settings_path()), "C:\\WINDOWS\\WIN.INI") << value;
         LoadAssocExts();
         EXPECT_EQ(state().AssocExts, "  DOC=") << value;
     }

@@ -129,7 +129,7 @@ TEST_F(MainWindowTest, FarewellByTheHourAndTheStartDirectoryRestored)
         EXPECT_TRUE(played(c.clip)) << c.time << " " << c.by_menu;
         EXPECT_FALSE(state().SoundOn);
         EXPECT_EQ(m_program_ends, ends + 1);
-        EXPECT_EQ(platform::dos().current_directory(), "C:\\START");
+        EXPECT_EQ(platform::dos().current_directory(), "C:\\start");
         EXPECT_EQ(fs::current_path(), drive_root('C') / "start");
         form1.destroy();
         form4.destroy();

@@ -2,10 +2,8 @@
 // (letter case included) in a format every player takes, the default win.ini whose
 // association lines the association run can use, and the help page.
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -14,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/program_aliases.h"
+#include "source_tree.h"
 
 namespace {
 
@@ -21,8 +20,7 @@ namespace fs = std::filesystem;
 
 fs::path assets_dir()
 {
-    const char* src = std::getenv("ZUV_SOURCE_DIR");
-    return fs::path(src ? src : ".") / "assets";
+    return zuv::testing::source_tree() / "assets";
 }
 
 std::string read_all(const fs::path& p)
@@ -99,6 +97,26 @@ std::vector<std::string> dos_lines(const std::string& text)
     return lines;
 }
 
+struct Association {
+    std::string extension, program;
+};
+
+// An association line of the form ext=PROGRAM ^.ext with an extension of one to three
+// lower-case letters or digits, as the association run can cut it from a name.
+bool parse_association(const std::string& line, Association& out)
+{
+    const size_t eq = line.find('=');
+    const size_t caret = line.find(" ^.");
+    if (eq == std::string::npos || eq == 0 || eq > 3 || caret == std::string::npos || caret <= eq + 1)
+        return false;
+    out.extension = line.substr(0, eq);
+    out.program = line.substr(eq + 1, caret - eq - 1);
+    for (char c : out.extension)
+        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
+    if (out.program.find_first_of(" ^[") != std::string::npos) return false;
+    return line.substr(caret + 3) == out.extension;
+}
+
 TEST(ShippedFiles, DefaultWinIniAssociatesThroughKnownPrograms)
 {
     const std::vector<std::string> lines = dos_lines(read_all(assets_dir() / "win.ini"));
@@ -106,8 +124,6 @@ TEST(ShippedFiles, DefaultWinIniAssociatesThroughKnownPrograms)
     while (i < lines.size() && lines[i] != "[Extensions]") ++i;
     ASSERT_LT(i, lines.size()) << "no [Extensions] line";
 
-    // ext=PROGRAM ^.ext, with the extension the association run can cut from a name.
-    const std::regex line_form(R"(([a-z0-9]{1,3})=([^ ^\[]+) \^\.\1)");
     std::set<std::string> extensions;
     bool section_closed = false;
     for (++i; i < lines.size(); ++i) {
@@ -115,12 +131,12 @@ TEST(ShippedFiles, DefaultWinIniAssociatesThroughKnownPrograms)
             section_closed = true;
             break;
         }
-        std::smatch m;
-        ASSERT_TRUE(std::regex_match(lines[i], m, line_form)) << lines[i];
-        EXPECT_TRUE(extensions.insert(m[1]).second) << "a second line for " << m[1] << " is never used";
-        const std::string program = m[2];
-        EXPECT_TRUE(program == "xdg-open" || zuv::platform::find_program_alias(program))
-            << program << " is neither an alias nor xdg-open";
+        Association a;
+        ASSERT_TRUE(parse_association(lines[i], a)) << lines[i];
+        EXPECT_TRUE(extensions.insert(a.extension).second)
+            << "a second line for " << a.extension << " is never used";
+        EXPECT_TRUE(a.program == "xdg-open" || zuv::platform::find_program_alias(a.program))
+            << a.program << " is neither an alias nor xdg-open";
     }
     EXPECT_TRUE(section_closed) << "the section must end at a line holding [";
     for (const char* common : {"txt", "bmp", "jpg", "png", "htm", "pdf"})

@@ -59,8 +59,10 @@ F symbol(void* handle, const char* name)
 
 std::string library_path()
 {
+    // The test program is built into the same bin/ directory as the library.
     const char* bin = std::getenv("ZUV_BIN_DIR");
-    return std::string(bin ? bin : ".") + "/libdirkit.so";
+    const fs::path dir = bin && *bin ? fs::path(bin) : fs::read_symlink("/proc/self/exe").parent_path();
+    return (dir / "libdirkit.so").string();
 }
 
 const DirKit& dirkit()

@@ -23,7 +23,7 @@ struct DirKit {
     decltype(&WEP) exit_procedure;
 };
 
-// The library path, from ZUV_BIN_DIR.
+// The library path: in ZUV_BIN_DIR, else beside the test program.
 std::string library_path();
 
 // The loaded library; the drives are mapped before it is first returned.

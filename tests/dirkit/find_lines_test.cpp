@@ -84,7 +84,7 @@ TEST(FindLines, DirectoriesShowSizeZeroAndEntriesTheirAttributes)
     EXPECT_EQ(found.line, "SUB          101/02/03 04:05:06          0\n");
 
     // A hidden host name does not fit 8.3 and shows by its alias.
-    found = find_first(10, "C:\\ATTRS\\*~1");
+    found = find_first(10, "C:\\ATTRS\\HIDDEN~?");
     EXPECT_EQ(found.result, 0x02);
     EXPECT_EQ(found.line, "HIDDEN~1    \n");
 }

@@ -22,6 +22,8 @@ QApplication& application()
     static int argc = 1;
     static char name[] = "test_platform_qt";
     static char* argv[] = {name, nullptr};
+    // Without a display unless the caller asks for one.
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     static QApplication app(argc, argv);
     return app;
 }

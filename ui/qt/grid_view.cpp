@@ -39,7 +39,13 @@ GridView::GridView(Grid& grid, QWidget* parent) : QAbstractScrollArea(parent), m
     update_scroll_bar();
 }
 
-GridView::~GridView() { m_grid.remove_grid_observer(this); }
+GridView::~GridView() { detach(); }
+
+void GridView::detach() {
+    if (!m_attached) return;
+    m_attached = false;
+    m_grid.remove_grid_observer(this);
+}
 
 int GridView::row_height_px() const { return std::max(1, twips_to_px_y(m_grid.row_height())); }
 
@@ -49,6 +55,7 @@ void GridView::layout_changed() {
 }
 
 void GridView::update_scroll_bar() {
+    if (!m_attached) return;
     m_syncing = true;
     QScrollBar* bar = verticalScrollBar();
     int page = m_grid.page_rows();
@@ -66,6 +73,7 @@ bool GridView::rows_on_screen(int first_row, int last_row) const {
 }
 
 void GridView::grid_changed(Grid&, GridChange what, int first_row, int last_row) {
+    if (!m_attached) return;
     switch (what) {
     case GridChange::Cells:
         if (rows_on_screen(first_row, last_row)) viewport()->update();
@@ -83,7 +91,7 @@ void GridView::grid_changed(Grid&, GridChange what, int first_row, int last_row)
 }
 
 void GridView::scrollContentsBy(int, int) {
-    if (m_syncing) return;
+    if (m_syncing || !m_attached) return;
     m_grid.set_top_row(verticalScrollBar()->value());
     viewport()->update();
 }
@@ -124,6 +132,7 @@ void GridView::paint_cell(QPainter& p, const QRect& r, int row, int col, bool cu
 }
 
 void GridView::paintEvent(QPaintEvent*) {
+    if (!m_attached) return;
     QPainter p(viewport());
     p.fillRect(viewport()->rect(), kBackground);
     p.setFont(qt_font(m_grid.font()));
@@ -159,6 +168,7 @@ void GridView::paintEvent(QPaintEvent*) {
 }
 
 void GridView::mousePressEvent(QMouseEvent* e) {
+    if (!m_attached) return;
     setFocus(Qt::MouseFocusReason);
     QPoint pos = e->position().toPoint();
     m_grid.user_mouse_down(mouse_button(e->button()), shift_state(e->modifiers()),
@@ -166,12 +176,14 @@ void GridView::mousePressEvent(QMouseEvent* e) {
 }
 
 void GridView::mouseMoveEvent(QMouseEvent* e) {
+    if (!m_attached) return;
     QPoint pos = e->position().toPoint();
     m_grid.user_mouse_move(mouse_buttons(e->buttons()), shift_state(e->modifiers()),
                            px_to_twips_x(pos.x()), px_to_twips_y(pos.y()));
 }
 
 void GridView::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (!m_attached) return;
     if (e->button() != Qt::LeftButton) return;
     QPoint pos = e->position().toPoint();
     int row = -1, col = -1;
@@ -180,6 +192,7 @@ void GridView::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 void GridView::keyPressEvent(QKeyEvent* e) {
+    if (!m_attached) return;
     const int shift = shift_state(e->modifiers());
     m_grid.user_key_down(key_code(*e), shift);
     if (int ascii = key_ascii(*e); ascii != 0 && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
@@ -188,6 +201,7 @@ void GridView::keyPressEvent(QKeyEvent* e) {
 }
 
 void GridView::keyReleaseEvent(QKeyEvent* e) {
+    if (!m_attached) return;
     // A held key repeats its press; the release comes once, when it is let go.
     if (e->isAutoRepeat()) return;
     if (int code = key_code(*e); code != 0) m_grid.user_key_up(code, shift_state(e->modifiers()));
@@ -195,6 +209,7 @@ void GridView::keyReleaseEvent(QKeyEvent* e) {
 }
 
 void GridView::wheelEvent(QWheelEvent* e) {
+    if (!m_attached) return;
     int steps = e->angleDelta().y() / 40;   // three rows per notch
     if (steps != 0) m_grid.set_top_row(m_grid.top_row() - steps);
     e->accept();

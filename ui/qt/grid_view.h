@@ -20,6 +20,8 @@ public:
     int row_height_px() const;
     // The model's size or font changed: scroll bar and row height follow.
     void layout_changed();
+    // Stops following the model, before the model may go away.
+    void detach();
 
     void grid_changed(Grid& grid, GridChange what, int first_row, int last_row) override;
 
@@ -41,6 +43,7 @@ private:
     void paint_cell(class QPainter& p, const QRect& r, int row, int col, bool current, bool selected);
 
     Grid& m_grid;
+    bool m_attached = true;
     bool m_syncing = false;
 };
 

@@ -1,9 +1,10 @@
 // Asset pixmaps resolved in the program's directory, cached by name.
 #include "ui/qt/pictures.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QHash>
+
+#include "platform/app_dir.h"
 
 namespace zuv::ui::qt {
 
@@ -13,7 +14,7 @@ QPixmap picture(const std::string& asset) {
     const QString name = QString::fromStdString(asset);
     auto it = cache.constFind(name);
     if (it != cache.constEnd()) return *it;
-    QPixmap p(QDir(QCoreApplication::applicationDirPath()).filePath(name));
+    QPixmap p(QDir(QString::fromStdString(platform::app_dir_host())).filePath(name));
     cache.insert(name, p);
     return p;
 }

@@ -2,7 +2,7 @@
 // builds them, that the drive slots keep their shared geometry and stacking, that every
 // picture they name is shipped with the size its role needs, and that access keys do not
 // collide within a menu.
-#include <cstdlib>
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
@@ -13,6 +13,7 @@
 
 #include "app/form1_controls.h"
 #include "launch/form4_controls.h"
+#include "source_tree.h"
 #include "ui/form.h"
 #include "ui/menu.h"
 
@@ -23,8 +24,7 @@ using zuv::ui::ControlSpec;
 
 std::string picture_path(const std::string& asset)
 {
-    const char* src = std::getenv("ZUV_SOURCE_DIR");
-    return std::string(src ? src : ".") + "/assets/pictures/" + asset;
+    return (zuv::testing::source_tree() / "assets" / "pictures" / asset).string();
 }
 
 struct PngSize {

@@ -1,0 +1,39 @@
+// The program entry: the Qt application, the desktop's services, the Qt renderer, and the
+// main window, whose load step runs the start-up sequence.
+#include <QApplication>
+#include <cstdlib>
+#include <string>
+
+#include "app/form1.h"
+#include "app/program_state.h"
+#include "app/shutdown.h"
+#include "platform/dos_fs.h"
+#include "platform/qt/qt_services.h"
+#include "ui/qt/qt_ui.h"
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    zuv::platform::install_qt_services();
+    zuv::ui::qt::QtUi ui;
+
+    // Started programs and the libraries see the same drives as the program.
+    setenv("ZUV_DRIVES", zuv::platform::dos().drive_map().serialize().c_str(), 1);
+
+    std::string command_line;
+    for (int i = 1; i < argc; ++i)
+        command_line += (i > 1 ? " " : "") + std::string(argv[i]);
+    zuv::state().CommandLine = command_line;
+
+    int exit_code = 0;
+    bool ended = false;
+    zuv::set_program_end([&] {
+        ended = true;
+        QApplication::exit(exit_code);
+    });
+    zuv::form1->show();
+    if (!ended)
+        exit_code = QApplication::exec();
+    zuv::set_program_end(nullptr);
+    return exit_code;
+}

@@ -1,0 +1,181 @@
+// "a ARCHIVE FILE...": creates an archive or adds to it. The new archive is written to a
+// temporary file beside the old one: members of the same name are replaced in place, the
+// others copied byte for byte, new files appended; it is renamed over the old archive only
+// when everything succeeded, so any failure leaves the old archive as it was.
+#include <cerrno>
+#include <fcntl.h>
+#include <map>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "lha/add_sources.h"
+#include "lha/archive_walk.h"
+#include "lha/commands.h"
+#include "lha/dos_context.h"
+#include "lha/member_names.h"
+#include "lha/member_writer.h"
+#include "platform/dos_fs.h"
+
+namespace zuv::lha {
+namespace {
+
+struct Failure {
+    std::string text;
+};
+
+class ArchiveBuilder {
+public:
+    ArchiveBuilder(OutputFile& out, std::vector<std::string>& lines) : m_out(out), m_lines(lines) {}
+
+    void copy_member(const ArchiveFile& old, const MemberHeader& m) {
+        std::vector<std::uint8_t> buf(256 * 1024);
+        std::uint64_t at = m.offset, left = m.end() - m.offset;
+        while (left > 0) {
+            std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(left, buf.size()));
+            if (!old.read_at(at, buf.data(), n))
+                throw Failure{"the archive cannot be read: " + errno_text(errno)};
+            if (!m_out.write(buf.data(), n))
+                throw Failure{"cannot write the new archive: " + errno_text(m_out.error())};
+            at += n;
+            left -= n;
+        }
+        ++m_kept;
+    }
+
+    void add_source(const AddSource& source, bool replacing) {
+        UniqueFd fd(::open(source.host_path.c_str(), O_RDONLY | O_CLOEXEC));
+        struct stat st;
+        if (!fd.valid() || fstat(fd.get(), &st) != 0)
+            throw Failure{source.shown + " cannot be read: " + errno_text(errno)};
+        SourceInfo info{static_cast<std::uint64_t>(st.st_size), st.st_mtime, st.st_mode};
+        WrittenMember w = write_member(m_out, fd.get(), info, encode_member_name(source.parts));
+        if (!w.ok) {
+            if (w.read_failed)
+                throw Failure{source.shown + " cannot be read: " + errno_text(w.error)};
+            throw Failure{"cannot write the new archive: " + errno_text(w.error)};
+        }
+        std::string path;
+        for (const auto& p : source.parts)
+            path += (path.empty() ? "" : "\\") + p;
+        m_lines.push_back(std::string(replacing ? "replaced " : "added ") + path + " (" + w.method +
+                          ", " + std::to_string(w.original_size) + " -> " +
+                          std::to_string(w.compressed_size) + " bytes)");
+        ++(replacing ? m_replaced : m_added);
+    }
+
+    void finish() {
+        const std::uint8_t end_mark = 0;
+        if (!m_out.write(&end_mark, 1) || !m_out.flush())
+            throw Failure{"cannot write the new archive: " + errno_text(m_out.error())};
+    }
+
+    std::string counts() const {
+        return std::to_string(m_added) + " added, " + std::to_string(m_replaced) + " replaced, " +
+               std::to_string(m_kept) + " kept";
+    }
+
+private:
+    OutputFile& m_out;
+    std::vector<std::string>& m_lines;
+    int m_added = 0, m_replaced = 0, m_kept = 0;
+};
+
+std::pair<std::string, std::string> split_host(const std::string& host) {
+    auto cut = host.rfind('/');
+    if (cut == 0)
+        return {"/", host.substr(1)};
+    return {host.substr(0, cut), host.substr(cut + 1)};
+}
+
+}  // namespace
+
+void run_add(const std::vector<std::string>& args, Report& report) {
+    if (args.size() < 2) {
+        report.fail("usage: a ARCHIVE FILE...");
+        return;
+    }
+    const std::string name = with_default_extension(args[0]);
+    const std::string left_alone = "; the archive was left as it was";
+    auto host = platform::dos().host_path(name);
+    if (!host) {
+        report.fail(name + ": " + platform::system_error_text(host.error()));
+        return;
+    }
+    struct stat ast;
+    const bool exists = stat(host->c_str(), &ast) == 0;
+    ArchiveFile old;
+    std::vector<MemberHeader> old_members;
+    if (exists) {
+        std::string problem;
+        if (!old.open(*host, problem)) {
+            report.fail(name + ": " + problem);
+            return;
+        }
+        if (!walk_members(old, name, report,
+                          [&](const MemberHeader& h) { old_members.push_back(h); })) {
+            report.fail(name + ": nothing added" + left_alone);
+            return;
+        }
+    }
+    FileIdentity identity{ast.st_dev, ast.st_ino};
+    std::vector<AddSource> sources =
+        collect_sources({args.begin() + 1, args.end()}, exists ? &identity : nullptr, report);
+    if (sources.empty()) {
+        report.fail(name + ": no file to add" + (exists ? left_alone : ""));
+        return;
+    }
+
+    auto [dir, base] = split_host(*host);
+    UniqueFd dir_fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    std::string temp;
+    UniqueFd fd;
+    if (dir_fd.valid())
+        fd = create_temporary(dir_fd.get(), temp);
+    if (!fd.valid()) {
+        report.fail(name + ": cannot create the new archive: " + errno_text(errno) +
+                    (exists ? left_alone : ""));
+        return;
+    }
+
+    std::vector<std::string> lines;
+    OutputFile out(fd.get());
+    ArchiveBuilder builder(out, lines);
+    try {
+        std::map<std::string, const AddSource*> by_key;
+        for (const auto& s : sources)
+            by_key.emplace(s.key, &s);
+        for (const auto& m : old_members) {
+            auto it = by_key.find(member_key(decode_member_path(m).parts));
+            if (it != by_key.end() && it->second) {
+                builder.add_source(*it->second, /*replacing=*/true);
+                it->second = nullptr;
+            } else {
+                builder.copy_member(old, m);
+            }
+        }
+        for (const auto& s : sources)
+            if (by_key[s.key])
+                builder.add_source(s, /*replacing=*/false);
+        builder.finish();
+        mode_t mode = exists ? (ast.st_mode & 07777) : 0666;
+        if (!exists) {
+            mode_t mask = umask(0);
+            umask(mask);
+            mode &= ~mask;
+        }
+        if (fsync(fd.get()) != 0 || fchmod(fd.get(), mode) != 0 || !fd.close())
+            throw Failure{"cannot write the new archive: " + errno_text(errno)};
+        if (renameat(dir_fd.get(), temp.c_str(), dir_fd.get(), base.c_str()) != 0)
+            throw Failure{"cannot replace the archive: " + errno_text(errno)};
+        fsync(dir_fd.get());
+    } catch (const Failure& f) {
+        unlinkat(dir_fd.get(), temp.c_str(), 0);
+        report.fail(name + ": " + f.text + (exists ? left_alone : ""));
+        return;
+    }
+    for (const auto& line : lines)
+        report.note(line);
+    report.note(name + ": " + builder.counts());
+}
+
+}  // namespace zuv::lha

@@ -1,0 +1,131 @@
+// Whole files and text files over real temporary drives: raw reads, atomic writes that keep
+// permission bits, CP932 text lines with CR LF, appends.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/dos_fs.h"
+#include "temp_drives.h"
+
+namespace zuv::platform {
+namespace {
+
+std::string slurp(const std::string& host)
+{
+    std::ifstream in(host, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class DosTextFiles : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_c = m_drives.add('C');
+        m_drives.install();
+    }
+    std::size_t entries_in_c() const
+    {
+        return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(m_c), {}));
+    }
+
+    TempDrives m_drives;
+    std::string m_c;
+};
+
+TEST_F(DosTextFiles, ReadLinesEndingInCrLfOrLf)
+{
+    struct Case { std::string bytes; std::vector<std::string> lines; };
+    const Case cases[] = {
+        {"", {}},
+        {"one", {"one"}},
+        {"one\r\ntwo\r\n", {"one", "two"}},
+        {"one\ntwo\r\nthree", {"one", "two", "three"}},
+        {"\r\n\r\n", {"", ""}},
+        {"a\rb\r\n", {"a\rb"}},
+        {"README  TXT \x93\xfa\x96\x7b\x8c\xea\r\n\x80\xff\r\n", {"README  TXT 日本語", "\xef\x9e\x80\xef\x9f\xbf"}},
+    };
+    for (const Case& c : cases) {
+        m_drives.write("C/zuvi.dat", c.bytes);
+        EXPECT_EQ(dos().read_text_lines("C:\\ZUVI.DAT").value_or({"error"}), c.lines) << c.bytes;
+    }
+    EXPECT_EQ(dos().read_text_lines("C:\\none.dat").error(), kFileNotFound);
+}
+
+TEST_F(DosTextFiles, WriteLinesWithCrLfInCp932)
+{
+    ASSERT_TRUE(dos().write_text_lines("C:\\zuvi.dat", {"README  TXT 日本語", "", "\xef\x9e\x80"}));
+    EXPECT_EQ(slurp(m_c + "/zuvi.dat"), "README  TXT \x93\xfa\x96\x7b\x8c\xea\r\n\r\n\x80\r\n");
+
+    // A line CP932 cannot hold: nothing is written, the old file stays.
+    EXPECT_EQ(dos().write_text_lines("C:\\zuvi.dat", {"ok", "caf\xc3\xa9"}).error(), kInvalidCall);
+    EXPECT_EQ(slurp(m_c + "/zuvi.dat"), "README  TXT \x93\xfa\x96\x7b\x8c\xea\r\n\r\n\x80\r\n");
+    EXPECT_EQ(entries_in_c(), 1u);
+}
+
+TEST_F(DosTextFiles, ReadWriteRoundTripKeepsEveryByte)
+{
+    std::string bytes = "KEY      TXT \x82\xa0\x82\xa2\x80\xa0\xfd\r\nX\x81\r\n";
+    m_drives.write("C/a.dat", bytes);
+    Result<std::vector<std::string>> lines = dos().read_text_lines("C:\\a.dat");
+    ASSERT_TRUE(lines);
+    ASSERT_TRUE(dos().write_text_lines("C:\\a.dat", *lines));
+    EXPECT_EQ(slurp(m_c + "/a.dat"), bytes);
+}
+
+TEST_F(DosTextFiles, AppendCreatesAndEndsAnUnfinishedLastLine)
+{
+    ASSERT_TRUE(dos().append_text_lines("C:\\new.dat", {"first"}));
+    EXPECT_EQ(slurp(m_c + "/new.dat"), "first\r\n");
+    ASSERT_TRUE(dos().append_text_lines("C:\\NEW.DAT", {"second", "日本"}));
+    EXPECT_EQ(slurp(m_c + "/new.dat"), "first\r\nsecond\r\n\x93\xfa\x96\x7b\r\n");
+
+    m_drives.write("C/open.dat", "no line end");
+    ASSERT_TRUE(dos().append_text_lines("C:\\open.dat", {"next"}));
+    EXPECT_EQ(slurp(m_c + "/open.dat"), "no line end\r\nnext\r\n");
+
+    EXPECT_EQ(dos().append_text_lines("C:\\new.dat", {"\xf0\x9f\x98\x80"}).error(), kInvalidCall);
+    EXPECT_EQ(dos().append_text_lines("C:\\NODIR\\x.dat", {"x"}).error(), kPathNotFound);
+}
+
+TEST_F(DosTextFiles, WriteWholeFileReplacesAtomicallyAndKeepsPermissionBits)
+{
+    std::string host = m_drives.write("C/zuv.ini", "old");
+    chmod(host.c_str(), 0640);
+    struct stat before{};
+    stat(host.c_str(), &before);
+    ASSERT_TRUE(dos().write_whole_file("C:\\ZUV.INI", "new contents"));
+    struct stat after{};
+    stat(host.c_str(), &after);
+    EXPECT_EQ(slurp(host), "new contents");
+    EXPECT_EQ(after.st_mode & 07777, 0640u);
+    EXPECT_NE(after.st_ino, before.st_ino);   // a new file renamed into place
+    EXPECT_EQ(entries_in_c(), 1u);
+
+    // Through a symbolic link the link stays and its target is replaced.
+    ASSERT_EQ(symlink("zuv.ini", (m_c + "/link.ini").c_str()), 0);
+    ASSERT_TRUE(dos().write_whole_file("C:\\link.ini", "via link"));
+    EXPECT_TRUE(std::filesystem::is_symlink(m_c + "/link.ini"));
+    EXPECT_EQ(slurp(host), "via link");
+
+    m_drives.mkdir("C/adir");
+    EXPECT_EQ(dos().write_whole_file("C:\\adir", "x").error(), kPathFileAccessError);
+    EXPECT_EQ(dos().write_whole_file("C:\\NODIR\\x", "x").error(), kPathNotFound);
+    EXPECT_EQ(dos().write_whole_file("Q:\\x", "x").error(), kDeviceUnavailable);
+}
+
+TEST_F(DosTextFiles, RawReads)
+{
+    m_drives.write("C/doc.j", "0123456789");
+    EXPECT_EQ(dos().read_file("C:\\DOC.J").value_or(""), "0123456789");
+    EXPECT_EQ(dos().read_bytes("C:\\DOC.J", 3, 4).value_or(""), "3456");
+    EXPECT_EQ(dos().read_bytes("C:\\DOC.J", 8, 10).value_or(""), "89");
+    EXPECT_EQ(dos().read_bytes("C:\\DOC.J", 20, 10).value_or("x"), "");
+    EXPECT_EQ(dos().read_file("C:\\none").error(), kFileNotFound);
+    EXPECT_EQ(dos().read_bytes("C:\\", 0, 1).error(), kPathFileAccessError);
+}
+
+}  // namespace
+}  // namespace zuv::platform

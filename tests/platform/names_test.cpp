@@ -1,0 +1,101 @@
+// DOS name rules: upper-casing, the 8.3 test, wildcards and short aliases.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "platform/dos_names.h"
+
+namespace zuv::platform {
+namespace {
+
+TEST(AsciiUpper, ChangesOnlyAsciiLetters)
+{
+    EXPECT_EQ(ascii_upper("readme.txt"), "README.TXT");
+    EXPECT_EQ(ascii_upper("ａｂｃ日本é"), "ａｂｃ日本é");
+    EXPECT_EQ(ascii_upper("a-z{}`@[AZ"), "A-Z{}`@[AZ");
+}
+
+TEST(Fits83, NamesThatFitAndNamesThatDoNot)
+{
+    struct Case { const char* name; bool fits; };
+    const Case cases[] = {
+        {"A", true}, {"AUTOEXEC.BAT", true}, {"readme.txt", true}, {"MAKEFILE", true},
+        {"A.C", true}, {"日本.TXT", true}, {"12345678.123", true},
+        {"123456789", false}, {"ABC.1234", false}, {"A.B.C", false}, {".bashrc", false},
+        {"FOO.", false}, {"MY FILE", false}, {"A+B.TXT", false}, {"A;B", false}, {"", false},
+        {"日本語.TXT", false},   // nine UTF-8 bytes before the dot
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fits_8_3(c.name), c.fits) << c.name;
+}
+
+TEST(Wildcard, DosMatching)
+{
+    struct Case { const char* pattern; const char* name; bool match; };
+    const Case cases[] = {
+        {"*.*", "README", true}, {"*.*", "A.B.C", true}, {"*.*", ".bashrc", true},
+        {"*.TXT", "notes.txt", true}, {"*.TXT", "notes.text", false}, {"*.txt", "a.b.TXT", true},
+        {"*", "README", true}, {"*", "README.TXT", false}, {"*.", "README", true},
+        {"*.", "README.TXT", false}, {"A?C.*", "abc.doc", true}, {"A?C.*", "ac.doc", false},
+        {"A?C.*", "abbc.doc", false}, {"?.C", "日.c", true}, {"R*ME.TXT", "README.TXT", true},
+        {"R*.T*", "Report.tex", true}, {"FOO.TXT", "foo.txt", true}, {"FOO.TXT", "foo.txt.bak", false},
+        {"FOO", "FOO.TXT", false}, {"*.J*", "LETTER.JXW", true}, {"*.J*", "LETTER.DOC", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(dos_wildcard_match(c.pattern, c.name), c.match) << c.pattern << " vs " << c.name;
+}
+
+TEST(ShortNames, AliasRule)
+{
+    struct Case { const char* name; const char* alias; };
+    const Case cases[] = {
+        {"README.TXT", "README.TXT"},          // fits: the name itself, case kept
+        {"notes.md", "notes.md"},
+        {"Long File Name.html", "LONGFI~1.HTM"},
+        {".bashrc", "BASHRC~1"},
+        {"a+b=c[1].txt", "A_B_C_~1.TXT"},
+        {"archive.tar.gz", "ARCHIV~1.GZ"},
+        {"日本語のファイル.txt", "日本~1.TXT"},   // cut at 6 bytes never splits a character
+        {"...", "_~1"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(short_names({c.name})[0], c.alias) << c.name;
+}
+
+TEST(ShortNames, CollisionsTakeTheLowestFreeNumberInByteOrderOfName)
+{
+    // Given out of order, and with an 8.3 name that already holds the first alias.
+    std::vector<std::string> names = {"Program Files", "ProgramData", "progra~1", "Programs Old"};
+    std::vector<std::string> shorts = short_names(names);
+    EXPECT_EQ(shorts[2], "progra~1");
+    EXPECT_EQ(shorts[0], "PROGRA~2");   // "Program Files" < "ProgramData" < "Programs Old"
+    EXPECT_EQ(shorts[1], "PROGRA~3");
+    EXPECT_EQ(shorts[3], "PROGRA~4");
+
+    std::reverse(names.begin(), names.end());
+    std::vector<std::string> again = short_names(names);
+    std::reverse(again.begin(), again.end());
+    EXPECT_EQ(again, shorts);
+}
+
+TEST(ShortNames, TenAndMoreShortenTheBaseAndStayUnique)
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < 1200; ++i)
+        names.push_back("photograph " + std::to_string(i) + ".jpeg");
+    std::vector<std::string> shorts = short_names(names);
+    std::set<std::string> unique(shorts.begin(), shorts.end());
+    EXPECT_EQ(unique.size(), names.size());
+    for (const std::string& s : shorts) {
+        EXPECT_TRUE(fits_8_3(s)) << s;
+        EXPECT_EQ(s.substr(s.size() - 4), ".JPE");
+    }
+    EXPECT_TRUE(unique.count("PHOTOG~1.JPE"));
+    EXPECT_TRUE(unique.count("PHOTO~10.JPE"));
+    EXPECT_TRUE(unique.count("PHOT~100.JPE"));
+    EXPECT_TRUE(unique.count("PHO~1000.JPE"));
+}
+
+}  // namespace
+}  // namespace zuv::platform

@@ -1,0 +1,210 @@
+// The window of a shown form: built from the form's controls, kept in step with them.
+#include "ui/qt/form_window.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPushButton>
+#include <algorithm>
+#include <vector>
+
+#include "ui/menu.h"
+#include "ui/qt/font_map.h"
+#include "ui/qt/grid_view.h"
+#include "ui/qt/pictures.h"
+#include "ui/qt/twips.h"
+#include "ui/simple_controls.h"
+
+namespace zuv::ui::qt {
+
+FormWindow::FormWindow(Form& form) : QMainWindow(nullptr), m_form(form) {
+    setObjectName(QString::fromStdString(form.name()));
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(m_client);
+    build();
+    m_form.add_observer(this);
+}
+
+FormWindow::~FormWindow() {
+    if (m_attached) m_form.remove_observer(this);
+    m_views.clear();
+}
+
+void FormWindow::build() {
+    setFont(qt_font(m_form.font()));
+    for (const auto& c : m_form.controls()) {
+        if (c->kind() == ControlKind::Menu) continue;
+        QWidget* parent = m_client;
+        if (Control* container = c->container())
+            if (ControlView* v = view(*container); v && v->child_parent()) parent = v->child_parent();
+        if (auto v = make_control_view(*c, parent)) m_views.emplace(c.get(), std::move(v));
+    }
+    m_menus = std::make_unique<MenuBarView>(m_form, menuBar());
+    if (m_menus->empty()) menuBar()->hide();
+
+    // Tab order follows the controls' tab indexes.
+    std::vector<ControlView*> order;
+    for (auto& [control, v] : m_views)
+        if (v->focusable() && v->widget()) order.push_back(v.get());
+    std::stable_sort(order.begin(), order.end(), [](ControlView* a, ControlView* b) {
+        return a->control().tab_index() < b->control().tab_index();
+    });
+    for (std::size_t i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1]->widget(), order[i]->widget());
+
+    setWindowTitle(QString::fromStdString(m_form.caption()));
+    QPixmap icon = picture(m_form.icon());
+    if (!icon.isNull()) setWindowIcon(QIcon(icon));
+    apply_flags();
+    apply_geometry();
+    apply_pointer();
+}
+
+ControlView* FormWindow::view(const Control& c) const {
+    auto it = m_views.find(&c);
+    return it == m_views.end() ? nullptr : it->second.get();
+}
+
+QWidget* FormWindow::widget_of(const Control& c) const {
+    ControlView* v = view(c);
+    return v ? v->widget() : nullptr;
+}
+
+void FormWindow::apply_flags() {
+    Qt::WindowFlags f = Qt::Window;
+    if (m_form.border_style() == BorderStyle::None) {
+        f |= Qt::FramelessWindowHint;
+    } else {
+        f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (m_form.control_box()) f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (m_form.control_box() && m_form.min_button()) f |= Qt::WindowMinimizeButtonHint;
+        if (m_form.control_box() && m_form.max_button() && m_form.border_style() == BorderStyle::Sizable)
+            f |= Qt::WindowMaximizeButtonHint;
+    }
+    setWindowFlags(f);
+}
+
+// The form's size is the outer size, frame included; Qt sizes the inside.
+void FormWindow::apply_geometry() {
+    m_applying = true;
+    QSize outer(twips_to_px_x(m_form.width()), twips_to_px_y(m_form.height()));
+    QSize frame = isVisible() ? frameGeometry().size() - geometry().size() : QSize(0, 0);
+    QSize inside = (outer - frame).expandedTo(QSize(1, 1));
+    if (m_form.border_style() == BorderStyle::Sizable) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        resize(inside);
+    } else {
+        setFixedSize(inside);
+    }
+    move(twips_to_px_x(m_form.left()), twips_to_px_y(m_form.top()));
+    m_applying = false;
+}
+
+void FormWindow::apply_pointer() {
+    if (m_form.mouse_pointer() == kPointerHourglass)
+        setCursor(Qt::WaitCursor);
+    else
+        unsetCursor();
+}
+
+void FormWindow::focus_first() {
+    ControlView* first = nullptr;
+    for (auto& [control, v] : m_views) {
+        if (!v->focusable() || !v->widget() || !control->visible() || !control->enabled()) continue;
+        if (!first || control->tab_index() < first->control().tab_index()) first = v.get();
+    }
+    if (first) first->widget()->setFocus(Qt::OtherFocusReason);
+}
+
+void FormWindow::run_modal_loop() {
+    QEventLoop loop;
+    m_loop = &loop;
+    if (m_form.visible() && m_form.loaded()) loop.exec();
+}
+
+void FormWindow::detach() {
+    if (!m_attached) return;
+    m_attached = false;
+    m_form.remove_observer(this);
+    // The views stay until the window is deleted: one of them may be running the handler
+    // that hid the form.
+    for (auto& [control, v] : m_views) v->detach();
+    if (m_loop) m_loop->quit();
+    hide();
+}
+
+void FormWindow::form_changed(Form&, Property what) {
+    switch (what) {
+    case Property::Caption: setWindowTitle(QString::fromStdString(m_form.caption())); break;
+    case Property::Geometry: apply_geometry(); break;
+    case Property::Pointer: apply_pointer(); break;
+    case Property::Visible:
+        if (!m_form.visible() && m_loop) m_loop->quit();
+        break;
+    default: break;
+    }
+}
+
+void FormWindow::control_changed(Control& c, Property what) {
+    if (c.kind() == ControlKind::Menu) {
+        if (m_menus) m_menus->apply(static_cast<Menu&>(c), what);
+        return;
+    }
+    if (ControlView* v = view(c)) v->apply(what);
+}
+
+void FormWindow::closeEvent(QCloseEvent* e) {
+    // The form decides: its query-unload step runs and it unloads, which hides us.
+    e->ignore();
+    if (m_attached) m_form.request_close();
+}
+
+void FormWindow::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    if (m_applying || !m_attached || !isVisible()) return;
+    QSize outer = frameGeometry().size();
+    if (outer.width() == twips_to_px_x(m_form.width()) && outer.height() == twips_to_px_y(m_form.height()))
+        return;
+    m_applying = true;
+    m_form.set_size(px_to_twips_x(outer.width()), px_to_twips_y(outer.height()));
+    m_applying = false;
+}
+
+void FormWindow::moveEvent(QMoveEvent* e) {
+    QMainWindow::moveEvent(e);
+    if (m_applying || !m_attached || !isVisible()) return;
+    QPoint at = frameGeometry().topLeft();
+    if (at.x() == twips_to_px_x(m_form.left()) && at.y() == twips_to_px_y(m_form.top())) return;
+    m_applying = true;
+    m_form.move(px_to_twips_x(at.x()), px_to_twips_y(at.y()));
+    m_applying = false;
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* e) {
+    if (!m_attached || e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) {
+        QMainWindow::keyPressEvent(e);
+        return;
+    }
+    Control* button = nullptr;
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        // Enter presses the button that has the focus, else the default button.
+        if (auto* focused = qobject_cast<QPushButton*>(focusWidget())) {
+            focused->click();
+            return;
+        }
+        button = m_form.default_button();
+    } else if (e->key() == Qt::Key_Escape) {
+        button = m_form.cancel_button();
+    }
+    if (button && button->kind() == ControlKind::CommandButton) {
+        static_cast<CommandButton*>(button)->user_click();
+        return;
+    }
+    QMainWindow::keyPressEvent(e);
+}
+
+}  // namespace zuv::ui::qt

@@ -1,0 +1,81 @@
+// The Qt backend: one window per shown form, modal showings in a nested event loop.
+#include "ui/qt/qt_ui.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+
+#include "ui/qt/standard_dialogs.h"
+
+namespace zuv::ui::qt {
+
+QtUi::QtUi() : m_previous(installed_backend()) { install_backend(this); }
+
+QtUi::~QtUi() {
+    for (auto& [form, w] : m_windows)
+        if (w) {
+            w->detach();
+            delete w.data();
+        }
+    install_backend(m_previous);
+}
+
+FormWindow* QtUi::window(const Form& form) const {
+    auto it = m_windows.find(&form);
+    return it == m_windows.end() ? nullptr : it->second.data();
+}
+
+FormWindow& QtUi::open(Form& form) {
+    if (FormWindow* w = window(form)) return *w;
+    auto* w = new FormWindow(form);
+    m_windows[&form] = w;
+    return *w;
+}
+
+int QtUi::message_box(const std::string& prompt, int style, const std::string& title) {
+    return run_message_box(QApplication::activeWindow(), prompt, style, title);
+}
+
+std::string QtUi::input_box(const std::string& prompt, const std::string& title,
+                            const std::string& default_text) {
+    return run_input_box(QApplication::activeWindow(), prompt, title, default_text);
+}
+
+void QtUi::run_modal(Form& form) {
+    if (!form.visible() || !form.loaded()) return;
+    FormWindow& w = open(form);
+    w.setWindowModality(Qt::ApplicationModal);
+    w.show();
+    w.raise();
+    w.activateWindow();
+    w.focus_first();
+    w.run_modal_loop();
+}
+
+void QtUi::show_form(Form& form) {
+    if (!form.visible()) return;
+    bool fresh = window(form) == nullptr;
+    FormWindow& w = open(form);
+    w.show();
+    w.raise();
+    w.activateWindow();
+    if (fresh) w.focus_first();
+}
+
+void QtUi::hide_form(Form& form) {
+    auto it = m_windows.find(&form);
+    if (it == m_windows.end()) return;
+    QPointer<FormWindow> w = it->second;
+    m_windows.erase(it);
+    if (!w) return;
+    // The window may be handling the event that hid the form: delete it afterwards.
+    w->detach();
+    w->deleteLater();
+}
+
+void QtUi::do_events() { QCoreApplication::processEvents(); }
+
+void QtUi::refresh(Form& form) {
+    if (FormWindow* w = window(form)) w->repaint();
+}
+
+}  // namespace zuv::ui::qt
