@@ -3,7 +3,7 @@
 // files of each directory with mode 0 and the pattern, the subdirectories with mode 10 and
 // "*.*", the find record parked with GETFFBLK/SETFFBLK around each descent - and in the
 // same run times `find ROOT -iname PATTERN` on the same tree. Prints the medians of five
-// runs each, their ratio, and the process's memory: resident size after walking a small
+// runs each (wall-clock and CPU time), their ratios, and the process's memory: resident size after walking a small
 // part of the tree and after walking all of it, and the peak.
 //
 // Usage: bench_dirkit [TOP_DIRECTORIES]   (default 25: 25 x 20 x 20 leaf directories)
@@ -164,6 +164,20 @@ long resident_kib()
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
+double seconds(const timeval& t)
+{
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+}
+
+double cpu_seconds(int who, double* user = nullptr)
+{
+    rusage u{};
+    getrusage(who, &u);
+    if (user)
+        *user = seconds(u.ru_utime);
+    return seconds(u.ru_utime) + seconds(u.ru_stime);
+}
+
 double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -202,24 +216,35 @@ int main(int argc, char** argv)
     part.walk("C:\\T00\\");
     const long rss_part = resident_kib();
 
-    std::vector<double> ours, theirs;
+    std::vector<double> ours, theirs, ours_cpu, theirs_cpu, ours_user, theirs_user;
     long our_count = 0, find_found = 0, walked = 0;
     long rss_full = 0;
     for (int run = 0; run < 6; ++run) {   // the first run of each warms up and is not counted
         Walk w{k, pattern};
+        double user_before = 0, user_after = 0;
+        double cpu = cpu_seconds(RUSAGE_SELF, &user_before);
         auto t = std::chrono::steady_clock::now();
         w.walk("C:\\");
         const double ours_s = seconds_since(t);
+        const double ours_cpu_s = cpu_seconds(RUSAGE_SELF, &user_after) - cpu;
+        const double ours_user_s = user_after - user_before;
         if (run == 0)
             rss_full = resident_kib();
+        cpu = cpu_seconds(RUSAGE_CHILDREN, &user_before);
         t = std::chrono::steady_clock::now();
         find_found = find_count(root, "*.txt");
         const double theirs_s = seconds_since(t);
+        const double theirs_cpu_s = cpu_seconds(RUSAGE_CHILDREN, &user_after) - cpu;
+        const double theirs_user_s = user_after - user_before;
         our_count = w.found;
         walked = w.directories;
         if (run > 0) {
             ours.push_back(ours_s);
             theirs.push_back(theirs_s);
+            ours_cpu.push_back(ours_cpu_s);
+            theirs_cpu.push_back(theirs_cpu_s);
+            ours_user.push_back(ours_user_s);
+            theirs_user.push_back(theirs_user_s);
         }
     }
     rusage usage{};
@@ -230,6 +255,9 @@ int main(int argc, char** argv)
                 pattern, our_count, walked, find_found);
     std::printf("median of %zu runs: DIRKIT walk %.3f s, find %.3f s, ratio %.2f (goal <= 1.50)\n",
                 ours.size(), m_ours, m_find, m_ours / m_find);
+    const double c_ours = median(ours_cpu), c_find = median(theirs_cpu);
+    std::printf("median CPU time: DIRKIT walk %.3f s (user %.3f), find %.3f s (user %.3f), ratio %.2f\n",
+                c_ours, median(ours_user), c_find, median(theirs_user), c_ours / c_find);
     std::printf("resident: %ld KiB before walking, %ld KiB after %ld directories, %ld KiB after %ld "
                 "directories (growth %+ld KiB), %ld KiB after all runs; peak %ld KiB\n",
                 rss_start, rss_part, part.directories, rss_full, walked, rss_full - rss_part,

@@ -1,7 +1,8 @@
 // Benchmark of the -lh5- encoder. Builds a corpus in a temporary directory (Japanese text
 // in CP932, a shared library, an executable, a font, a generated text, random bytes) and,
-// in the same run, compresses every file with our encoder, with jlha (its -lh5- member's
-// packed size, read back through liblhasa) and with gzip -6. Prints sizes, median times
+// in the same run, compresses every file with our encoder (counted as stored when it does
+// not shrink, as the archiver then stores it), with jlha (its member's packed size, read
+// back through liblhasa) and with gzip -6. Prints sizes, median times
 // and the ratios ours/jlha (size) and ours/gzip (time). Every stream we make is decoded
 // by liblhasa and compared before its figures count.
 #include "lha/lh5/lh5_encoder.h"
@@ -153,14 +154,17 @@ std::size_t jlha_packed_size(const std::string& dir, const std::string& file)
 
 }
 
-int main()
+// With a directory argument, the corpus is made there and kept.
+int main(int argc, char** argv)
 {
     char tmpl[] = "/tmp/lh5-bench-XXXXXX";
-    if (!mkdtemp(tmpl)) {
+    const bool keep = argc > 1;
+    if (!keep && !mkdtemp(tmpl)) {
         std::perror("mkdtemp");
         return 1;
     }
-    const std::string dir = tmpl;
+    const std::string dir = keep ? argv[1] : tmpl;
+    run("mkdir -p " + quoted(dir));
 
     run("for f in /usr/share/man/ja/man*/*.gz; do zcat \"$f\"; done 2>/dev/null"
         " | iconv -c -f UTF-8 -t CP932 2>/dev/null | head -c 409600 > " + quoted(dir + "/ja_cp932.txt"));
@@ -203,7 +207,8 @@ int main()
             times.push_back(std::chrono::duration<double>(Clock::now() - t0).count());
         }
         f.ours_s = median(times);
-        f.ours = stream.size();
+        // A member that does not shrink is stored (-lh0-), as the archiver does.
+        f.ours = std::min(stream.size(), input.size());
         if (!decodes_to(stream, input)) {
             std::printf("%-20s OUR STREAM DOES NOT DECODE\n", name);
             sound = false;
@@ -243,6 +248,7 @@ int main()
                 total.ours < total.jlha ? "smaller" : "larger");
     std::printf("time: ours %.2f x gzip -6 (goal: at most 1.0; gzip time includes starting the process)\n",
                 total.ours_s / total.gzip_s);
-    run("rm -rf " + quoted(dir));
+    if (!keep)
+        run("rm -rf " + quoted(dir));
     return sound ? 0 : 1;
 }

@@ -1,7 +1,9 @@
 // Lists generated directories of 1,000, 10,000 and 100,000 files (each with a comment in
 // its zuvi.dat) through ListDirectory, headless, and times `ls -l` on the same directory
 // in the same run. Prints per size the median of both, their ratio, and the peak memory.
-//   bench_listing [ROOT]   (default: a fresh directory under /tmp, removed afterwards)
+//   bench_listing [ROOT]   (default: a fresh directory under /tmp, removed afterwards;
+//                          a given ROOT is kept, and a later run reuses its directories)
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -41,6 +43,8 @@ public:
 
 void make_directory(const fs::path& dir, int files)
 {
+    if (fs::exists(dir / "zuvi.dat"))   // made by an earlier run on the same ROOT
+        return;
     fs::create_directories(dir);
     std::ofstream comments(dir / "zuvi.dat", std::ios::binary);
     for (int i = 0; i < files; ++i) {
@@ -62,7 +66,7 @@ double time_ls(const fs::path& dir)
     const auto start = Clock::now();
     pid_t pid = fork();
     if (pid == 0) {
-        int null = open("/dev/null", 1);
+        int null = open("/dev/null", O_WRONLY);
         dup2(null, 1);
         execlp("ls", "ls", "-l", dir.c_str(), static_cast<char*>(nullptr));
         _exit(127);
@@ -109,8 +113,8 @@ int main(int argc, char** argv)
             ours.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
             peer.push_back(time_ls(dir));
         }
-        if (zuv::state().NumRows != files) {
-            std::fprintf(stderr, "listing gave %d rows, expected %d\n", zuv::state().NumRows, files);
+        if (zuv::state().NumRows != files + 1) {   // zuvi.dat is listed too
+            std::fprintf(stderr, "listing gave %d rows, expected %d\n", zuv::state().NumRows, files + 1);
             return 1;
         }
         const double m_ours = median(ours), m_peer = median(peer);

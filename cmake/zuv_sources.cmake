@@ -24,8 +24,12 @@ function(zuv_test_program name folder)
   add_executable(${name} ${found})
   target_link_libraries(${name} PRIVATE ${ARGN} zuv_test_support GTest::gtest GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
+  # Every test runs with the time zone pinned, Qt offscreen, and the build's bin/ directory
+  # (where the libraries and assets are) and the source tree named. The variables go
+  # through `cmake -E env`, so that discovery sees them too.
+  set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
+    "${CMAKE_COMMAND};-E;env;TZ=Asia/Tokyo;QT_QPA_PLATFORM=offscreen;ZUV_BIN_DIR=${CMAKE_BINARY_DIR}/bin;ZUV_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "TZ=Asia/Tokyo;QT_QPA_PLATFORM=offscreen;ZUV_BIN_DIR=${CMAKE_BINARY_DIR}/bin;ZUV_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
     DISCOVERY_TIMEOUT 60)
 endfunction()

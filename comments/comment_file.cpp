@@ -18,6 +18,11 @@ bool is_lead_byte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0x
 // character boundaries.
 std::string cp932_bytes(const std::string& utf8, std::size_t start, std::size_t count)
 {
+    bool ascii = true;
+    for (unsigned char c : utf8)
+        ascii = ascii && c < 0x80;
+    if (ascii)
+        return start < utf8.size() ? utf8.substr(start, count) : std::string();
     const std::string bytes = platform::utf8_to_cp932_lossy(utf8);
     std::size_t pos = 0;
     while (pos < bytes.size() && pos < start)

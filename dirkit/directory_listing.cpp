@@ -1,10 +1,17 @@
 // The entries of one directory that match a wildcard, as the find record presents them:
 // names by their 8.3 form (a long host name by its alias), attributes limited to the DOS
-// bits, sizes clamped to 32 bits (a directory's size is 0), dates packed.
+// bits, sizes clamped to 32 bits (a directory's size is 0), dates packed. "." and ".."
+// carry the directory's own time, as both are written when a DOS directory is made.
 //
 // The entries the caller will report are looked up relative to the open directory while it
 // is read; the others only if they are ever reported, so that a walk asking for
 // subdirectories never looks at the files the directory itself says are regular.
+//
+// The names of the last directory read are kept, so that the enumeration that follows on
+// the same directory (the files, then the subdirectories) need not read it again. They are
+// used only while the directory's identity and times are unchanged and its last change lay
+// well before it was read, so that a change made after the reading cannot carry the same
+// time.
 #include "dirkit/directory_listing.h"
 
 #include <dirent.h>
@@ -12,11 +19,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <ctime>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <limits>
 
 #include "platform/dos_fs.h"
@@ -25,6 +31,22 @@
 
 namespace zuv::dirkit {
 namespace {
+
+// The names of a directory as the directory gives them, with what it says of their type.
+struct Names {
+    std::vector<std::string> names;
+    std::vector<std::string> shorts;   // platform::short_names of `names`
+    std::vector<bool> regular;
+};
+
+struct LastRead {
+    std::string host_dir;
+    dev_t dev = 0;
+    ino_t ino = 0;
+    timespec mtime{}, ctime{};
+    bool settled = false;
+    Names names;
+};
 
 int rank(std::string_view name)
 {
@@ -44,6 +66,53 @@ std::string join(const std::string& host_dir, const std::string& name)
     return (host_dir == "/" ? "" : host_dir) + "/" + name;
 }
 
+bool same_time(const timespec& a, const timespec& b)
+{
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+bool unchanged(const LastRead& last, const struct stat& st)
+{
+    return last.settled && last.dev == st.st_dev && last.ino == st.st_ino &&
+           same_time(last.mtime, st.st_mtim) && same_time(last.ctime, st.st_ctim);
+}
+
+void remember(LastRead& last, const std::string& host_dir, const struct stat& st, Names names)
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    last.host_dir = host_dir;
+    last.dev = st.st_dev;
+    last.ino = st.st_ino;
+    last.mtime = st.st_mtim;
+    last.ctime = st.st_ctim;
+    last.settled = st.st_mtim.tv_sec + 1 < now.tv_sec && st.st_ctim.tv_sec + 1 < now.tv_sec;
+    last.names = std::move(names);
+}
+
+bool read_names(int fd, Names& out)
+{
+    alignas(dirent64) static char buffer[32768];
+    for (;;) {
+        const ssize_t n = ::getdents64(fd, buffer, sizeof buffer);
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;
+        for (ssize_t at = 0; at < n;) {
+            const auto* e = reinterpret_cast<const dirent64*>(buffer + at);
+            at += e->d_reclen;
+            const std::string_view name = e->d_name;
+            if (name == "." || name == "..")
+                continue;
+            out.names.emplace_back(name);
+            out.regular.push_back(e->d_type == DT_REG);
+        }
+    }
+    out.shorts = platform::short_names(out.names);
+    return true;
+}
+
 // What the platform's host_entry gives, looked up relative to an open directory.
 int entry_at(int dir_fd, const char* name, platform::HostEntry& entry)
 {
@@ -58,101 +127,59 @@ int entry_at(int dir_fd, const char* name, platform::HostEntry& entry)
     return err;
 }
 
-// Fills the entry's fields from what the disk said of it.
-void fill(ListedEntry& entry, const platform::HostEntry* found, const std::string& path)
+// platform::dos_attributes for an entry of an open directory, with its write test made
+// relative to that directory instead of walking the whole path again.
+int attributes_at(int dir_fd, const std::string& name, const platform::HostEntry& found, uid_t euid)
 {
-    const bool dot = entry.host_name == "." || entry.host_name == "..";
-    const int attributes = dot ? platform::kAttrDirectory
-                               : platform::dos_attributes(*found, entry.host_name, path);
+    int attributes = 0;
+    if (found.is_directory())
+        attributes |= platform::kAttrDirectory;
+    else if (!found.is_regular())
+        attributes |= platform::kAttrSystem;
+    if (name.front() == '.')
+        attributes |= platform::kAttrHidden;
+    if (!found.is_directory() && !found.dangling &&
+        (::faccessat(dir_fd, name.c_str(), W_OK, 0) != 0 || (euid == 0 && (found.st.st_mode & 0222) == 0)))
+        attributes |= platform::kAttrReadOnly;
+    return attributes;
+}
+
+void fill(ListedEntry& entry, const platform::HostEntry& found, int attributes)
+{
     entry.attributes = static_cast<std::uint8_t>(attributes & 0x3F);
-    entry.stamp = pack_stamp(platform::dos_date_time(found->st.st_mtim));
+    entry.stamp = pack_stamp(platform::dos_date_time(found.st.st_mtim));
     entry.size = 0;
-    if (!(attributes & platform::kAttrDirectory) && !found->dangling)
+    if (!(attributes & platform::kAttrDirectory) && !found.dangling)
         entry.size = static_cast<std::uint32_t>(std::min<std::uint64_t>(
-            static_cast<std::uint64_t>(found->st.st_size), std::numeric_limits<std::uint32_t>::max()));
+            static_cast<std::uint64_t>(found.st.st_size), std::numeric_limits<std::uint32_t>::max()));
     entry.detailed = true;
 }
 
-// The names of a directory as readdir gives them, with what it says of their type.
-struct Names {
-    std::vector<std::string> names;
-    std::vector<bool> regular;
-};
-
-// The last directory read, kept so that the enumeration that follows on the same directory
-// (the files, then the subdirectories) need not read it again. It is used only while the
-// directory's identity and times are unchanged and its last change lay well before it was
-// read, so that a change made after the reading cannot carry the same time.
-struct LastRead {
-    std::string host_dir;
-    dev_t dev = 0;
-    ino_t ino = 0;
-    timespec mtime{}, ctime{};
-    bool settled = false;
-    Names names;
-};
-
-bool same_time(const timespec& a, const timespec& b)
+// The directory's host path, its status and, unless the last reading still holds, an open
+// descriptor (-1 otherwise; it is then opened when an entry needs looking up).
+bool locate(const SearchSpec& spec, const std::string* known_host, const LastRead& last,
+            std::string& host, struct stat& st, int& fd)
 {
-    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
-}
-
-const Names* cached_names(const LastRead& last, const std::string& host_dir, const struct stat& st)
-{
-    if (!last.settled || last.host_dir != host_dir || last.dev != st.st_dev || last.ino != st.st_ino ||
-        !same_time(last.mtime, st.st_mtim) || !same_time(last.ctime, st.st_ctim))
-        return nullptr;
-    return &last.names;
-}
-
-void remember(LastRead& last, const std::string& host_dir, const struct stat& st, const Names& names)
-{
-    timespec now{};
-    ::clock_gettime(CLOCK_REALTIME, &now);
-    last.host_dir = host_dir;
-    last.dev = st.st_dev;
-    last.ino = st.st_ino;
-    last.mtime = st.st_mtim;
-    last.ctime = st.st_ctim;
-    last.settled = st.st_mtim.tv_sec + 1 < now.tv_sec && st.st_ctim.tv_sec + 1 < now.tv_sec;
-    last.names = names;
-}
-
-int open_directory(const SearchSpec& spec, const std::string* known_host, std::string& host)
-{
-    const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
-    if (known_host) {
-        const int fd = ::open(known_host->c_str(), flags);
-        if (fd >= 0) {
-            host = *known_host;
-            return fd;
-        }
+    fd = -1;
+    bool have_status = false;
+    if (known_host && ::stat(known_host->c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+        host = *known_host;
+        have_status = true;
+    } else {
+        platform::Result<std::string> resolved = platform::dos().host_path(spec.directory);
+        if (!resolved)
+            return false;
+        host = std::move(*resolved);
     }
-    platform::Result<std::string> resolved = platform::dos().host_path(spec.directory);
-    if (!resolved)
-        return -1;
-    host = std::move(*resolved);
-    return ::open(host.c_str(), flags);
-}
-
-bool read_names(int fd, Names& out)
-{
-    const int own = ::dup(fd);
-    if (own < 0)
+    if (host == last.host_dir && (have_status || ::stat(host.c_str(), &st) == 0) && unchanged(last, st))
+        return true;
+    fd = ::open(host.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
         return false;
-    DIR* dir = ::fdopendir(own);
-    if (dir == nullptr) {
-        ::close(own);
+    if (::fstat(fd, &st) != 0) {
+        ::close(fd);
         return false;
     }
-    while (const dirent* e = ::readdir(dir)) {
-        const std::string_view name = e->d_name;
-        if (name == "." || name == "..")
-            continue;
-        out.names.emplace_back(name);
-        out.regular.push_back(e->d_type == DT_REG);
-    }
-    ::closedir(dir);
     return true;
 }
 
@@ -181,27 +208,20 @@ std::optional<Listing> list_matching(const SearchSpec& spec, const std::string* 
 {
     static LastRead last;
     Listing listing;
-    const int fd = open_directory(spec, known_host, listing.host_dir);
-    if (fd < 0)
-        return std::nullopt;
     struct stat own{};
-    if (::fstat(fd, &own) != 0) {
-        ::close(fd);
+    int fd = -1;
+    if (!locate(spec, known_host, last, listing.host_dir, own, fd))
         return std::nullopt;
-    }
-    Names fresh;
-    const Names* read = cached_names(last, listing.host_dir, own);
-    if (read == nullptr) {
+    if (fd >= 0) {
+        Names fresh;
         if (!read_names(fd, fresh)) {
             ::close(fd);
             return std::nullopt;
         }
-        remember(last, listing.host_dir, own, fresh);
-        read = &fresh;
+        remember(last, listing.host_dir, own, std::move(fresh));
     }
+    const Names& read = last.names;
 
-    // "." and ".." carry the directory's own time, as both are written when a DOS directory
-    // is made.
     const bool root = spec.directory.size() == 3 && spec.directory.ends_with(":\\");
     if (!root) {
         platform::HostEntry self;
@@ -209,32 +229,40 @@ std::optional<Listing> list_matching(const SearchSpec& spec, const std::string* 
         for (const char* dot : {".", ".."}) {
             if (platform::dos_wildcard_match(spec.pattern, dot)) {
                 listing.entries.push_back(dot_entry(dot));
-                fill(listing.entries.back(), &self, listing.host_dir);
+                fill(listing.entries.back(), self, platform::kAttrDirectory);
             }
         }
     }
-    const std::vector<std::string> shorts = platform::short_names(read->names);
-    for (std::size_t i = 0; i < read->names.size(); ++i) {
+    // Matching names in name order ("." and ".." are already in front).
+    std::vector<std::uint32_t> order;
+    for (std::size_t i = 0; i < read.names.size(); ++i) {
         // A name longer than 8.3 allows cannot be presented; the alias rule never makes one.
-        const std::string& short_name = shorts[i];
-        if (short_name.empty() || short_name.size() > 12 ||
-            !platform::dos_wildcard_match(spec.pattern, short_name))
-            continue;
-        ListedEntry e;
-        e.host_name = read->names[i];
-        std::memcpy(e.name, short_name.data(), short_name.size());
-        e.regular = read->regular[i];
-        if (expect == Expect::kAll || !e.regular) {
-            platform::HostEntry found;
-            if (entry_at(fd, e.host_name.c_str(), found) == 0)
-                fill(e, &found, join(listing.host_dir, e.host_name));
-        }
-        listing.entries.push_back(std::move(e));
+        const std::string& short_name = read.shorts[i];
+        if (!short_name.empty() && short_name.size() <= 12 &&
+            platform::dos_wildcard_match(spec.pattern, short_name))
+            order.push_back(static_cast<std::uint32_t>(i));
     }
-    ::close(fd);
+    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return listed_before(read.shorts[a], read.shorts[b]);
+    });
 
-    std::sort(listing.entries.begin(), listing.entries.end(),
-              [](const ListedEntry& a, const ListedEntry& b) { return listed_before(a.name, b.name); });
+    const uid_t euid = ::geteuid();
+    listing.entries.reserve(listing.entries.size() + order.size());
+    for (const std::uint32_t i : order) {
+        ListedEntry& e = listing.entries.emplace_back();
+        e.host_name = read.names[i];
+        std::memcpy(e.name, read.shorts[i].data(), read.shorts[i].size());
+        e.regular = read.regular[i];
+        if (expect == Expect::kAll || !e.regular) {
+            if (fd < 0)
+                fd = ::open(listing.host_dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            platform::HostEntry found;
+            if (fd >= 0 && entry_at(fd, e.host_name.c_str(), found) == 0)
+                fill(e, found, attributes_at(fd, e.host_name, found, euid));
+        }
+    }
+    if (fd >= 0)
+        ::close(fd);
     return listing;
 }
 
@@ -246,7 +274,7 @@ bool detail(const std::string& host_dir, ListedEntry& entry)
     platform::HostEntry found;
     if (platform::host_entry(path, found) != 0)
         return false;
-    fill(entry, &found, path);
+    fill(entry, found, platform::dos_attributes(found, entry.host_name, path));
     return true;
 }
 

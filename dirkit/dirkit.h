@@ -91,9 +91,10 @@ DIRKIT_API int16_t FINDNEXT(char* lpszFileName, int16_t iFlag);
 DIRKIT_API int16_t GETFFBLK(struct ffblk* tagFfblk, int16_t iFlag);
 
 /* Makes the 43 bytes at tagFfblk the current find record, so that FINDNEXT continues the
- * enumeration they were saved from. Returns 1. Bytes saved at any point stay usable while
- * fewer than a few thousand other parked enumerations are started after them; bytes the
- * library no longer knows make FINDNEXT return -1. */
+ * enumeration they were saved from, at the point they were saved. Returns 1. The library
+ * keeps every enumeration whose bytes were copied out by GETFFBLK until it ends, up to 4096
+ * of them, and after their end the 64 used most recently; bytes of an enumeration it no
+ * longer keeps (and bytes it never wrote) make FINDNEXT return -1. */
 DIRKIT_API int16_t SETFFBLK(const struct ffblk* tagFfblk, int16_t iFlag);
 
 /* Copies s to d, replacing the blanks that end each complete block of iSpc bytes by one

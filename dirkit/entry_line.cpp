@@ -1,44 +1,112 @@
-// The line FINDFIRST and FINDNEXT write for an entry, in each output mode. The format
-// strings are the library's contract with its callers, byte for byte.
+// The line FINDFIRST and FINDNEXT write for an entry, in each output mode. The lines are
+// those of the classic format strings, byte for byte (they are the library's contract):
+//   0   "%-12s %02u/%02u/%02u %02u:%02u:%02u %10lu\n"
+//   1   "%02u/%02u/%02u %02u:%02u:%02u %10lu %-12s\n"
+//   2   "%10lu %-12s %02u/%02u/%02u %02u:%02u:%02u\n"
+//   10  "%-12s\n"
+// written here field by field, as a walk formats a line for every entry it meets.
 #include "dirkit/entry_line.h"
 
-#include <cstdio>
 #include <cstring>
 
 namespace zuv::dirkit {
+namespace {
+
+class Line {
+public:
+    explicit Line(char* out) : m_at(out) {}
+
+    // "%-12s"
+    Line& name(const char* text)
+    {
+        const std::size_t n = strnlen(text, 12);
+        std::memcpy(m_at, text, n);
+        std::memset(m_at + n, ' ', 12 - n);
+        m_at += 12;
+        return *this;
+    }
+    // "%02u"
+    Line& two(unsigned value)
+    {
+        char digits[10];
+        int n = 0;
+        do {
+            digits[n++] = static_cast<char>('0' + value % 10);
+            value /= 10;
+        } while (value != 0);
+        if (n < 2)
+            digits[n++] = '0';
+        while (n > 0)
+            *m_at++ = digits[--n];
+        return *this;
+    }
+    // "%10lu"
+    Line& size(unsigned long value)
+    {
+        char digits[20];
+        int n = 0;
+        do {
+            digits[n++] = static_cast<char>('0' + value % 10);
+            value /= 10;
+        } while (value != 0);
+        for (int pad = 10 - n; pad > 0; --pad)
+            *m_at++ = ' ';
+        while (n > 0)
+            *m_at++ = digits[--n];
+        return *this;
+    }
+    Line& put(char c)
+    {
+        *m_at++ = c;
+        return *this;
+    }
+    Line& date(unsigned year, unsigned month, unsigned day)
+    {
+        return two(year).put('/').two(month).put('/').two(day);
+    }
+    Line& time(unsigned hour, unsigned minute, unsigned second)
+    {
+        return two(hour).put(':').two(minute).put(':').two(second);
+    }
+    void end() { *m_at = '\0'; }
+
+private:
+    char* m_at;
+};
+
+}  // namespace
 
 bool write_entry_line(int mode, const ffblk& record, uftime stamp, char* out)
 {
-    char name[sizeof record.ff_name];
-    std::memcpy(name, record.ff_name, sizeof name);
-    name[sizeof name - 1] = '\0';
     const struct ftime& t = stamp.ft;
     const unsigned year = t.ft_year + 80u, month = t.ft_month, day = t.ft_day;
     const unsigned hour = t.ft_hour, minute = t.ft_min, second = t.ft_tsec * 2u;
     const unsigned long size = record.ff_fsize;
 
-    // The longest line, a 3-digit year in modes 0 to 2, takes 43 bytes and its NUL.
-    char line[64];
+    // The longest line, a 3-digit year in modes 0 to 2, takes 43 bytes and its NUL; it is
+    // made in full before it reaches the caller's buffer.
+    char text[48];
+    Line line(text);
     switch (mode) {
     case 0:
-        std::snprintf(line, sizeof line, "%-12s %02u/%02u/%02u %02u:%02u:%02u %10lu\n",
-                      name, year, month, day, hour, minute, second, size);
+        line.name(record.ff_name).put(' ').date(year, month, day).put(' ').time(hour, minute, second)
+            .put(' ').size(size).put('\n').end();
         break;
     case 1:
-        std::snprintf(line, sizeof line, "%02u/%02u/%02u %02u:%02u:%02u %10lu %-12s\n",
-                      year, month, day, hour, minute, second, size, name);
+        line.date(year, month, day).put(' ').time(hour, minute, second).put(' ').size(size).put(' ')
+            .name(record.ff_name).put('\n').end();
         break;
     case 2:
-        std::snprintf(line, sizeof line, "%10lu %-12s %02u/%02u/%02u %02u:%02u:%02u\n",
-                      size, name, year, month, day, hour, minute, second);
+        line.size(size).put(' ').name(record.ff_name).put(' ').date(year, month, day).put(' ')
+            .time(hour, minute, second).put('\n').end();
         break;
     case 10:
-        std::snprintf(line, sizeof line, "%-12s\n", name);
+        line.name(record.ff_name).put('\n').end();
         break;
     default:
         return false;
     }
-    std::memcpy(out, line, std::strlen(line) + 1);
+    std::memcpy(out, text, std::strlen(text) + 1);
     return true;
 }
 

@@ -20,6 +20,11 @@
 //
 // A directory read again may have changed: the record then continues after the name it
 // reported last (ff_name), in name order, instead of at its position.
+//
+// The host directory of a new enumeration is taken, when it can be, from a listing still in
+// memory: that of the same DOS directory, or the entry its parent's listing presented under
+// the last component (the alias a walk was given leads to the directory it stood for). Only
+// other paths go through the file system's resolution, component by component.
 #include "dirkit/enumerations.h"
 
 #include <algorithm>

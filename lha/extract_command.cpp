@@ -14,7 +14,6 @@
 #include "lha/dest_tree.h"
 #include "lha/member_names.h"
 #include "lha/member_reader.h"
-#include "lha/output_file.h"
 #include "platform/dos_fs.h"
 
 namespace zuv::lha {
@@ -99,17 +98,18 @@ private:
             fail(shown + ": cannot create a file: " + errno_text(errno));
             return;
         }
-        OutputFile out(fd.get());
+        int write_error = 0;
         DecodeStatus status = decode_member(m_archive, h, [&](const std::uint8_t* d, std::size_t n) {
-            return out.write(d, n);
+            if (write_all(fd.get(), d, n))
+                return true;
+            write_error = errno;
+            return false;
         });
         std::string problem;
-        if (status == DecodeStatus::ok && !out.flush())
-            status = DecodeStatus::sink_failed;
         if (status != DecodeStatus::ok) {
             problem = decode_status_text(status);
             if (status == DecodeStatus::sink_failed)
-                problem += ": " + errno_text(out.error());
+                problem += ": " + errno_text(write_error);
         } else {
             mode_t perm = h.unix_mode ? (*h.unix_mode & 0777)
                                       : ((h.dos_attributes & 0x01) ? 0444 : 0666);

@@ -23,11 +23,17 @@ void put32(std::string& s, std::uint32_t v) {
 std::string build_level2_header(const NewMemberFields& f) {
     // Each extended header is its type byte and data; the chain stores before each one its
     // whole size (type, data and the following size field).
-    std::string crc_data(2, '\0');
     std::string attr, mode, code_page;
     put16(attr, f.dos_attributes);
     put16(mode, f.unix_mode);
     put32(code_page, f.name.code_page);
+    const std::size_t names = f.name.raw_name.size() + 3 +
+                              (f.name.raw_dir.empty() ? 0 : f.name.raw_dir.size() + 3);
+    const std::size_t fixed = 24 + (3 + 2) + (3 + 2) + (3 + 2) + (3 + 4) + 2;
+    // A total size whose low byte is 0 would read as the end-of-archive mark. The header is
+    // then made one byte longer inside the header CRC's extended header rather than by a
+    // byte after the chain, which some readers take for the start of the data.
+    std::string crc_data(((fixed + names) & 0xFF) == 0 ? 3 : 2, '\0');
     struct Ext {
         char type;
         const std::string* data;
@@ -58,9 +64,6 @@ std::string build_level2_header(const NewMemberFields& f) {
         h += *e.data;
     }
     put16(h, 0);
-    // A size whose low byte is 0 would read as the end-of-archive mark: pad by one byte.
-    if ((h.size() & 0xFF) == 0)
-        h += '\0';
     h[0] = static_cast<char>(h.size() & 0xFF);
     h[1] = static_cast<char>((h.size() >> 8) & 0xFF);
     std::uint16_t crc = crc16_update(0, h.data(), h.size());

@@ -1,8 +1,9 @@
 // Builds the level-2 member header this library writes: OS 'U', UNIX time, and the extended
 // headers 0x00 (header CRC), 0x01 (name), 0x02 (directory, each component ended by 0xFF),
-// 0x40 (DOS attribute), 0x50 (UNIX mode) and 0x46 (code page of the names). The length
-// of the header depends only on the name, so a header can be written first and rewritten
-// in place once the data is known.
+// 0x40 (DOS attribute), 0x50 (UNIX mode) and 0x46 (code page of the names). The low byte
+// of a header's size is never 0 (that byte would read as the end of the archive). The
+// length of a header depends only on the name, so a header can be written first and
+// rewritten in place once the data is known.
 #pragma once
 
 #include <cstdint>

@@ -2,33 +2,45 @@
 #include "lha/member_reader.h"
 
 #include <algorithm>
+#include <cstring>
 #include <lhasa.h>
 #include <memory>
 #include <vector>
 
-#include "lha/lh5/crc16.h"
 
 namespace zuv::lha {
 namespace {
 
+// The member's compressed bytes, read from the archive in large pieces: the decoders ask
+// for a few bytes at a time.
 struct CompressedSource {
     const ArchiveFile* archive;
-    std::uint64_t offset;
-    std::uint64_t remaining;
+    std::uint64_t offset;      // next byte to read from the archive
+    std::uint64_t remaining;   // bytes of the member not yet read from the archive
+    std::vector<std::uint8_t> buffer;
+    std::size_t at = 0, filled = 0;
     bool failed = false;
 };
 
 size_t read_compressed(void* buf, size_t buf_len, void* user_data) {
     auto* src = static_cast<CompressedSource*>(user_data);
-    std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(buf_len, src->remaining));
-    if (n == 0)
-        return 0;
-    if (!src->archive->read_at(src->offset, buf, n)) {
-        src->failed = true;
-        return 0;
+    if (src->at == src->filled) {
+        std::size_t n =
+            static_cast<std::size_t>(std::min<std::uint64_t>(src->buffer.size(), src->remaining));
+        if (n == 0)
+            return 0;
+        if (!src->archive->read_at(src->offset, src->buffer.data(), n)) {
+            src->failed = true;
+            return 0;
+        }
+        src->offset += n;
+        src->remaining -= n;
+        src->at = 0;
+        src->filled = n;
     }
-    src->offset += n;
-    src->remaining -= n;
+    std::size_t n = std::min(buf_len, src->filled - src->at);
+    std::memcpy(buf, src->buffer.data() + src->at, n);
+    src->at += n;
     return n;
 }
 
@@ -45,21 +57,21 @@ DecodeStatus decode_member(const ArchiveFile& archive, const MemberHeader& heade
     LHADecoderType* type = lha_decoder_for_name(method);
     if (type == nullptr)
         return DecodeStatus::unknown_method;
-    CompressedSource src{&archive, header.data_offset(), header.compressed_size};
+    CompressedSource src{&archive, header.data_offset(), header.compressed_size,
+                         std::vector<std::uint8_t>(64 * 1024)};
     std::unique_ptr<LHADecoder, DecoderDeleter> decoder(
         lha_decoder_new(type, read_compressed, &src, header.original_size));
     if (!decoder)
         return DecodeStatus::read_failed;
 
-    std::vector<std::uint8_t> buf(64 * 1024);
+    // liblhasa keeps the CRC of what it decodes; it is checked here against the header.
+    std::vector<std::uint8_t> buf(256 * 1024);
     std::uint64_t total = 0;
-    std::uint16_t crc = 0;
     for (;;) {
         std::size_t n = lha_decoder_read(decoder.get(), buf.data(), buf.size());
         if (n == 0)
             break;
         total += n;
-        crc = crc16_update(crc, buf.data(), n);
         if (!sink(buf.data(), n))
             return DecodeStatus::sink_failed;
     }
@@ -67,7 +79,7 @@ DecodeStatus decode_member(const ArchiveFile& archive, const MemberHeader& heade
         return DecodeStatus::read_failed;
     if (total != header.original_size)
         return DecodeStatus::wrong_length;
-    if (crc != header.crc)
+    if (lha_decoder_get_crc(decoder.get()) != header.crc)
         return DecodeStatus::wrong_crc;
     return DecodeStatus::ok;
 }

@@ -5,8 +5,34 @@
 
 namespace zuv {
 
+namespace {
+
+bool is_ascii(std::string_view text)
+{
+    for (unsigned char c : text)
+        if (c >= 0x80)
+            return false;
+    return true;
+}
+
+std::string fit_ascii(std::string_view text, std::size_t width)
+{
+    std::string fitted(text.substr(0, width));
+    fitted.resize(width, ' ');
+    return fitted;
+}
+
+}  // namespace
+
 std::string RowKey(std::string_view name)
 {
+    // Plain ASCII names, by far the most common, need no conversion.
+    if (is_ascii(name)) {
+        const auto dot = name.find('.');
+        if (dot == std::string_view::npos)
+            return fit_ascii(name, 12);
+        return fit_ascii(name.substr(0, dot), 9) + fit_ascii(name.substr(dot + 1), 3);
+    }
     const std::string held = platform::cp932_to_utf8(platform::utf8_to_cp932_lossy(name));
     const auto dot = held.find('.');
     if (dot == std::string::npos)
@@ -18,6 +44,8 @@ std::string RowKey(std::string_view name)
 
 std::string key_extension(std::string_view key)
 {
+    if (is_ascii(key))
+        return std::string(key.substr(key.size() < 3 ? 0 : key.size() - 3));
     const std::string bytes = platform::utf8_to_cp932_lossy(key);
     if (bytes.size() <= 3)
         return std::string(key);

@@ -7,7 +7,10 @@
 // (ASCII only; an exact match wins), and a short alias NAME~N.EXT (see dos_names.h) is
 // accepted for a long host name. An empty path is the current directory; a path beginning
 // with "/" is an absolute host path, taken as the DOS path of the drive that holds it.
-// Text is UTF-8; text files are CP932 on disk.
+// A name holding "/" or NUL fails with 75. Text is UTF-8; text files are CP932 on disk.
+//
+// Common errors: 68 the letter is not mapped, 71 its directory is missing, 76 a directory
+// on the way is missing, 53 the file is missing, 70 permission denied or read-only.
 #pragma once
 
 #include <cstdint>
@@ -57,15 +60,17 @@ public:
     const DriveMap& drive_map() const { return m_map; }
 
     // Current drive and directories. The process working directory follows the current
-    // directory of the current drive.
-    char current_drive() const { return m_current_drive; }
+    // directory of the current drive; when something else moved it (another copy of this
+    // layer inside a library, a test), the current drive and directory follow it in turn.
+    char current_drive() const;
     std::string current_directory() const;                       // "C:\WORK"; a root is "C:\"
     Result<std::string> current_directory(char drive) const;     // 68 when not mapped
     Status change_drive(std::string_view drive);                 // "d", "d:", "D:\X" (first letter)
     Status change_directory(std::string_view path);              // ChDir: the drive named in path
 
     // Paths.
-    Result<std::string> full_path(std::string_view path) const;  // absolute DOS path, no host access
+    // The absolute DOS path, spelled as given (no look-up of the names on disk).
+    Result<std::string> full_path(std::string_view path) const;
     // The host path of an entry. The last component need not exist (a file to be created);
     // every component before it must.
     Result<std::string> host_path(std::string_view path) const;
@@ -102,6 +107,7 @@ public:
     // 75 for a directory, 70 for a read-only file.
     Status delete_file(std::string_view path);
     // Refuses with 58 when the new name exists, unless it is the same file (a case change).
+    // Moves within a file system only (75 across file systems).
     Status rename(std::string_view from, std::string_view to);
     Status make_directory(std::string_view path);   // 75 when the name exists
 
@@ -126,17 +132,21 @@ private:
     Result<Target> locate(std::string_view path) const;
     Result<std::vector<std::string>> split_path(std::string_view path, char& drive) const;
     Status follow_current_directory() const;
+    void follow_working_directory() const;
 
     DriveMap m_map;
-    char m_current_drive = 'C';
-    std::string m_current_dirs[26];   // per drive: the path below the root, "" for the root, "\"-separated
+    mutable char m_current_drive = 'C';
+    mutable std::string m_current_dirs[26];   // per drive: the path below the root, "" for the root, "\"-separated
+    mutable std::string m_working_directory;  // the process's, as getcwd gave it when last seen
     std::shared_ptr<DosNameIndex> m_index;   // case-insensitive and alias look-ups per directory
 };
 
 // The file system of this process, created at first use from DriveMap::load with the
-// program directory; the program also exports the map as ZUV_DRIVES for its children.
+// program directory (app_dir.h). The map is exported as ZUV_DRIVES, so that children and
+// the libraries' own copies of this layer see the same drives.
 DosFileSystem& dos();
-// Replaces the process's file system (tests map temporary directories as drives).
+// Replaces the process's file system (tests map temporary directories as drives, see
+// tests/platform/temp_drives.h), and exports its map as ZUV_DRIVES.
 void install_dos(DriveMap map);
 
 }  // namespace zuv::platform

@@ -26,9 +26,9 @@ int open_existing(const Result<DosFileSystem::Target>& t)
         return -dos_error_from_errno(err);
     if (entry.dangling)
         return -kFileNotFound;
-    if (entry.is_directory())
+    if (!entry.is_regular())
         return -kPathFileAccessError;
-    int fd = open(t->host().c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    int fd = open(t->host().c_str(), O_RDONLY | O_CLOEXEC);
     return fd >= 0 ? fd : -last_dos_error();
 }
 

@@ -103,10 +103,8 @@ bool matches_any(const std::vector<std::string>& patterns, const std::string& na
 template <class T>
 Result<T> fail(int code) { return Result<T>::failure(code); }
 
-}  // namespace
-
 // A directory argument of the enumeration calls, as a host directory and its listing.
-static int listed_directory(const DosFileSystem& fs, std::string_view dir, std::string& host,
+int listed_directory(const DosFileSystem& fs, std::string_view dir, std::string& host,
                             std::vector<Listed>& listed)
 {
     Result<std::string> h = fs.host_path(dir);
@@ -120,7 +118,7 @@ static int listed_directory(const DosFileSystem& fs, std::string_view dir, std::
 }
 
 // Full entries for the names kept, with short names computed over the whole directory.
-static std::vector<DirEntry> detailed(const std::string& host, const std::vector<Listed>& listed,
+std::vector<DirEntry> detailed(const std::string& host, const std::vector<Listed>& listed,
                                       std::vector<std::string> kept)
 {
     std::vector<std::string> all;
@@ -156,6 +154,8 @@ static std::vector<DirEntry> detailed(const std::string& host, const std::vector
     }
     return out;
 }
+
+}  // namespace
 
 bool DosFileSystem::exists_normal(std::string_view path) const
 {

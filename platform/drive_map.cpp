@@ -245,6 +245,8 @@ std::string DriveMap::serialize() const
 void DriveMap::add(Drive drive)
 {
     drive.letter = ascii_upper(std::string(1, drive.letter))[0];
+    if (drive.letter < 'A' || drive.letter > 'Z')
+        return;
     auto at = std::lower_bound(m_drives.begin(), m_drives.end(), drive.letter,
                                [](const Drive& d, char letter) { return d.letter < letter; });
     if (at != m_drives.end() && at->letter == drive.letter)

@@ -48,7 +48,7 @@ public:
     // Entries in the ZUV_DRIVES form, so that child processes and libraries see the same map.
     std::string serialize() const;
 
-    void add(Drive drive);                      // replaces an entry of the same letter
+    void add(Drive drive);                      // replaces an entry of the same letter; not A..Z: ignored
     const Drive* find(char letter) const;       // either case; nullptr when not mapped
     const std::vector<Drive>& drives() const { return m_drives; }   // in letter order
     int drive_type(int drive_number) const;     // 0 = A:; kDriveNoRootDir when not mapped

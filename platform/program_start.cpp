@@ -91,9 +91,13 @@ static std::string_view last_component(std::string_view name)
     return cut == std::string_view::npos ? name : name.substr(cut + 1);
 }
 
-// The executable a DOS or host path (or a bare name in the current directory) names, also
-// with a trailing .EXE/.COM dropped. 70 when the file exists but cannot be executed.
-static Result<std::string> executable_at(const std::string& name, const DosFileSystem& fs)
+// The executable a program name stands for, trying the name as given and then without a
+// trailing .EXE/.COM. A path (DOS or host) is taken as it stands. A bare name is looked for
+// on PATH and then in the current directory, spelling by spelling: a file in a listed
+// directory never stands in for an installed program of the same name, while RUN.EXE of
+// the current directory still runs. 70 when only a file that cannot be executed was found.
+static Result<std::string> find_program(const std::string& name, bool is_path,
+                                        const DosFileSystem& fs)
 {
     std::vector<std::string> spellings = {name};
     if (std::string bare = without_dos_program_extension(name); !bare.empty())
@@ -101,6 +105,10 @@ static Result<std::string> executable_at(const std::string& name, const DosFileS
 
     int error = kFileNotFound;
     for (const std::string& spelling : spellings) {
+        if (!is_path) {
+            if (std::optional<std::string> found = find_on_path(spelling))
+                return *found;
+        }
         std::string host = spelling;
         if (spelling[0] != '/') {
             Result<std::string> resolved = fs.host_path(spelling);
@@ -172,27 +180,14 @@ Result<LaunchPlan> plan_command_line(std::string_view command_line, const DosFil
             return plan_alias(*alias, std::move(arguments), std::move(plan));
     }
 
-    Result<std::string> executable = executable_at(name, fs);
-    if (executable) {
-        plan.program = *executable;
-        plan.arguments = std::move(arguments);
-        return plan;
-    }
-
-    if (is_path) {
+    Result<std::string> program = find_program(name, is_path, fs);
+    if (!program && is_path) {
         if (const ProgramAlias* alias = find_program_alias(last_component(name)))
             return plan_alias(*alias, std::move(arguments), std::move(plan));
-        return Result<LaunchPlan>::failure(executable.error());
     }
-
-    std::optional<std::string> found = find_on_path(name);
-    if (!found) {
-        if (std::string bare = without_dos_program_extension(name); !bare.empty())
-            found = find_on_path(bare);
-    }
-    if (!found)
-        return Result<LaunchPlan>::failure(executable.error());
-    plan.program = *found;
+    if (!program)
+        return Result<LaunchPlan>::failure(program.error());
+    plan.program = *program;
     plan.arguments = std::move(arguments);
     return plan;
 }

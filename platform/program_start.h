@@ -3,7 +3,10 @@
 // A command line is split at blanks; double quotes group, and inside them two double
 // quotes stand for one. The program is looked up in this order: the alias table of Windows
 // programs (notepad.exe, winfile.exe, ...; see program_aliases.cpp), a DOS or host path to
-// an executable, then PATH case-insensitively with a trailing .EXE or .COM dropped.
+// an executable, then PATH case-insensitively with a trailing .EXE or .COM dropped. A bare
+// name is also looked for in the current directory, after PATH for the same spelling (the
+// name as given, then without .EXE/.COM), so a listed file never shadows an installed
+// program while RUN.EXE of the current directory still starts.
 // Arguments naming an existing file (a DOS path, or a bare name in the current directory)
 // are handed over as host paths.
 #pragma once

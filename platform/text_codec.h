@@ -2,7 +2,10 @@
 //
 // Bytes that are not valid CP932 are carried through UTF-8 as U+F700 + byte (a private-use
 // code point) and written back as the same byte, so a read-write round trip never changes
-// a file's bytes.
+// a file's bytes. The same holds for the few duplicate codes of the NEC and IBM extensions
+// (0xED40.., 0xEEEF.., 0x8790..): glibc writes their characters back under the other code,
+// so they are carried byte by byte too. Characters that CP932 writes but never reads back
+// as themselves (U+301C WAVE DASH, U+00A5 YEN SIGN, ...) are written as glibc writes them.
 #pragma once
 
 #include <optional>

@@ -53,19 +53,11 @@ public:
     void on_click(std::function<void(int)> h) { bind(&Control::on_click, std::move(h)); }
     void on_dbl_click(std::function<void(int)> h) { bind(&Control::on_dbl_click, std::move(h)); }
     void on_change(std::function<void(int)> h) { bind(&Control::on_change, std::move(h)); }
-    void on_got_focus(std::function<void(int)> h) { bind(&Control::on_got_focus, std::move(h)); }
     void on_drag_drop(std::function<void(int, Control& source, int x, int y)> h)
     {
         for (T* m : m_members) {
             int i = m->index();
             m->on_drag_drop = [h, i](Control& source, int x, int y) { h(i, source, x, y); };
-        }
-    }
-    void on_mouse_down(std::function<void(int, int button, int shift, int x, int y)> h)
-    {
-        for (T* m : m_members) {
-            int i = m->index();
-            m->on_mouse_down = [h, i](int b, int s, int x, int y) { h(i, b, s, x, y); };
         }
     }
 

@@ -31,9 +31,7 @@ platform::Status DirListBox::open(std::string_view text, bool fire)
     if (moved) m_path = *full;
     m_entries.clear();
     m_entries.reserve(subdirs->size());
-    for (const platform::DirEntry& e : *subdirs) m_entries.push_back(e.short_name);
-    detail::sort_by_name(m_entries);
-    for (std::string& e : m_entries) e = detail::join_dos_path(m_path, e);
+    for (const platform::DirEntry& e : *subdirs) m_entries.push_back(detail::join_dos_path(m_path, e.name));
     m_index = -1;
     changed(Property::List);
     if (moved && fire) fire_change();
@@ -84,7 +82,7 @@ void DirListBox::user_dbl_click(int i)
     if (!enabled()) return;
     std::string target = list(i);
     if (target.empty()) return;
-    if (i >= -1) user_click(i);
+    if (i >= -1 && i != m_index) user_click(i);
     if (!set_path(target)) (void)refresh_entries();
 }
 

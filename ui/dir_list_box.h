@@ -1,8 +1,8 @@
 // The directory list over the process's DOS file system (platform::dos()): its path (a
 // full DOS path, "C:\WORK", a root "C:\"), the subdirectories of the path as full DOS paths
 // in name order, the highlighted entry, and the path's ancestors for drawing the tree.
-// Entries use the short (8.3) names of the DOS view. It shows the current directory of
-// the current drive when its form loads.
+// Entries carry the host names (long names as they are). It shows the current directory
+// of the current drive when its form loads.
 #pragma once
 
 #include <string>
@@ -42,9 +42,9 @@ public:
     // Re-reads the subdirectories of the path.
     platform::Status refresh_entries();
 
-    // The user clicks entry i (highlight; on_click runs) or double-clicks it: user_click,
-    // then the path becomes list(i) (an ancestor for i < -1). An entry that cannot be
-    // opened any more only re-reads the list.
+    // The user clicks entry i (highlight; on_click runs) or double-clicks it: the click of
+    // its first press unless i is highlighted already, then the path becomes list(i) (an
+    // ancestor for i < -1). An entry that cannot be opened any more only re-reads the list.
     void user_click(int i);
     void user_dbl_click(int i);
 

@@ -17,7 +17,10 @@ char lower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
 
 const std::string& DriveListBox::drive() const { return list(m_index); }
 
-char DriveListBox::drive_letter() const { return m_index >= 0 ? upper(m_entries[std::size_t(m_index)][0]) : 0; }
+char DriveListBox::drive_letter() const
+{
+    return m_index >= 0 ? upper(m_entries[std::size_t(m_index)][0]) : 0;
+}
 
 const std::string& DriveListBox::list(int i) const
 {

@@ -24,8 +24,7 @@ platform::Status FileListBox::set_path(std::string_view text)
     if (moved) m_path = *full;
     m_names.clear();
     m_names.reserve(files->size());
-    for (platform::DirEntry& e : *files) m_names.push_back(std::move(e.short_name));
-    detail::sort_by_name(m_names);
+    for (platform::DirEntry& e : *files) m_names.push_back(std::move(e.name));
     m_index = -1;
     changed(Property::List);
     if (moved && on_path_change) on_path_change();
@@ -50,8 +49,7 @@ platform::Status FileListBox::read()
         auto files = platform::dos().files(m_path, m_pattern);
         if (files) {
             m_names.reserve(files->size());
-            for (platform::DirEntry& e : *files) m_names.push_back(std::move(e.short_name));
-            detail::sort_by_name(m_names);
+            for (platform::DirEntry& e : *files) m_names.push_back(std::move(e.name));
         } else {
             status = platform::Status::failure(files.error());
         }
@@ -85,7 +83,7 @@ void FileListBox::user_click(int i)
 void FileListBox::user_dbl_click(int i)
 {
     if (!enabled() || i < 0 || i >= list_count()) return;
-    user_click(i);
+    if (i != m_index) user_click(i);
     fire_dbl_click();
 }
 

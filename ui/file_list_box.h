@@ -1,7 +1,7 @@
 // The file list over the process's DOS file system (platform::dos()): the regular files
 // of its path that match its pattern (several DOS wildcards separated by ";"), hidden and
-// system files left out, as short (8.3) names in name order. It shows the current
-// directory when its form loads, with the pattern it has (default "*.*").
+// system files left out, as host names in name order (ASCII letters without case). It
+// shows the current directory when its form loads, with the pattern it has (default "*.*").
 #pragma once
 
 #include <functional>
@@ -41,7 +41,8 @@ public:
     std::function<void()> on_pattern_change;
 
     void user_click(int i);                         // highlight, then on_click
-    void user_dbl_click(int i);                     // user_click, then on_dbl_click
+    // The click of the first press unless i is highlighted already, then on_dbl_click.
+    void user_dbl_click(int i);
 
     void save_design() override;
     void restore_design() override;

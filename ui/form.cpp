@@ -22,10 +22,12 @@ namespace zuv::ui {
 
 namespace {
 
+// Never destroyed: program-wide forms (FormRef) are destroyed after every function-local
+// static, and they leave the registry then.
 std::vector<Form*>& registry()
 {
-    static std::vector<Form*> forms;
-    return forms;
+    static auto* forms = new std::vector<Form*>;
+    return *forms;
 }
 
 std::unique_ptr<Control> make_control(Form& form, const ControlSpec& spec, Control* container)

@@ -132,7 +132,7 @@ void ListBox::user_click(int i, int shift)
 void ListBox::user_dbl_click(int i)
 {
     if (!enabled() || i < 0 || i >= list_count()) return;
-    user_click(i);
+    if (i != m_index || !selected(i) || selected_count() != 1) user_click(i);
     fire_dbl_click();
 }
 

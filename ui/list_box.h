@@ -48,7 +48,8 @@ public:
     // The user clicks entry i (with kShiftMask extending from the anchor in extended
     // mode, kCtrlMask 2 toggling): the highlight and selection move, then on_click runs.
     void user_click(int i, int shift = 0);
-    // The whole double-click: user_click(i), then on_dbl_click.
+    // A double-click on entry i: the click of its first press (user_click(i)) unless i is
+    // already the only selected entry, as after the renderer's press; then on_dbl_click.
     void user_dbl_click(int i);
 
     void save_design() override;

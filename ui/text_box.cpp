@@ -130,12 +130,17 @@ void TextBox::insert_at_selection(std::string_view character)
     if (differs) fire_change();
 }
 
-void TextBox::user_set_text(const std::string& text)
+void TextBox::user_set_text(const std::string& text, int caret)
 {
+    std::string kept = text;
     if (m_max_length > 0 && characters(text) > m_max_length)
-        set_caption(text.substr(0, byte_offset(text, m_max_length)));
-    else
-        set_caption(text);
+        kept = text.substr(0, byte_offset(text, m_max_length));
+    bool differs = kept != caption();
+    store_caption(kept);
+    m_sel_start = std::clamp(caret < 0 ? m_sel_start : caret, 0, length());
+    m_sel_length = 0;
+    changed(Property::Selection);
+    if (differs) fire_change();
 }
 
 void TextBox::save_design()

@@ -36,8 +36,10 @@ public:
     // replace it, or drop it with 0), then replaces the selection, unless the text already
     // holds max_length() characters. Enter (13), Esc (27) and Tab (9) are not inserted.
     void user_type(std::string_view characters);
-    // The user replaces the whole text at once (a paste over everything), cut to max_length().
-    void user_set_text(const std::string& text);
+    // The user's edit that gives the whole new text at once (a paste, the Delete key), cut
+    // to max_length(); the caret goes to `caret` (characters), or stays where it was (within
+    // the new text) when -1. on_change runs when the text differs.
+    void user_set_text(const std::string& text, int caret = -1);
 
     void save_design() override;
     void restore_design() override;

@@ -1,45 +1,16 @@
-// Top-down splitting: a range is tried at its eighths with a quick entropy estimate of the
-// two halves; the best cut is kept when the exact sizes confirm it, and both sides are
-// tried again.
+// Top-down splitting: a range is tried at each sixteenth; the cut that gives the smallest
+// pair of blocks (exact sizes, tables included) is kept when it beats one block, and both
+// sides are tried again. A range longer than a block can hold is always cut.
 #include "lha/lh5/block_splitter.h"
 
 #include "lha/lh5/block_coder.h"
-
-#include <cmath>
-#include <cstdlib>
 
 namespace zuv::lha::lh5 {
 
 namespace {
 
-static const std::size_t kMinBlock = getenv("MINB") ? atoi(getenv("MINB")) : 1024;
-static const int kCuts = getenv("CUTS") ? atoi(getenv("CUTS")) : 8;
-
-double entropy_bits(const std::uint32_t* freq, int count, int& used)
-{
-    double total = 0;
-    double sum = 0;
-    used = 0;
-    for (int i = 0; i < count; ++i) {
-        if (freq[i]) {
-            const double f = freq[i];
-            total += f;
-            sum += f * std::log2(f);
-            ++used;
-        }
-    }
-    return total > 0 ? total * std::log2(total) - sum : 0.0;
-}
-
-double estimated_bits(const BlockStats& s)
-{
-    int used_c = 0;
-    int used_p = 0;
-    double bits = entropy_bits(s.lit_len, kNumLitLen, used_c) + entropy_bits(s.slot, kNumSlots, used_p);
-    for (int k = 2; k < kNumSlots; ++k)
-        bits += static_cast<double>(s.slot[k]) * slot_extra_bits(k);
-    return bits + 60.0 + 4.0 * used_c + 3.0 * used_p;
-}
+constexpr std::size_t kMinBlock = 512;
+constexpr int kCuts = 16;
 
 BlockStats difference(const BlockStats& a, const BlockStats& b)
 {
@@ -60,8 +31,8 @@ void split_range(const Token* tokens, std::size_t begin, std::size_t end, const 
         ends.push_back(end);
         return;
     }
-    BlockStats prefix[32];
-    std::size_t cut_at[32];
+    BlockStats prefix[kCuts];
+    std::size_t cut_at[kCuts];
     BlockStats running;
     std::size_t pos = begin;
     for (int k = 1; k < kCuts; ++k) {
@@ -70,13 +41,12 @@ void split_range(const Token* tokens, std::size_t begin, std::size_t end, const 
         pos = cut_at[k];
         prefix[k] = running;
     }
-    const double one = estimated_bits(whole);
-    double best = must ? 1e300 : one;
+    std::uint64_t best = must ? UINT64_MAX : block_bits(whole);
     int best_k = 0;
     for (int k = 1; k < kCuts; ++k) {
         if (!must && (cut_at[k] - begin < kMinBlock || end - cut_at[k] < kMinBlock))
             continue;
-        const double two = estimated_bits(prefix[k]) + estimated_bits(difference(whole, prefix[k]));
+        const std::uint64_t two = block_bits(prefix[k]) + block_bits(difference(whole, prefix[k]));
         if (two < best) {
             best = two;
             best_k = k;
@@ -86,13 +56,8 @@ void split_range(const Token* tokens, std::size_t begin, std::size_t end, const 
         ends.push_back(end);
         return;
     }
-    const BlockStats right = difference(whole, prefix[best_k]);
-    if (!must && block_bits(prefix[best_k]) + block_bits(right) >= block_bits(whole)) {
-        ends.push_back(end);
-        return;
-    }
     split_range(tokens, begin, cut_at[best_k], prefix[best_k], ends);
-    split_range(tokens, cut_at[best_k], end, right, ends);
+    split_range(tokens, cut_at[best_k], end, difference(whole, prefix[best_k]), ends);
 }
 
 }

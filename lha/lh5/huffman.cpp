@@ -1,6 +1,7 @@
-// Package-merge over the used symbols, sorted by frequency. Each level merges the leaves
-// with pairs ("packages") of the previous level; the first 2n-2 items of the last level
-// give every symbol's code length as the number of times its leaf occurs in them.
+// Optimal code lengths under a limit. When the plain Huffman code exceeds the limit,
+// package-merge runs over the used symbols, sorted by frequency: each level merges the
+// leaves with pairs ("packages") of the previous level; the first 2n-2 items of the last
+// level give every symbol's code length as the number of times its leaf occurs in them.
 #include "lha/lh5/huffman.h"
 
 #include "lha/lh5/lh5_format.h"
@@ -18,29 +19,57 @@ struct Item {
     int right;
 };
 
+// Code lengths of an optimal (unlimited) prefix code, computed in place over weights sorted
+// in ascending order (Moffat and Katajainen): on return w[i] is the length for weight i.
+void minimum_redundancy(std::uint64_t* w, int n)
+{
+    w[0] += w[1];
+    int root = 0;
+    int leaf = 2;
+    for (int next = 1; next < n - 1; ++next) {
+        if (leaf >= n || w[root] < w[leaf]) {
+            w[next] = w[root];
+            w[root++] = static_cast<std::uint64_t>(next);
+        } else {
+            w[next] = w[leaf++];
+        }
+        if (leaf >= n || (root < next && w[root] < w[leaf])) {
+            w[next] += w[root];
+            w[root++] = static_cast<std::uint64_t>(next);
+        } else {
+            w[next] += w[leaf++];
+        }
+    }
+    w[n - 2] = 0;
+    for (int next = n - 3; next >= 0; --next)
+        w[next] = w[w[next]] + 1;
+    int avail = 1;
+    int used = 0;
+    std::uint64_t depth = 0;
+    int root2 = n - 2;
+    int next = n - 1;
+    while (avail > 0) {
+        while (root2 >= 0 && w[root2] == depth) {
+            ++used;
+            --root2;
+        }
+        while (avail > used) {
+            w[next--] = depth;
+            --avail;
+        }
+        avail = 2 * used;
+        ++depth;
+        used = 0;
+    }
 }
 
-int limited_code_lengths(const std::uint32_t* freq, int count, int max_bits, std::uint8_t* lengths)
+void package_merge(const std::uint32_t* freq, const std::vector<int>& used, int max_bits, std::uint8_t* lengths)
 {
-    std::vector<int> used;
-    for (int i = 0; i < count; ++i) {
-        lengths[i] = 0;
-        if (freq[i] > 0)
-            used.push_back(i);
-    }
     const int n = static_cast<int>(used.size());
-    if (n < 2)
-        return n;
-    if (n == 2) {
-        lengths[used[0]] = lengths[used[1]] = 1;
-        return n;
-    }
-    std::stable_sort(used.begin(), used.end(), [&](int a, int b) { return freq[a] < freq[b]; });
-
     std::vector<Item> items;
     items.reserve(static_cast<std::size_t>(n) * 2 * static_cast<std::size_t>(max_bits));
     for (int i = 0; i < n; ++i)
-        items.push_back({freq[used[i]], -1 - i, 0});
+        items.push_back({freq[used[static_cast<std::size_t>(i)]], -1 - i, 0});
 
     const std::size_t keep = static_cast<std::size_t>(2 * n - 2);
     std::vector<int> level(static_cast<std::size_t>(n));
@@ -86,6 +115,36 @@ int limited_code_lengths(const std::uint32_t* freq, int count, int max_bits, std
             }
         }
     }
+}
+
+}
+
+int limited_code_lengths(const std::uint32_t* freq, int count, int max_bits, std::uint8_t* lengths)
+{
+    std::vector<int> used;
+    used.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        lengths[i] = 0;
+        if (freq[i] > 0)
+            used.push_back(i);
+    }
+    const int n = static_cast<int>(used.size());
+    if (n < 2)
+        return n;
+    std::sort(used.begin(), used.end(), [&](int a, int b) { return freq[a] != freq[b] ? freq[a] < freq[b] : a < b; });
+
+    // The plain Huffman code is optimal whenever it fits the limit; package-merge is only
+    // needed for the rare skewed tables that it does not.
+    std::vector<std::uint64_t> w(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i)
+        w[static_cast<std::size_t>(i)] = freq[used[static_cast<std::size_t>(i)]];
+    minimum_redundancy(w.data(), n);
+    if (w[0] <= static_cast<std::uint64_t>(max_bits)) {
+        for (int i = 0; i < n; ++i)
+            lengths[used[static_cast<std::size_t>(i)]] = static_cast<std::uint8_t>(w[static_cast<std::size_t>(i)]);
+        return n;
+    }
+    package_merge(freq, used, max_bits, lengths);
     return n;
 }
 

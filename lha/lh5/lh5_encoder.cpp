@@ -118,6 +118,7 @@ public:
         } else if (!run_parallel(std::move(first))) {
             return result;
         }
+        flush_pending();
         m_out.finish();
         if (!m_out.ok())
             return result;
@@ -185,18 +186,51 @@ private:
         return true;
     }
 
+    // Writes the blocks of a segment, except its last, which waits for the first block of
+    // the next segment: when one block for both comes out smaller, they are joined.
     void write_segment(const Segment& s)
     {
         std::size_t first = 0;
         for (std::size_t last : s.ends) {
-            write_block(m_out, s.tokens.data() + first, last - first);
+            const Token* tokens = s.tokens.data() + first;
+            const std::size_t count = last - first;
             first = last;
+            if (!m_pending.empty() && join_pays(tokens, count)) {
+                m_pending.insert(m_pending.end(), tokens, tokens + count);
+                continue;
+            }
+            flush_pending();
+            m_pending.assign(tokens, tokens + count);
         }
+    }
+
+    bool join_pays(const Token* tokens, std::size_t count)
+    {
+        if (m_pending.size() + count > kMaxBlockSymbols)
+            return false;
+        BlockStats a;
+        a.add(m_pending.data(), m_pending.size());
+        BlockStats b;
+        b.add(tokens, count);
+        BlockStats both = a;
+        for (int i = 0; i < kNumLitLen; ++i)
+            both.lit_len[i] += b.lit_len[i];
+        for (int i = 0; i < kNumSlots; ++i)
+            both.slot[i] += b.slot[i];
+        return block_bits(both) < block_bits(a) + block_bits(b);
+    }
+
+    void flush_pending()
+    {
+        if (!m_pending.empty())
+            write_block(m_out, m_pending.data(), m_pending.size());
+        m_pending.clear();
     }
 
     const ReadFn& m_read;
     BitWriter m_out;
     std::vector<std::uint8_t> m_window;
+    std::vector<Token> m_pending;
     bool m_eof = false;
     std::uint64_t m_total = 0;
     std::uint16_t m_crc = 0;

@@ -1,11 +1,11 @@
 // Forward shortest-path parse. price[i] is the cheapest cost of coding the first i bytes
-// of the stretch; each position relaxes its literal and every match length. The matches
-// found in the first pass are kept for the later passes, which only change the prices.
+// of the stretch; each position relaxes its literal and every length of its matches. The
+// matches of every position are searched once and kept for all passes, which only change
+// the prices.
 #include "lha/lh5/optimal_parser.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 
 namespace zuv::lha::lh5 {
@@ -13,50 +13,37 @@ namespace zuv::lha::lh5 {
 namespace {
 
 constexpr int kMaxMatchesPerPos = 32;
-static const int kTakeAtOnce = getenv("TAKE") ? atoi(getenv("TAKE")) : 96;  // a match this long is taken without weighing others
+constexpr int kTakeAtOnce = 96;  // a match this long is taken without weighing others
 constexpr std::uint32_t kInfinity = std::numeric_limits<std::uint32_t>::max() / 2;
 constexpr double kUnit = 16.0;
 constexpr std::uint32_t kMinPrice = 16;
 constexpr std::uint32_t kMaxPrice = 16 * 18;
 
+// The price of a symbol is its information content in the statistics; an unused symbol
+// is priced as if seen once, which also stands for the cost of adding it to the table.
 std::uint32_t price_of(std::uint32_t freq, double total)
 {
-    const double f = freq ? static_cast<double>(freq) : 0.5;
+    const double f = freq ? static_cast<double>(freq) : 1.0;
     const double bits = std::log2(total / f);
     return std::clamp(static_cast<std::uint32_t>(bits * kUnit + 0.5), kMinPrice, kMaxPrice);
 }
 
 }
 
-namespace {
-Costs initial_costs()
-{
-    Costs c;
-    for (int i = 0; i < 256; ++i)
-        c.lit_len[i] = 8 * 16;
-    for (int k = 0; k < kNumLitLen - 256; ++k)
-        c.lit_len[256 + k] = static_cast<std::uint32_t>((4.0 + 1.5 * std::log2(k + 1.0)) * kUnit);
-    for (int s = 0; s < kNumSlots; ++s)
-        c.slot[s] = static_cast<std::uint32_t>((3.0 + 0.25 * s + slot_extra_bits(s)) * kUnit);
-    return c;
-}
-}
-
 Costs costs_from_stats(const BlockStats& stats)
 {
-    Costs c = initial_costs();
+    Costs c;
     double total = 0;
     for (auto f : stats.lit_len)
         total += f;
-    if (total > 0)
-        for (int i = 0; i < kNumLitLen; ++i)
-            c.lit_len[i] = price_of(stats.lit_len[i], total);
+    for (int i = 0; i < kNumLitLen; ++i)
+        c.lit_len[i] = total > 0 ? price_of(stats.lit_len[i], total) : 9 * 16;
     double matches = 0;
     for (auto f : stats.slot)
         matches += f;
-    if (matches > 0)
-        for (int s = 0; s < kNumSlots; ++s)
-            c.slot[s] = price_of(stats.slot[s], matches) + static_cast<std::uint32_t>(slot_extra_bits(s) * 16);
+    for (int s = 0; s < kNumSlots; ++s)
+        c.slot[s] = (matches > 0 ? price_of(stats.slot[s], matches) : 4 * 16)
+                    + static_cast<std::uint32_t>(slot_extra_bits(s)) * 16;
     return c;
 }
 

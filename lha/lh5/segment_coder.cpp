@@ -1,18 +1,14 @@
-// After the blocks are chosen, each block is priced once more with the statistics of its
-// own tokens, so its parse fits the tables it will be written with.
+// After the blocks are chosen, each block of a segment cut in several is priced once more
+// with the statistics of its own tokens, so its parse fits the tables it is written with.
 #include "lha/lh5/segment_coder.h"
 
 #include "lha/lh5/block_splitter.h"
 
-#include <cstdlib>
-
 namespace zuv::lha::lh5 {
 
 namespace {
-int envi(const char* n, int d) { const char* v = getenv(n); return v ? atoi(v) : d; }
-const int kMaxChain = envi("CHAIN", 48);
-const int kPasses = envi("FPASS", 2);
-const int kReparse = envi("REPARSE", 0);
+constexpr int kMaxChain = 256;
+constexpr int kPasses = 3;
 
 int token_bytes(Token t)
 {
@@ -42,14 +38,10 @@ void SegmentCoder::code(Segment& segment)
         int bytes = 0;
         for (std::size_t k = first; k < last; ++k)
             bytes += token_bytes(m_tokens[k]);
-        if (kReparse > 0 && m_ends.size() > 1) {
+        if (m_ends.size() > 1) {
             BlockStats stats;
             stats.add(m_tokens.data() + first, last - first);
-            for (int r = 0; r < kReparse; ++r) {
-                m_parser.reparse(buf, begin, byte_at, byte_at + bytes, costs_from_stats(stats), m_block);
-                stats = BlockStats{};
-                stats.add(m_block.data(), m_block.size());
-            }
+            m_parser.reparse(buf, begin, byte_at, byte_at + bytes, costs_from_stats(stats), m_block);
             segment.tokens.insert(segment.tokens.end(), m_block.begin(), m_block.end());
         } else {
             segment.tokens.insert(segment.tokens.end(), m_tokens.begin() + static_cast<std::ptrdiff_t>(first),

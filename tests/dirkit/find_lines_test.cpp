@@ -56,10 +56,13 @@ TEST(FindLines, TheRecordHoldsThePackedEntry)
     ASSERT_EQ(find_first(0, "C:\\RECORD\\NAME.EXT").result, 0);
     ffblk record;
     EXPECT_EQ(dirkit().get_ffblk(&record, 0), 1);
-    EXPECT_EQ(record.ff_attrib, 0);
-    EXPECT_EQ(record.ff_ftime, 14 << 11 | 7 << 5 | 4);
-    EXPECT_EQ(record.ff_fdate, (1994 - 1980) << 9 | 3 << 5 | 5);
-    EXPECT_EQ(record.ff_fsize, 1234u);
+    // Packed fields are copied out before they are compared (they need not be aligned).
+    const int attrib = record.ff_attrib, time = record.ff_ftime, date = record.ff_fdate;
+    const std::uint32_t size = record.ff_fsize;
+    EXPECT_EQ(attrib, 0);
+    EXPECT_EQ(time, 14 << 11 | 7 << 5 | 4);
+    EXPECT_EQ(date, (1994 - 1980) << 9 | 3 << 5 | 5);
+    EXPECT_EQ(size, 1234u);
     EXPECT_STREQ(record.ff_name, "NAME.EXT");
 
     uftime stamp;

@@ -58,6 +58,8 @@ struct Damage {
     bool first_extracted;        // the member before the damage still comes out
 };
 
+void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
+
 class DamagedArchive : public Extract, public ::testing::WithParamInterface<Damage> {};
 
 TEST_P(DamagedArchive, FailsWithReportAndLeavesNoBrokenFile) {
@@ -93,9 +95,10 @@ INSTANTIATE_TEST_SUITE_P(
                    return a;
                },
                "damaged", true},
-        Damage{"HeaderSizeBroken",
+        Damage{"HeaderSizeTooSmall",
                [](std::string a) {
-                   a[second_header_offset(a) + 1] = '\x7F';
+                   a[second_header_offset(a)] = '\x05';
+                   a[second_header_offset(a) + 1] = '\x00';
                    return a;
                },
                "damaged", true},
@@ -138,6 +141,8 @@ struct UnsafeName {
     std::string member;   // the member's bytes
     std::string reason;
 };
+
+void PrintTo(const UnsafeName& u, std::ostream* os) { *os << u.name; }
 
 class UnsafeMember : public Extract, public ::testing::WithParamInterface<UnsafeName> {};
 
@@ -295,6 +300,8 @@ struct NameCase {
     CraftedMember member;
     std::string on_disk;   // UTF-8
 };
+
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.name; }
 
 class MemberNameDecoding : public Extract, public ::testing::WithParamInterface<NameCase> {};
 

@@ -81,7 +81,8 @@ Encoded encode(const Bytes& input, std::size_t chunk = 1 << 20)
     e.result = lh5_encode(
         [&](std::uint8_t* buf, std::size_t size) -> long {
             const std::size_t n = std::min({size, chunk, input.size() - at});
-            std::memcpy(buf, input.data() + at, n);
+            if (n > 0)
+                std::memcpy(buf, input.data() + at, n);
             at += n;
             return static_cast<long>(n);
         },
@@ -106,7 +107,8 @@ LhasaOutput lhasa_decode(const Bytes& stream, std::size_t original_size)
     auto callback = [](void* buf, std::size_t len, void* user) -> std::size_t {
         auto* src = static_cast<Source*>(user);
         const std::size_t n = std::min(len, src->s->size() - src->at);
-        std::memcpy(buf, src->s->data() + src->at, n);
+        if (n > 0)
+            std::memcpy(buf, src->s->data() + src->at, n);
         src->at += n;
         return n;
     };
@@ -266,7 +268,8 @@ TEST(Lh5Encoder, FailedReadsAndWritesAreReported)
                 if (at >= c.fail_read_after)
                     return -1;
                 const std::size_t n = std::min({size, input.size() - at, c.fail_read_after - at});
-                std::memcpy(buf, input.data() + at, n);
+                if (n > 0)
+                    std::memcpy(buf, input.data() + at, n);
                 at += n;
                 return static_cast<long>(n);
             },

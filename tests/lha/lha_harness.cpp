@@ -78,7 +78,9 @@ LhaRun lha(const std::string& command_line, int size) {
     r.result = library().run(command_line.c_str(), buf.data(), static_cast<int16_t>(size));
     // The report must end within the buffer; the bytes beyond it stay untouched.
     auto end = std::find(buf.begin(), buf.begin() + size, '\0');
-    EXPECT_NE(end, buf.begin() + size) << "report not NUL-terminated within " << size;
+    if (size > 0) {
+        EXPECT_NE(end, buf.begin() + size) << "report not NUL-terminated within " << size;
+    }
     for (std::size_t i = static_cast<std::size_t>(size); i < buf.size(); ++i)
         EXPECT_EQ(buf[i], '\x7F') << "written past the buffer";
     r.report.assign(buf.begin(), end);

@@ -71,8 +71,8 @@ struct CraftedMember {
     std::uint8_t os_id = 'U';
     std::uint16_t unix_mode = 0100644;
     std::uint32_t mtime = 1700000000;
-    std::optional<std::uint32_t> original_size{};   // default: the size of `data`
-    std::optional<std::uint16_t> crc{};           // default: the CRC of `data`
+    std::optional<std::uint32_t> original_size{};  // default: the size of `data`
+    std::optional<std::uint16_t> crc{};            // default: the CRC of `data`
 };
 std::string level2_member(const CraftedMember& member);
 std::string level0_member(const std::string& raw_path, const std::string& data);

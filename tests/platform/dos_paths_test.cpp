@@ -1,11 +1,15 @@
 // Paths over real temporary drives: current drive and per-drive current directories, the
 // relative forms, case-insensitive and alias resolution, host paths both ways, errors.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
+#include <cstdlib>
+#include <filesystem>
 
+#include "platform/app_dir.h"
 #include "platform/dos_fs.h"
 #include "platform/dos_names.h"
 #include "temp_drives.h"
@@ -71,7 +75,9 @@ TEST_F(DosPaths, PerDriveCurrentDirectoriesAndRelativeForms)
         {"A.TXT", "C:\\WORK\\A.TXT"},
         {"SUB\\X", "C:\\WORK\\SUB\\X"},
         {"..", "C:\\"},
-        {"..\\..\\..\\Docs", "C:\\Docs"},       // never above the root
+        {"..\\..\\Docs", "C:\\Docs"},           // never above the root
+        {"..\\..\\..\\Docs", "C:\\Docs"},
+        {"\\..\\WORK", "C:\\WORK"},
         {"\\", "C:\\"},
         {"\\Docs\\.\\F.TXT", "C:\\Docs\\F.TXT"},
         {"D:", "D:\\Music"},
@@ -117,6 +123,8 @@ TEST_F(DosPaths, ErrorsOfDrivesAndPaths)
         {"\\NOPE\\DEEPER", kPathNotFound},
         {"\\WORK\\FILE.TXT\\X", kPathNotFound},       // a file is no directory
         {"\\WORK\\NOPE", kPathNotFound},
+        {"\\WORK/SUB", kPathFileAccessError},          // no "/" inside a name: it would climb out
+        {"\\WORK\\x/../../..", kPathFileAccessError},
     };
     for (const Case& c : cases)
         EXPECT_EQ(fs.change_directory(c.path).error(), c.error) << c.path;
@@ -125,6 +133,8 @@ TEST_F(DosPaths, ErrorsOfDrivesAndPaths)
     EXPECT_EQ(fs.current_directory('Q').error(), kDeviceUnavailable);
     EXPECT_EQ(fs.full_path("Q:X").error(), kDeviceUnavailable);
     EXPECT_EQ(fs.host_path("\\NOPE\\X").error(), kPathNotFound);
+    EXPECT_EQ(fs.host_path("\\WORK\\x/../../../etc").error(), kPathFileAccessError);
+    EXPECT_EQ(fs.host_path(std::string("\\WORK\0\\x", 8)).error(), kPathFileAccessError);
     EXPECT_EQ(fs.current_directory(), "C:\\");
 
     // A mapped directory that is missing: a medium not mounted.
@@ -185,13 +195,21 @@ TEST_F(DosPaths, ShortAliasesResolveToTheLongNames)
 
 TEST_F(DosPaths, NamesCreatedAfterALookupAreFound)
 {
+    // The directory's mtime is put back after each change, as a coarse clock tick would
+    // leave it: the look-ups must not trust an index of an unchanged-looking directory.
+    std::string work = m_c + "/WORK";
+    struct stat st{};
+    ASSERT_EQ(stat(work.c_str(), &st), 0);
+    const timespec same[2] = {st.st_atim, st.st_mtim};
     DosFileSystem& fs = dos();
     EXPECT_FALSE(fs.exists_normal("C:\\WORK\\LATE.TXT"));
     m_drives.write("C/WORK/late.txt", "x");
+    ASSERT_EQ(utimensat(AT_FDCWD, work.c_str(), same, 0), 0);
     EXPECT_TRUE(fs.exists_normal("C:\\WORK\\LATE.TXT"));
-    ASSERT_EQ(unlink((m_c + "/WORK/late.txt").c_str()), 0);
+    ASSERT_EQ(unlink((work + "/late.txt").c_str()), 0);
     m_drives.write("C/WORK/Late.Txt", "y");
-    EXPECT_EQ(fs.host_path("C:\\WORK\\LATE.TXT").value_or(""), m_c + "/WORK/Late.Txt");
+    ASSERT_EQ(utimensat(AT_FDCWD, work.c_str(), same, 0), 0);
+    EXPECT_EQ(fs.host_path("C:\\WORK\\LATE.TXT").value_or(""), work + "/Late.Txt");
 }
 
 TEST_F(DosPaths, HostPathsAndDosPathsBothWays)
@@ -228,6 +246,49 @@ TEST_F(DosPaths, SymbolicLinkedRootsMatchTheWorkingDirectory)
     ASSERT_EQ(chdir((m_c + "/WORK").c_str()), 0);
     DosFileSystem fs(m_drives.map());
     EXPECT_EQ(fs.current_directory(), "L:\\WORK");
+}
+
+TEST_F(DosPaths, AnotherCopyOfTheLayerFollowsTheWorkingDirectory)
+{
+    DosFileSystem library_copy(m_drives.map());   // as libdirkit.so carries its own
+    ASSERT_TRUE(dos().change_directory("\\work\\sub"));
+    EXPECT_EQ(library_copy.current_directory(), "C:\\WORK\\SUB");
+    EXPECT_EQ(library_copy.full_path("X.TXT").value_or(""), "C:\\WORK\\SUB\\X.TXT");
+    ASSERT_TRUE(dos().change_drive("D"));
+    EXPECT_EQ(library_copy.current_drive(), 'D');
+    EXPECT_EQ(*library_copy.current_directory('C'), "C:\\WORK\\SUB");
+
+    // And back: the main copy sees a change made by the other one.
+    ASSERT_TRUE(library_copy.change_directory("D:\\Music"));
+    EXPECT_EQ(dos().current_directory(), "D:\\Music");
+    EXPECT_EQ(cwd(), m_d + "/Music");
+}
+
+TEST_F(DosPaths, TheMapIsExportedForChildrenAndLibraries)
+{
+    const char* exported = std::getenv("ZUV_DRIVES");
+    ASSERT_NE(exported, nullptr);
+    EXPECT_EQ(exported, m_drives.map().serialize());
+}
+
+TEST_F(DosPaths, ProgramDirectory)
+{
+    const char* old = std::getenv("ZUV_APPDIR");
+    std::string saved = old ? old : "";
+    m_drives.mkdir("C/ZUV");
+    setenv("ZUV_APPDIR", (m_c + "/ZUV/").c_str(), 1);
+    EXPECT_EQ(app_dir_host(), m_c + "/ZUV");
+    EXPECT_EQ(app_dir(), "C:\\ZUV\\");
+    setenv("ZUV_APPDIR", m_c.c_str(), 1);
+    EXPECT_EQ(app_dir(), "C:\\");
+
+    // Without the variable: the program file's directory, here outside every drive.
+    unsetenv("ZUV_APPDIR");
+    std::string exe_dir = std::filesystem::canonical("/proc/self/exe").parent_path().string();
+    EXPECT_EQ(app_dir_host(), exe_dir);
+    EXPECT_EQ(app_dir(), exe_dir + "/");
+    if (old)
+        setenv("ZUV_APPDIR", saved.c_str(), 1);
 }
 
 }  // namespace

@@ -93,14 +93,16 @@ TEST_F(DosTextFiles, AppendCreatesAndEndsAnUnfinishedLastLine)
 TEST_F(DosTextFiles, WriteWholeFileReplacesAtomicallyAndKeepsPermissionBits)
 {
     std::string host = m_drives.write("C/zuv.ini", "old");
-    chmod(host.c_str(), 0640);
+    chmod(host.c_str(), 0666);
+    mode_t old_mask = umask(022);   // which a new file's bits would go through
     struct stat before{};
     stat(host.c_str(), &before);
     ASSERT_TRUE(dos().write_whole_file("C:\\ZUV.INI", "new contents"));
     struct stat after{};
     stat(host.c_str(), &after);
+    umask(old_mask);
     EXPECT_EQ(slurp(host), "new contents");
-    EXPECT_EQ(after.st_mode & 07777, 0640u);
+    EXPECT_EQ(after.st_mode & 07777, 0666u);
     EXPECT_NE(after.st_ino, before.st_ino);   // a new file renamed into place
     EXPECT_EQ(entries_in_c(), 1u);
 

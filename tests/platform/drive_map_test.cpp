@@ -57,6 +57,19 @@ TEST(DriveMapParse, SerializedMapParsesBack)
     EXPECT_EQ(describe(DriveMap::parse(map.serialize(), ';', warnings)), describe(map));
 }
 
+TEST(DriveMapAdd, LetterOrderReplacementAndLettersOutsideAToZ)
+{
+    DriveMap map;
+    map.add({'d', "/d", kDriveRemote, "net"});
+    map.add({'C', "/c", kDriveFixed, ""});
+    map.add({'D', "/d2", kDriveFixed, ""});
+    map.add({'1', "/one", kDriveFixed, ""});
+    map.add({'[', "/bracket", kDriveFixed, ""});
+    EXPECT_EQ(describe(map), "C=/c,3,;D=/d2,3,;");
+    EXPECT_EQ(map.find('d'), &map.drives()[1]);
+    EXPECT_EQ(map.find('E'), nullptr);
+}
+
 TEST(DriveMapDefaults, HomeMediaNetworkAndRoot)
 {
     const char* mounts =

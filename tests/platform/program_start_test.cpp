@@ -127,6 +127,10 @@ TEST_F(PlanTest, ProgramsByPathAndOnPathIgnoringCaseAndDosExtension)
     write_executable(bin() + "/MyTool");
     write_executable(bin() + "/tool");
     write_executable(bin() + "/TOOL");
+    write_executable(bin() + "/gedit");
+    write_executable(bin() + "/run");
+    write_executable(doc() + "/gedit");
+    write_executable(doc() + "/RUN.EXE");
     struct Case {
         std::string line;
         std::string program;
@@ -141,6 +145,10 @@ TEST_F(PlanTest, ProgramsByPathAndOnPathIgnoringCaseAndDosExtension)
         {"mytool", bin() + "/MyTool", {}},
         {"TOOL", bin() + "/TOOL", {}},
         {"tool.com", bin() + "/tool", {}},
+        // A bare name: PATH first, then the current directory, for each spelling in turn.
+        {"gedit", bin() + "/gedit", {}},
+        {"RUN.EXE", doc() + "/RUN.EXE", {}},
+        {"run", bin() + "/run", {}},
     };
     for (const Case& c : cases) {
         Result<LaunchPlan> p = plan(c.line);

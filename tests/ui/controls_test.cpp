@@ -137,13 +137,22 @@ TEST_F(ControlsTest, TextBoxKeyPressMayReplaceOrDropTheCharacter)
     EXPECT_EQ(keys, (std::vector<int>{'a', '?', 'b', 13}));
 }
 
-TEST_F(ControlsTest, TextBoxPasteIsCutToTheMaximumLength)
+TEST_F(ControlsTest, TextBoxPasteIsCutToTheMaximumLengthAndKeepsTheCaret)
 {
+    int changes = 0;
+    f.Text1.on_change = [&] { ++changes; };
     f.Text1.set_max_length(4);
-    f.Text1.user_set_text("ABCDEF");
+    f.Text1.user_set_text("ABCDEF", 4);
     EXPECT_EQ(f.Text1.text(), "ABCD");
+    EXPECT_EQ(f.Text1.sel_start(), 4);
+    f.Text1.set_sel_start(2);
+    f.Text1.user_set_text("ABD");          // the Delete key at the caret
+    EXPECT_EQ(f.Text1.sel_start(), 2);
+    f.Text1.user_set_text("ABD");
+    EXPECT_EQ(changes, 2);
     f.Text1.set_text("ABCDEF");
     EXPECT_EQ(f.Text1.text(), "ABCDEF") << "code is not limited";
+    EXPECT_EQ(f.Text1.sel_start(), 0) << "a text set by code puts the caret at the start";
 }
 
 TEST_F(ControlsTest, CheckBoxValueChangesRunTheClickHandler)
@@ -267,6 +276,11 @@ TEST_F(ControlsTest, ListBoxDoubleClickIsAClickOnTheEntryThenTheDoubleClick)
     list.on_dbl_click = [&] { events.push_back("dbl " + std::to_string(list.list_index())); };
     list.user_dbl_click(1);
     EXPECT_EQ(events, (std::vector<std::string>{"click 1", "dbl 1"}));
+    // After the press the renderer has reported, the double-click adds no second click.
+    events.clear();
+    list.user_click(2);
+    list.user_dbl_click(2);
+    EXPECT_EQ(events, (std::vector<std::string>{"click 1", "dbl 2"}));
 }
 
 TEST_F(ControlsTest, ListBoxTellsObserversWhatChanged)

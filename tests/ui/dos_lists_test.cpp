@@ -38,7 +38,7 @@ std::vector<std::string> entries(const DriveListBox& d)
     return out;
 }
 
-// C: holds WORK with subdirectories and a mix of files; D: is a labelled removable drive
+// C: holds WORK with subdirectories and a mix of files (long names shown as they are); D: is a labelled removable drive
 // with its own current directory; E: is a removable drive whose medium is missing.
 class DosListsTest : public ::testing::Test {
 protected:
@@ -52,7 +52,8 @@ protected:
                                 "C/DOS", "usb/PHOTO"})
             drives.mkdir(dir);
         for (const char* file : {"C/WORK/b.txt", "C/WORK/A.TXT", "C/WORK/PROG.EXE", "C/WORK/TOOL.COM",
-                                 "C/WORK/readme", "C/WORK/.secret.txt", "C/WORK/MAIN.C", "C/CONFIG.SYS"})
+                                 "C/WORK/readme", "C/WORK/.secret.txt", "C/WORK/my notes.v2.txt",
+                                 "C/WORK/MAIN.C", "C/CONFIG.SYS"})
             drives.write(file, "x");
         ASSERT_EQ(::symlink("nowhere.txt", drives.path("C/WORK/DANGLE.TXT").c_str()), 0);
         drives.install();
@@ -78,11 +79,11 @@ TEST_F(DosListsTest, AtLoadTheListsShowTheCurrentDriveAndDirectory)
         << "the pattern the form's constructor set";
 }
 
-TEST_F(DosListsTest, DirectoryListEntriesAreFullShortPathsInNameOrder)
+TEST_F(DosListsTest, DirectoryListEntriesAreFullPathsInNameOrder)
 {
     SampleForm f;
     f.load();
-    EXPECT_EQ(entries(f.Dir1), (std::vector<std::string>{"C:\\WORK\\bin", "C:\\WORK\\LONGFO~1", "C:\\WORK\\SRC"}));
+    EXPECT_EQ(entries(f.Dir1), (std::vector<std::string>{"C:\\WORK\\bin", "C:\\WORK\\Long Folder Name", "C:\\WORK\\SRC"}));
     EXPECT_TRUE(f.Dir1.has_parent());
     EXPECT_EQ(f.Dir1.ancestors(), (std::vector<std::string>{"C:\\", "C:\\WORK"}));
     EXPECT_EQ(f.Dir1.list(-1), "C:\\WORK");
@@ -165,7 +166,7 @@ TEST_F(DosListsTest, DirectoryListHighlightAndOpen)
     EXPECT_EQ(f.Dir1.list_index(), -1);
     f.Dir1.user_dbl_click(-3);             // two levels up: the root
     EXPECT_EQ(f.Dir1.path(), "C:\\");
-    EXPECT_EQ(events, (std::vector<std::string>{"click 2", "click 2", "change C:\\WORK\\SRC", "change C:\\"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"click 2", "change C:\\WORK\\SRC", "change C:\\"}));
     f.Dir1.set_list_index(50);
     EXPECT_EQ(f.Dir1.list_index(), 1);
     f.Dir1.set_list_index(-7);
@@ -179,7 +180,7 @@ TEST_F(DosListsTest, OpeningADirectoryRemovedMeanwhileOnlyRereadsTheList)
     std::filesystem::remove_all(drives.path("C/WORK/SRC"));
     f.Dir1.user_dbl_click(2);
     EXPECT_EQ(f.Dir1.path(), "C:\\WORK");
-    EXPECT_EQ(entries(f.Dir1), (std::vector<std::string>{"C:\\WORK\\bin", "C:\\WORK\\LONGFO~1"}));
+    EXPECT_EQ(entries(f.Dir1), (std::vector<std::string>{"C:\\WORK\\bin", "C:\\WORK\\Long Folder Name"}));
 }
 
 struct PatternCase {
@@ -203,8 +204,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, FileListPatterns,
     ::testing::Values(
         // .secret.txt is hidden, DANGLE.TXT a dangling link (system), SRC a directory.
-        PatternCase{"everything", "*.*", {"A.TXT", "b.txt", "MAIN.C", "PROG.EXE", "readme", "TOOL.COM"}},
-        PatternCase{"one_extension_any_case", "*.txt", {"A.TXT", "b.txt"}},
+        PatternCase{"everything", "*.*",
+                    {"A.TXT", "b.txt", "MAIN.C", "my notes.v2.txt", "PROG.EXE", "readme", "TOOL.COM"}},
+        PatternCase{"one_extension_any_case", "*.txt", {"A.TXT", "b.txt", "my notes.v2.txt"}},
         PatternCase{"several_patterns", "*.exe;*.com", {"PROG.EXE", "TOOL.COM"}},
         PatternCase{"question_mark", "?.TXT", {"A.TXT", "b.txt"}},
         PatternCase{"no_extension", "*.", {"readme"}},
@@ -229,7 +231,7 @@ TEST_F(DosListsTest, FileListFollowsTheDirectoryListAndTheTextBoxAsTheDialogsWir
     EXPECT_EQ(f.File1.pattern(), "M.*");
     EXPECT_EQ(entries(f.File1), (std::vector<std::string>{}));
     f.Text1.user_type("*");
-    EXPECT_EQ(entries(f.File1), (std::vector<std::string>{"MAIN.C"}));
+    EXPECT_EQ(entries(f.File1), (std::vector<std::string>{"MAIN.C", "my notes.v2.txt"}));
     ASSERT_TRUE(f.Dir1.set_path(".."));
     EXPECT_EQ(entries(f.File1), (std::vector<std::string>{}));
     f.Text1.set_text("*.SYS");

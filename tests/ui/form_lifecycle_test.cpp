@@ -389,3 +389,21 @@ TEST(FormFocus, ShowingGivesTheFocusToTheFirstTabStopThatTakesInput)
 
 }  // namespace
 }  // namespace zuv::ui::test
+
+namespace zuv::ui::test {
+namespace {
+
+// A program-wide form outlives every function-local static: its destruction at exit must
+// not touch any of them.
+FormRef<SampleForm> g_program_wide;
+
+TEST(FormRefTest, AProgramWideFormMayStayUntilTheProgramEnds)
+{
+    g_program_wide->set_caption("loaded until exit");
+    EXPECT_TRUE(g_program_wide.loaded());
+    std::vector<Form*> forms = Form::all_forms();
+    EXPECT_NE(std::find(forms.begin(), forms.end(), g_program_wide.peek()), forms.end());
+}
+
+}  // namespace
+}  // namespace zuv::ui::test

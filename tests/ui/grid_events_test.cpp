@@ -69,6 +69,7 @@ struct KeyCase {
     const char* what;
     int key, shift, row, col;       // key and the cell it starts from
     int want_row, want_col;         // the current cell when key release runs
+    friend void PrintTo(const KeyCase& k, std::ostream* os) { *os << k.what; }
 };
 
 class GridKeys : public ::testing::TestWithParam<KeyCase> {};

@@ -50,6 +50,7 @@ TEST(GridModel, ResizingKeepsRowsThatStayAndAddsEmptyOnes) {
 struct FillCase {
     const char* what;
     int row0, col0, row1, col1;
+    friend void PrintTo(const FillCase& f, std::ostream* os) { *os << f.what; }
 };
 
 class GridFill_ : public ::testing::TestWithParam<FillCase> {};

@@ -78,3 +78,16 @@ inline void send_key(QWidget* w, int key, const QString& text = {}, Qt::Keyboard
 }
 
 }  // namespace zuv::ui::qt::testing
+
+#include <QImage>
+
+namespace zuv::ui::qt::testing {
+
+// A picture asset of one colour in the program directory.
+inline void write_picture(const std::string& name, QSize size, QColor colour) {
+    QImage img(size, QImage::Format_ARGB32);
+    img.fill(colour);
+    img.save(QString::fromStdString((app_dir() / name).string()), "PNG");
+}
+
+}  // namespace zuv::ui::qt::testing

@@ -32,8 +32,9 @@ public:
     // Whether the widget takes the keyboard focus (tab order, first focus).
     virtual bool focusable() const { return false; }
     // The window stops following the form (it is hidden and deleted later): views that
-    // registered elsewhere in the model leave it now.
-    virtual void detach() {}
+    // registered elsewhere in the model leave it now, or only forget it when the model is
+    // gone already.
+    virtual void detach(bool model_alive) { (void)model_alive; }
 
 protected:
     virtual void apply_geometry();

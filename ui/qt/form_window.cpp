@@ -91,8 +91,8 @@ void FormWindow::apply_flags() {
 void FormWindow::apply_geometry() {
     m_applying = true;
     QSize outer(twips_to_px_x(m_form.width()), twips_to_px_y(m_form.height()));
-    QSize frame = isVisible() ? frameGeometry().size() - geometry().size() : QSize(0, 0);
-    QSize inside = (outer - frame).expandedTo(QSize(1, 1));
+    m_frame = frame_size();
+    QSize inside = (outer - m_frame).expandedTo(QSize(1, 1));
     if (m_form.border_style() == BorderStyle::Sizable) {
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -102,6 +102,21 @@ void FormWindow::apply_geometry() {
     }
     move(twips_to_px_x(m_form.left()), twips_to_px_y(m_form.top()));
     m_applying = false;
+}
+
+QSize FormWindow::frame_size() const {
+    return isVisible() ? frameGeometry().size() - geometry().size() : QSize(0, 0);
+}
+
+bool FormWindow::refit_to_frame() {
+    if (!m_attached || frame_size() == m_frame) return false;
+    apply_geometry();
+    return true;
+}
+
+void FormWindow::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    refit_to_frame();
 }
 
 void FormWindow::apply_pointer() {
@@ -126,13 +141,13 @@ void FormWindow::run_modal_loop() {
     if (m_form.visible() && m_form.loaded()) loop.exec();
 }
 
-void FormWindow::detach() {
+void FormWindow::detach(bool form_alive) {
     if (!m_attached) return;
     m_attached = false;
-    m_form.remove_observer(this);
+    if (form_alive) m_form.remove_observer(this);
     // The views stay until the window is deleted: one of them may be running the handler
     // that hid the form.
-    for (auto& [control, v] : m_views) v->detach();
+    for (auto& [control, v] : m_views) v->detach(form_alive);
     if (m_loop) m_loop->quit();
     hide();
 }
@@ -165,7 +180,7 @@ void FormWindow::closeEvent(QCloseEvent* e) {
 
 void FormWindow::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
-    if (m_applying || !m_attached || !isVisible()) return;
+    if (m_applying || !m_attached || !isVisible() || refit_to_frame()) return;
     QSize outer = frameGeometry().size();
     if (outer.width() == twips_to_px_x(m_form.width()) && outer.height() == twips_to_px_y(m_form.height()))
         return;
@@ -176,7 +191,7 @@ void FormWindow::resizeEvent(QResizeEvent* e) {
 
 void FormWindow::moveEvent(QMoveEvent* e) {
     QMainWindow::moveEvent(e);
-    if (m_applying || !m_attached || !isVisible()) return;
+    if (m_applying || !m_attached || !isVisible() || refit_to_frame()) return;
     QPoint at = frameGeometry().topLeft();
     if (at.x() == twips_to_px_x(m_form.left()) && at.y() == twips_to_px_y(m_form.top())) return;
     m_applying = true;

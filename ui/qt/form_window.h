@@ -35,8 +35,9 @@ public:
     void focus_first();
     // Runs a nested event loop until the form is hidden (a modal showing).
     void run_modal_loop();
-    // Stops following the form for good: the window is hidden and deleted later.
-    void detach();
+    // Stops following the form for good: the window is hidden and deleted later. When the
+    // form object is gone already, the window only forgets it.
+    void detach(bool form_alive = true);
 
     void form_changed(Form& form, Property what) override;
     void control_changed(Control& control, Property what) override;
@@ -45,12 +46,17 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void build();
     void apply_flags();
     void apply_geometry();
+    // Fits the window to the form's outer size again once the frame's size is known or has
+    // changed; returns whether it did.
+    bool refit_to_frame();
+    QSize frame_size() const;
     void apply_pointer();
 
     Form& m_form;
@@ -60,6 +66,7 @@ private:
     QPointer<QEventLoop> m_loop;
     bool m_attached = true;
     bool m_applying = false;
+    QSize m_frame{0, 0};       // frame size the last fitting allowed for
 };
 
 }  // namespace zuv::ui::qt

@@ -15,7 +15,7 @@ public:
         if (what == Property::Geometry || what == Property::Font) m_view->layout_changed();
     }
     bool focusable() const override { return true; }
-    void detach() override { m_view->detach(); }
+    void detach(bool model_alive) override { m_view->detach(model_alive); }
 
 protected:
     void apply_colors() override {}    // the grid draws in its own colours

@@ -41,10 +41,10 @@ GridView::GridView(Grid& grid, QWidget* parent) : QAbstractScrollArea(parent), m
 
 GridView::~GridView() { detach(); }
 
-void GridView::detach() {
+void GridView::detach(bool model_alive) {
     if (!m_attached) return;
     m_attached = false;
-    m_grid.remove_grid_observer(this);
+    if (model_alive) m_grid.remove_grid_observer(this);
 }
 
 int GridView::row_height_px() const { return std::max(1, twips_to_px_y(m_grid.row_height())); }
@@ -54,7 +54,16 @@ void GridView::layout_changed() {
     viewport()->update();
 }
 
+void GridView::request_update() {
+    // Filling a listing changes cells and the current cell hundreds of thousands of times
+    // between two paints: one request is enough.
+    if (m_update_pending) return;
+    m_update_pending = true;
+    viewport()->update();
+}
+
 void GridView::update_scroll_bar() {
+    m_bar_pending = false;
     if (!m_attached) return;
     m_syncing = true;
     QScrollBar* bar = verticalScrollBar();
@@ -76,16 +85,21 @@ void GridView::grid_changed(Grid&, GridChange what, int first_row, int last_row)
     if (!m_attached) return;
     switch (what) {
     case GridChange::Cells:
-        if (rows_on_screen(first_row, last_row)) viewport()->update();
+        if (rows_on_screen(first_row, last_row)) request_update();
         break;
     case GridChange::Rows:
     case GridChange::Scroll:
-        update_scroll_bar();
-        viewport()->update();
+        // A listing moves the current row through every row: the bar follows once the
+        // event loop runs again; the rows are drawn from the model either way.
+        if (!m_bar_pending) {
+            m_bar_pending = true;
+            QMetaObject::invokeMethod(this, [this] { update_scroll_bar(); }, Qt::QueuedConnection);
+        }
+        request_update();
         break;
     case GridChange::Columns:
     case GridChange::Current:
-        viewport()->update();
+        request_update();
         break;
     }
 }
@@ -119,19 +133,24 @@ void GridView::paint_cell(QPainter& p, const QRect& r, int row, int col, bool cu
     }
     const std::string& text = m_grid.cell_text(row, col);
     if (!text.empty()) {
+        QString shown = QString::fromStdString(text);
         int align = Qt::AlignVCenter | Qt::TextSingleLine;
-        switch (m_grid.col_alignment(col)) {
+        // A text wider than its cell shows its beginning, whatever the alignment.
+        Alignment a = p.fontMetrics().horizontalAdvance(shown) > content.width() ? Alignment::Left
+                                                                                 : m_grid.col_alignment(col);
+        switch (a) {
         case Alignment::Left: align |= Qt::AlignLeft; break;
         case Alignment::Right: align |= Qt::AlignRight; break;
         case Alignment::Center: align |= Qt::AlignHCenter; break;
         }
         p.setPen(current ? kCurrentText : kText);
-        p.drawText(content, align, QString::fromStdString(text));
+        p.drawText(content, align, shown);
     }
     p.restore();
 }
 
 void GridView::paintEvent(QPaintEvent*) {
+    m_update_pending = false;
     if (!m_attached) return;
     QPainter p(viewport());
     p.fillRect(viewport()->rect(), kBackground);

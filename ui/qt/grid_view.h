@@ -20,8 +20,9 @@ public:
     int row_height_px() const;
     // The model's size or font changed: scroll bar and row height follow.
     void layout_changed();
-    // Stops following the model, before the model may go away.
-    void detach();
+    // Stops following the model, before the model may go away (or after it went, when
+    // `model_alive` is false).
+    void detach(bool model_alive = true);
 
     void grid_changed(Grid& grid, GridChange what, int first_row, int last_row) override;
 
@@ -39,12 +40,15 @@ protected:
 
 private:
     void update_scroll_bar();
+    void request_update();
     bool rows_on_screen(int first_row, int last_row) const;
     void paint_cell(class QPainter& p, const QRect& r, int row, int col, bool current, bool selected);
 
     Grid& m_grid;
     bool m_attached = true;
     bool m_syncing = false;
+    bool m_bar_pending = false;
+    bool m_update_pending = false;
 };
 
 }  // namespace zuv::ui::qt

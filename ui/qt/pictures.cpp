@@ -1,4 +1,4 @@
-// Asset pixmaps resolved in the program's directory, cached by name.
+// Asset pixmaps resolved in the program's directory, cached by name once loaded.
 #include "ui/qt/pictures.h"
 
 #include <QDir>
@@ -15,7 +15,8 @@ QPixmap picture(const std::string& asset) {
     auto it = cache.constFind(name);
     if (it != cache.constEnd()) return *it;
     QPixmap p(QDir(QString::fromStdString(platform::app_dir_host())).filePath(name));
-    cache.insert(name, p);
+    // A missing file is looked for again next time: it draws nothing meanwhile.
+    if (!p.isNull()) cache.insert(name, p);
     return p;
 }
 

@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <algorithm>
+#include <vector>
 
 #include "ui/qt/standard_dialogs.h"
 
@@ -11,9 +13,11 @@ namespace zuv::ui::qt {
 QtUi::QtUi() : m_previous(installed_backend()) { install_backend(this); }
 
 QtUi::~QtUi() {
+    // A form destroyed while shown has left the list of forms; its window only forgets it.
+    std::vector<Form*> alive = Form::all_forms();
     for (auto& [form, w] : m_windows)
         if (w) {
-            w->detach();
+            w->detach(std::find(alive.begin(), alive.end(), form) != alive.end());
             delete w.data();
         }
     install_backend(m_previous);

@@ -2,8 +2,8 @@
 // input boxes, modal forms in a nested event loop. Constructing a QtUi installs it as the
 // backend (after the QApplication exists); destroying it puts back the one before.
 // A shown form has a window; hiding or unloading it closes the window, and showing it
-// again builds a new one from the form's controls as they are then. A form must not be
-// destroyed while it is shown.
+// again builds a new one from the form's controls as they are then. Unload or hide a form
+// before its object is destroyed: its window reads the controls while it is shown.
 #pragma once
 
 #include <QPointer>

@@ -16,7 +16,7 @@ public:
             if (m_attached && m_model.running()) m_model.fire_timer();
         });
     }
-    void detach() override {
+    void detach(bool) override {
         m_attached = false;
         m_timer.stop();
     }

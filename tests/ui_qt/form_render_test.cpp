@@ -1,0 +1,150 @@
+// A rendered form: widgets at the controls' twips geometry inside their containers, the
+// window's outer size, properties followed as they change, and the fonts the forms name
+// resolved to installed faces.
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+
+#include "tests/ui_qt/qt_fixture.h"
+#include "tests/ui_qt/sample_form.h"
+#include "ui/qt/font_map.h"
+
+namespace zuv::ui::qt {
+namespace {
+
+using testing::QtTest;
+using testing::SampleForm;
+
+class FormRender : public QtTest {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(QGuiApplication::primaryScreen()->logicalDotsPerInchX(), 96)
+            << "the expected pixels below are at 15 twips a pixel";
+        testing::write_picture("render_icon.png", {32, 32}, QColor(0, 0, 255));
+        form.set_icon("render_icon.png");
+        form.show();
+        window = ui.window(form);
+        ASSERT_NE(window, nullptr);
+    }
+    void TearDown() override { form.unload(); }
+    QWidget* widget(const Control& c) { return window->widget_of(c); }
+
+    SampleForm form;
+    FormWindow* window = nullptr;
+};
+
+TEST_F(FormRender, WidgetsSitAtTheTwipsGeometryOfTheirContainer) {
+    struct Case {
+        const Control& control;
+        QRect px;
+        const Control* container;
+    };
+    const Case cases[] = {
+        {form.Picture1, {0, 0, 480, 25}, nullptr},
+        {form.Image1, {32, -4, 32, 32}, &form.Picture1},
+        {form.Label1, {64, 4, 17, 17}, &form.Picture1},
+        {form.Label2, {80, 40, 160, 20}, nullptr},
+        {form.Text1, {20, 67, 200, 24}, nullptr},
+        {form.Ok, {20, 100, 80, 28}, nullptr},
+        {form.Grid1, {0, 140, 480, 120}, nullptr},
+    };
+    for (const Case& c : cases) {
+        QWidget* w = widget(c.control);
+        ASSERT_NE(w, nullptr) << c.control.name();
+        EXPECT_EQ(w->geometry(), c.px) << c.control.name();
+        QWidget* parent = c.container ? widget(*c.container) : window->client();
+        EXPECT_EQ(w->parentWidget(), parent) << c.control.name();
+    }
+    EXPECT_EQ(window->frameGeometry().size(), QSize(500, 360)) << "the form's size is the outer size";
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("ZUV 0.60"));
+    EXPECT_FALSE(window->windowIcon().isNull());
+    Qt::WindowFlags f = window->windowFlags();
+    EXPECT_TRUE(f & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(f & Qt::WindowMaximizeButtonHint) << "a sizable frame with both boxes";
+}
+
+TEST_F(FormRender, WidgetsFollowTheControlsAsTheyChange) {
+    QWidget* label = widget(form.Label2);
+    form.Label2.move(1500, 750);
+    EXPECT_EQ(label->geometry(), QRect(100, 50, 160, 20));
+    form.Label2.set_caption("ｺﾋﾟｰ先");
+    EXPECT_EQ(static_cast<QLabel*>(label)->text(), QStringLiteral("ｺﾋﾟｰ先"));
+    form.Label2.set_visible(false);
+    EXPECT_FALSE(label->isVisible());
+    form.Label2.set_visible(true);
+    EXPECT_TRUE(label->isVisible());
+    form.Label2.set_fore_color({0, 0, 255});
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+
+    form.Ok.set_enabled(false);
+    EXPECT_FALSE(widget(form.Ok)->isEnabled());
+    form.Cancel.set_caption("閉じる");
+    EXPECT_EQ(static_cast<QPushButton*>(widget(form.Cancel))->text(), QStringLiteral("閉じる"));
+
+    form.Text1.set_text("abc");
+    EXPECT_EQ(static_cast<QLineEdit*>(widget(form.Text1))->text(), QStringLiteral("abc"));
+
+    form.set_caption("ZUV 検索");
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("ZUV 検索"));
+    form.set_size(9000, 6000);
+    EXPECT_EQ(window->frameGeometry().size(), QSize(600, 400));
+}
+
+TEST_F(FormRender, LaterControlsStackInFrontUntilTheOrderChanges) {
+    QWidget* picture = widget(form.Picture1);
+    QWidget* label = widget(form.Label2);
+    QList<QWidget*> order = window->client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    EXPECT_LT(order.indexOf(picture), order.indexOf(label));
+    form.Picture1.bring_to_front();
+    order = window->client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    EXPECT_GT(order.indexOf(picture), order.indexOf(label)) << "children are listed back to front";
+}
+
+TEST_F(FormRender, MenusStandInTheMenuBarWithTheirAccessKeys) {
+    QMenuBar* bar = window->menuBar();
+    ASSERT_TRUE(bar->isVisible());
+    QList<QAction*> top = bar->actions();
+    ASSERT_EQ(top.size(), 2);
+    EXPECT_EQ(top[0]->text(), QStringLiteral("ﾌｧｲﾙ(&F)"));
+    ASSERT_NE(top[0]->menu(), nullptr) << "a menu with entries drops down";
+    QList<QAction*> items = top[0]->menu()->actions();
+    ASSERT_EQ(items.size(), 3);
+    EXPECT_EQ(items[0]->text(), QStringLiteral("ｺﾋﾟｰ(&C)"));
+    EXPECT_TRUE(items[1]->isSeparator());
+    EXPECT_EQ(items[2]->text(), QStringLiteral("終了(&X)"));
+    EXPECT_EQ(top[1]->text(), QStringLiteral("編集(&E)"));
+    EXPECT_EQ(top[1]->menu(), nullptr) << "a menu-bar command acts without a submenu";
+
+    form.mnFCopy.set_enabled(false);
+    EXPECT_FALSE(items[0]->isEnabled());
+    form.mnEdit.set_visible(false);
+    EXPECT_FALSE(top[1]->isVisible());
+}
+
+TEST(FontMap, TheFacesTheFormsNameResolveToInstalledFaces) {
+    testing::qt_app();
+    struct Case {
+        const char* face;
+        const char* family;
+    };
+    const Case cases[] = {
+        {"ＭＳ 明朝", "IPAMincho"},
+        {"@ＭＳ 明朝", "IPAMincho"},
+        {"ＭＳ ゴシック", "IPAGothic"},
+        {"System", "DejaVu Sans"},
+        {"MS Sans Serif", "DejaVu Sans"},
+    };
+    for (const Case& c : cases) {
+        QFont f = qt_font({c.face, 12, false});
+        EXPECT_EQ(QFontInfo(f).family(), QString::fromUtf8(c.family)) << c.face;
+        EXPECT_EQ(QFontInfo(f).pointSizeF(), 12) << c.face;
+    }
+    EXPECT_TRUE(QFontInfo(qt_font({"System", 9.75, true})).bold());
+}
+
+}  // namespace
+}  // namespace zuv::ui::qt

@@ -1,0 +1,176 @@
+// The grid's view: a grid of 100,000 rows draws its first screen and jumps to its end,
+// cells show their text (dark blue, aligned per column) and picture, the current cell is
+// highlighted, and mouse and keys reach the model in the order the handlers rely on.
+#include <QScrollBar>
+#include <string>
+#include <vector>
+
+#include "tests/ui_qt/qt_fixture.h"
+#include "ui/form.h"
+#include "ui/grid.h"
+#include "ui/qt/grid_view.h"
+
+namespace zuv::ui::qt {
+namespace {
+
+using testing::click_at;
+using testing::QtTest;
+using testing::send_key;
+
+const ControlSpec kGridTable[] = {
+    {.name = "Grid1", .kind = ControlKind::Grid, .left = 0, .top = 0, .width = 13200, .height = 4500,
+     .font = {"ＭＳ 明朝", 12, false}},
+};
+
+// Column widths of the normal layout, in twips and in pixels at 15 twips a pixel.
+constexpr int kWidths[] = {180, 1800, 8400, 1000, 1810};
+constexpr int kLeftPx[] = {0, 12, 132, 692, 759};
+constexpr int kRowPx = 20;      // 12 points: 300 twips
+
+struct GridForm : Form {
+    GridForm() : Form("Form1", kGridTable) {
+        set_bounds(0, 0, 13500, 5000);
+        for (int c = 0; c < 5; ++c) Grid1.set_col_width(c, kWidths[c]);
+        Grid1.set_col_alignment(3, Alignment::Right);
+    }
+    Grid& Grid1 = control<Grid>("Grid1");
+};
+
+bool is_text(QColor c) { return c.red() < 120 && c.green() < 120 && c.blue() < 160; }
+
+// Pixels of text colour inside a rectangle of the image.
+int text_pixels(const QImage& img, QRect r) {
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (is_text(img.pixelColor(x, y))) ++n;
+    return n;
+}
+
+QRect cell_px(int screen_row, int col) {
+    int right = col == 4 ? kLeftPx[4] + 121 : kLeftPx[col + 1];
+    return QRect(kLeftPx[col], screen_row * kRowPx, right - kLeftPx[col], kRowPx);
+}
+
+class GridViewTest : public QtTest {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(QGuiApplication::primaryScreen()->logicalDotsPerInchY(), 96);
+    }
+    void show() {
+        form.show();
+        view = qobject_cast<GridView*>(ui.window(form)->widget_of(form.Grid1));
+        ASSERT_NE(view, nullptr);
+    }
+    void TearDown() override { form.unload(); }
+    QImage shot() { return view->viewport()->grab().toImage(); }
+
+    GridForm form;
+    Grid& grid = form.Grid1;
+    GridView* view = nullptr;
+};
+
+TEST_F(GridViewTest, AHundredThousandRowsDrawTheirFirstScreenAndJumpToTheEnd) {
+    grid.set_rows(100000);
+    for (int r = 0; r < grid.rows(); ++r) {
+        grid.set_row(r);
+        grid.set_col(1);
+        grid.set_text("FILE" + std::to_string(r));
+        grid.set_col(2);
+        grid.set_text("コメント");
+    }
+    grid.set_row(0);
+    grid.set_col(0);
+    ASSERT_NO_FATAL_FAILURE(show());
+    const int page = grid.page_rows();
+    ASSERT_EQ(page, 15);
+
+    QScrollBar* bar = view->verticalScrollBar();
+    EXPECT_EQ(bar->maximum(), 100000 - page);
+    EXPECT_EQ(bar->pageStep(), page);
+    EXPECT_LT(view->findChildren<QWidget*>().size(), 10) << "no widget per cell";
+
+    QImage img = shot();
+    EXPECT_GT(text_pixels(img, cell_px(0, 1).adjusted(0, 0, 0, -1)), 20) << "row 0 shows its name";
+    EXPECT_GT(text_pixels(img, cell_px(14, 2)), 20) << "the last row on screen shows its comment";
+
+    send_key(view, Qt::Key_End, {}, Qt::ControlModifier);
+    EXPECT_EQ(grid.row(), 99999);
+    EXPECT_EQ(grid.col(), 4);
+    EXPECT_EQ(grid.top_row(), 100000 - page);
+    EXPECT_TRUE(testing::wait_for([&] { return bar->value() == 100000 - page; })) << "the bar follows";
+    img = shot();
+    QRect last = cell_px(page - 1, 4);
+    EXPECT_EQ(img.pixelColor(last.left() + 1, last.center().y()), QColor(0, 0, 128))
+        << "the current cell at the end is highlighted";
+    EXPECT_GT(text_pixels(img, cell_px(page - 1, 1)), 20) << "row 99999 shows its name";
+
+    bar->setValue(500);
+    EXPECT_EQ(grid.top_row(), 500) << "the scroll bar scrolls the model";
+}
+
+TEST_F(GridViewTest, CellsShowTheirPictureTextAndAlignment) {
+    testing::write_picture("grid_cell.png", {20, 17}, QColor(255, 0, 255));
+    grid.set_rows(3);
+    grid.set_row(1);
+    grid.set_col(1);
+    grid.set_cell_picture("grid_cell.png");
+    grid.set_text("README");
+    grid.set_col(3);
+    grid.set_text("12");
+    grid.set_row(2);
+    grid.set_col(0);
+    ASSERT_NO_FATAL_FAILURE(show());
+    QImage img = shot();
+
+    QRect name = cell_px(1, 1);
+    EXPECT_EQ(img.pixelColor(name.left() + 5, name.center().y()), QColor(255, 0, 255)) << "picture";
+    EXPECT_GT(text_pixels(img, name.adjusted(24, 0, 0, 0)), 10) << "text right of the picture";
+
+    QRect size = cell_px(1, 3);
+    int third = size.width() / 3;
+    EXPECT_EQ(text_pixels(img, QRect(size.left(), size.top(), third, size.height())), 0);
+    EXPECT_GT(text_pixels(img, QRect(size.right() - third, size.top(), third, size.height())), 5)
+        << "column 3 is right-aligned";
+
+    QRect current = cell_px(2, 0);
+    EXPECT_EQ(img.pixelColor(current.center()), QColor(0, 0, 128));
+    EXPECT_EQ(img.pixelColor(cell_px(2, 2).center()), QColor(255, 255, 255));
+
+    grid.select(0, 2, 2, 4);
+    grid.set_fill_style(GridFill::WholeSelection);
+    grid.set_text("");
+    grid.set_fill_style(GridFill::CurrentCell);
+    img = shot();
+    EXPECT_EQ(text_pixels(img, size), 0) << "the blanked cells are drawn blank";
+    EXPECT_NE(img.pixelColor(cell_px(0, 3).center()), QColor(255, 255, 255)) << "the selection is shown";
+}
+
+TEST_F(GridViewTest, MouseAndKeysReachTheModelInOrder) {
+    std::vector<std::string> log;
+    auto at = [&] { return " @" + std::to_string(grid.row()) + "," + std::to_string(grid.col()); };
+    grid.on_mouse_down = [&](int b, int s, int x, int y) {
+        log.push_back("down " + std::to_string(b) + " " + std::to_string(s) + " " + std::to_string(x) +
+                      " " + std::to_string(y) + at());
+    };
+    grid.on_key_press = [&](int& k) { log.push_back("press " + std::to_string(k) + at()); };
+    grid.on_key_up = [&](int k, int s) { log.push_back("up " + std::to_string(k) + " " + std::to_string(s) + at()); };
+    grid.on_dbl_click = [&] { log.push_back("dbl" + at()); };
+    ASSERT_NO_FATAL_FAILURE(show());
+    grid.set_top_row(40);
+
+    QPoint in_cell(cell_px(3, 2).left() + 10, cell_px(3, 2).top() + 4);
+    click_at(view->viewport(), in_cell);
+    testing::send_mouse(view->viewport(), QEvent::MouseButtonDblClick, QPoint(20, 25), Qt::LeftButton,
+                        Qt::LeftButton);
+    send_key(view, Qt::Key_Down);
+    send_key(view, Qt::Key_PageDown, {}, Qt::ShiftModifier);
+    send_key(view, Qt::Key_C, "c");
+    send_key(view, Qt::Key_Return, "\r");
+    EXPECT_EQ(log, (std::vector<std::string>{
+                       "down 1 0 2130 960 @43,2", "dbl @41,1", "up 40 0 @42,1", "up 34 1 @57,1",
+                       "press 99 @57,1", "up 67 0 @57,1", "press 13 @57,1", "up 13 0 @57,1"}));
+}
+
+}  // namespace
+}  // namespace zuv::ui::qt
