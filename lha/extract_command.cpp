@@ -115,7 +115,8 @@ private:
                                       : ((h.dos_attributes & 0x01) ? 0444 : 0666);
             struct timespec times[2] = {{0, UTIME_NOW}, {static_cast<time_t>(h.mtime), 0}};
             if (fchmod(fd.get(), perm & ~m_umask) != 0 || futimens(fd.get(), times) != 0 ||
-                !fd.close() || renameat(dir, temp.c_str(), dir, leaf.c_str()) != 0)
+                fsync(fd.get()) != 0 || !fd.close() ||
+                renameat(dir, temp.c_str(), dir, leaf.c_str()) != 0)
                 problem = "cannot write the file: " + errno_text(errno);
         }
         if (!problem.empty()) {

@@ -25,13 +25,13 @@ platform::Status DirListBox::open(std::string_view text, bool fire)
     platform::DosFileSystem& fs = platform::dos();
     auto full = fs.full_path(without_label(text));
     if (!full) return platform::Status::failure(full.error());
-    auto subdirs = fs.subdirectories(*full);
+    auto subdirs = fs.subdirectory_names(*full);
     if (!subdirs) return platform::Status::failure(subdirs.error());
     bool moved = !detail::same_path(*full, m_path);
     if (moved) m_path = *full;
     m_entries.clear();
     m_entries.reserve(subdirs->size());
-    for (const platform::DirEntry& e : *subdirs) m_entries.push_back(detail::join_dos_path(m_path, e.name));
+    for (const std::string& name : *subdirs) m_entries.push_back(detail::join_dos_path(m_path, name));
     m_index = -1;
     changed(Property::List);
     if (moved && fire) fire_change();

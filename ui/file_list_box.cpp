@@ -18,13 +18,11 @@ platform::Status FileListBox::set_path(std::string_view text)
     platform::DosFileSystem& fs = platform::dos();
     auto full = fs.full_path(text);
     if (!full) return platform::Status::failure(full.error());
-    auto files = fs.files(*full, m_pattern);
+    auto files = fs.file_names(*full, m_pattern);
     if (!files) return platform::Status::failure(files.error());
     bool moved = !detail::same_path(*full, m_path);
     if (moved) m_path = *full;
-    m_names.clear();
-    m_names.reserve(files->size());
-    for (platform::DirEntry& e : *files) m_names.push_back(std::move(e.name));
+    m_names = std::move(*files);
     m_index = -1;
     changed(Property::List);
     if (moved && on_path_change) on_path_change();
@@ -46,10 +44,9 @@ platform::Status FileListBox::read()
     m_index = -1;
     platform::Status status;
     if (!m_path.empty()) {
-        auto files = platform::dos().files(m_path, m_pattern);
+        auto files = platform::dos().file_names(m_path, m_pattern);
         if (files) {
-            m_names.reserve(files->size());
-            for (platform::DirEntry& e : *files) m_names.push_back(std::move(e.name));
+            m_names = std::move(*files);
         } else {
             status = platform::Status::failure(files.error());
         }

@@ -2,7 +2,10 @@
 // find record's fields, dates and sizes at the edges, and the modes that write nothing.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstring>
+#include <vector>
 
 #include "dirkit/dirkit_loader.h"
 
@@ -90,6 +93,42 @@ TEST(FindLines, DirectoriesShowSizeZeroAndEntriesTheirAttributes)
     found = find_first(10, "C:\\ATTRS\\HIDDEN~?");
     EXPECT_EQ(found.result, 0x02);
     EXPECT_EQ(found.line, "HIDDEN~1    \n");
+}
+
+TEST(FindLines, HostEntriesGetTheirDosAttributes)
+{
+    const auto dir = fresh_dir("KINDS");
+    make_file(dir / "PLAIN.TXT");
+    make_file(dir / "LOCKED.TXT");
+    std::filesystem::permissions(dir / "LOCKED.TXT", std::filesystem::perms::owner_read |
+                                                         std::filesystem::perms::group_read);
+    ASSERT_EQ(::mkfifo((dir / "PIPE").c_str(), 0644), 0);
+    std::filesystem::create_symlink("NOWHERE", dir / "DANGLING");
+    std::filesystem::create_directory(dir / "REAL");
+    std::filesystem::create_directory_symlink("REAL", dir / "LINKDIR");
+    make_file(dir / ".dotfile");
+    struct Kind {
+        const char* name;
+        int mode;
+        int attributes;
+    };
+    const Kind kinds[] = {
+        {"PLAIN.TXT", 0, 0x00}, {"LOCKED.TXT", 0, 0x01}, {"PIPE", 0, 0x04},
+        {"DANGLING", 0, 0x04},  {"REAL", 0, 0x10},       {"LINKDIR", 0, 0x10},
+        {"DOTFIL~1", 0, 0x02},
+        // Mode 10 looks up entries the directory does not call regular files in advance.
+        {"PIPE", 10, 0x04}, {"LINKDIR", 10, 0x10}, {"LOCKED.TXT", 10, 0x01},
+    };
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(k.name);
+        EXPECT_EQ(find_first(k.mode, std::string("C:\\KINDS\\") + k.name).result, k.attributes);
+    }
+    // In mode 10 only the plain directory and the link to one are reported after "." and "..".
+    std::vector<std::string> dirs;
+    for (Found f = find_first(10, "C:\\KINDS\\*.*"); f.result != -1; f = find_next())
+        dirs.push_back(f.line);
+    EXPECT_EQ(dirs, (std::vector<std::string>{".           \n", "..          \n", "LINKDIR     \n",
+                                              "REAL        \n"}));
 }
 
 TEST(FindLines, OtherModesReturnTheAttributeAndLeaveTheBuffer)

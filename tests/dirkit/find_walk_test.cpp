@@ -144,10 +144,14 @@ TEST(FindWalk, SavedBytesFromAnyPointContinueAfterOtherEnumerations)
         EXPECT_EQ(find_next().result, -1);
     }
 
-    // Bytes saved after the end stay at the end.
+    // Bytes saved after the end stay at the end; bytes the library never wrote lead nowhere.
     ASSERT_NE(find_first(0, "C:\\WALK\\*.*").result, -1);
     dirkit().set_ffblk(&after_end, 0);
     EXPECT_EQ(find_next().result, -1);
+    EXPECT_EQ(find_next().result, -1);
+    ffblk zeroes{};
+    ASSERT_NE(find_first(0, "C:\\WALK\\*.*").result, -1);
+    dirkit().set_ffblk(&zeroes, 0);
     EXPECT_EQ(find_next().result, -1);
 }
 

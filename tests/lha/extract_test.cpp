@@ -116,6 +116,17 @@ INSTANTIATE_TEST_SUITE_P(
                "damaged", false}),
     [](const auto& info) { return info.param.name; });
 
+TEST_F(Extract, Level0HeaderChecksumIsChecked) {
+    std::string member = level0_member("ZERO.TXT", "level zero");
+    member[1] ^= 0x01;
+    put_archive(member + kEnd);
+    LhaRun r = lha("x IN.LZH OUT\\");
+    EXPECT_EQ(r.result, 2);
+    EXPECT_NE(r.report.find("damaged at offset 0: header checksum wrong"), std::string::npos)
+        << r.report;
+    EXPECT_TRUE(tree_of(m_dir / "OUT").empty());
+}
+
 TEST_F(Extract, StoredDataFailingItsCrcLeavesNoFile) {
     CraftedMember bad{.raw_name = "BAD.TXT", .data = "some data", .crc = 0x1234};
     CraftedMember good{.raw_name = "GOOD.TXT", .data = "good data"};

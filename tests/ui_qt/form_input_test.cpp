@@ -102,6 +102,30 @@ TEST_F(FormInput, TypingGoesThroughKeyPressAndTheMaximumLength) {
     EXPECT_EQ(form.Text1.text(), "AXB日") << "typing goes where the cursor is";
 }
 
+TEST_F(FormInput, TakingTheFocusRunsGotFocusEveryTime) {
+    int got = 0;
+    form.Text1.set_text("C:\\WORK");
+    form.Text1.on_got_focus = [&] {
+        ++got;
+        form.Text1.set_sel_start(0);
+        form.Text1.set_sel_length(form.Text1.length());
+    };
+    ASSERT_TRUE(wait_for([&] { return window->isActiveWindow(); }));
+    EXPECT_EQ(form.focused(), &form.Grid1) << "the first of the tab order has the focus at first";
+    auto* edit = static_cast<QLineEdit*>(widget(form.Text1));
+    edit->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(got, 1);
+    EXPECT_EQ(edit->selectedText(), QStringLiteral("C:\\WORK")) << "the step's selection is shown";
+    widget(form.Grid1)->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(form.focused(), &form.Grid1);
+    edit->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(got, 2);
+    EXPECT_EQ(form.Text1.sel_length(), 7);
+
+    form.Ok.set_focus();
+    EXPECT_TRUE(widget(form.Ok)->hasFocus()) << "focus set by the program moves the widget's";
+}
+
 TEST_F(FormInput, ACheckBoxClickTogglesTheModel) {
     int clicks = 0;
     form.Check1.on_click = [&] { ++clicks; };

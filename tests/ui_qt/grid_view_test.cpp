@@ -136,6 +136,8 @@ TEST_F(GridViewTest, CellsShowTheirPictureTextAndAlignment) {
     QRect current = cell_px(2, 0);
     EXPECT_EQ(img.pixelColor(current.center()), QColor(0, 0, 128));
     EXPECT_EQ(img.pixelColor(cell_px(2, 2).center()), QColor(255, 255, 255));
+    EXPECT_EQ(img.pixelColor(cell_px(0, 0).center()), QColor(255, 255, 255))
+        << "a selection of one cell away from the current cell is not drawn";
 
     grid.select(0, 2, 2, 4);
     grid.set_fill_style(GridFill::WholeSelection);

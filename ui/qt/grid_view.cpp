@@ -24,7 +24,7 @@ const QColor kLines(192, 192, 192);
 const QColor kCurrentFill(0, 0, 128);
 const QColor kCurrentText(255, 255, 255);
 const QColor kSelectionFill(200, 216, 240);
-constexpr int kPadding = 2;   // pixels between a cell's edge and its content
+constexpr int kPadding = 1;   // pixels between a cell's edge, its picture and its text
 
 }  // namespace
 
@@ -163,6 +163,8 @@ void GridView::paintEvent(QPaintEvent*) {
     const int sel_c0 = std::min(m_grid.sel_start_col(), m_grid.sel_end_col());
     const int sel_c1 = std::max(m_grid.sel_start_col(), m_grid.sel_end_col());
     const bool focused = hasFocus();
+    // A selection of one cell is the current cell's business; a range is shown as such.
+    const bool range = sel_r0 != sel_r1 || sel_c0 != sel_c1;
 
     for (int row = m_grid.top_row(), y = 0; row < m_grid.rows() && y < height; ++row, y += row_px) {
         int x = 0;
@@ -170,7 +172,7 @@ void GridView::paintEvent(QPaintEvent*) {
             int w = twips_to_px_x(m_grid.col_width(col));
             if (w <= 0) continue;
             bool current = row == m_grid.row() && col == m_grid.col();
-            bool selected = row >= sel_r0 && row <= sel_r1 && col >= sel_c0 && col <= sel_c1;
+            bool selected = range && row >= sel_r0 && row <= sel_r1 && col >= sel_c0 && col <= sel_c1;
             paint_cell(p, QRect(x, y, w, row_px), row, col, current, selected);
             x += w;
         }

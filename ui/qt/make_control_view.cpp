@@ -1,5 +1,6 @@
 // The view for a control, by its kind; every widget is named after its control so that
 // stacking and tests find it.
+#include <QEvent>
 #include <QVariant>
 
 #include "ui/qt/control_views.h"
@@ -7,6 +8,20 @@
 namespace zuv::ui::qt {
 
 namespace {
+
+// The widget got the keyboard focus: the control gets it in the model, which runs its
+// got-focus event. Owned by the widget.
+class FocusRelay : public QObject {
+public:
+    FocusRelay(Control& c, QWidget* w) : QObject(w), m_control(c) { w->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::FocusIn && !m_control.has_focus()) m_control.set_focus();
+        return false;
+    }
+
+private:
+    Control& m_control;
+};
 
 std::unique_ptr<ControlView> make_for_kind(Control& c, QWidget* parent) {
     switch (c.kind()) {
@@ -38,6 +53,7 @@ std::unique_ptr<ControlView> make_control_view(Control& c, QWidget* parent) {
         w->setObjectName(QString::fromStdString(c.name()));
         w->setProperty("zuv_index", c.index());
         w->setFocusPolicy(view->focusable() ? Qt::StrongFocus : Qt::NoFocus);
+        if (view->focusable()) new FocusRelay(c, w);
     }
     view->apply_all();
     return view;

@@ -95,9 +95,10 @@ protected:
         type(e->commitString().toStdString());
     }
 
+    // The model took the focus already (and ran got-focus, which may select the text);
+    // the line edit's own focus handling must not undo that selection.
     void focusInEvent(QFocusEvent* e) override {
         QLineEdit::focusInEvent(e);
-        if (!m_syncing && !m_box.has_focus()) m_box.set_focus();
         show_model();
     }
 
