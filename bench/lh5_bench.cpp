@@ -14,10 +14,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <iterator>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <unistd.h>
@@ -80,6 +82,7 @@ struct Figures {
     std::size_t jlha = 0;
     std::size_t gzip = 0;
     double ours_s = 0;
+    double ours_cpu = 0;
     double gzip_s = 0;
 };
 
@@ -201,12 +204,16 @@ int main(int argc, char** argv)
         f.size = input.size();
         Bytes stream;
         std::vector<double> times;
+        std::vector<double> cpu;
         for (int k = 0; k < kRuns; ++k) {
             const auto t0 = Clock::now();
+            const std::clock_t c0 = std::clock();
             sound = encode(input, stream) && sound;
+            cpu.push_back(double(std::clock() - c0) / CLOCKS_PER_SEC);
             times.push_back(std::chrono::duration<double>(Clock::now() - t0).count());
         }
         f.ours_s = median(times);
+        f.ours_cpu = median(cpu);
         // A member that does not shrink is stored (-lh0-), as the archiver does.
         f.ours = std::min(stream.size(), input.size());
         if (!decodes_to(stream, input)) {
@@ -225,29 +232,32 @@ int main(int argc, char** argv)
         all.push_back(f);
     }
 
-    std::printf("%-20s %10s %10s %10s %8s %10s %9s %9s %8s\n", "file", "size", "ours", "jlha", "ours/jl",
-                "gzip -6", "ours s", "gzip s", "time x");
+    std::printf("%-20s %10s %10s %10s %8s %10s %9s %9s %9s %8s\n", "file", "size", "ours", "jlha", "ours/jl",
+                "gzip -6", "ours s", "ours cpu", "gzip s", "time x");
     Figures total;
     total.name = "total";
     for (const auto& f : all) {
-        std::printf("%-20s %10zu %10zu %10zu %8.4f %10zu %9.3f %9.3f %8.2f\n", f.name.c_str(), f.size, f.ours,
-                    f.jlha, f.jlha ? double(f.ours) / double(f.jlha) : 0.0, f.gzip, f.ours_s, f.gzip_s,
-                    f.ours_s / f.gzip_s);
+        std::printf("%-20s %10zu %10zu %10zu %8.4f %10zu %9.3f %9.3f %9.3f %8.2f\n", f.name.c_str(), f.size,
+                    f.ours, f.jlha, f.jlha ? double(f.ours) / double(f.jlha) : 0.0, f.gzip, f.ours_s, f.ours_cpu,
+                    f.gzip_s, f.ours_s / f.gzip_s);
         total.size += f.size;
         total.ours += f.ours;
         total.jlha += f.jlha;
         total.gzip += f.gzip;
         total.ours_s += f.ours_s;
+        total.ours_cpu += f.ours_cpu;
         total.gzip_s += f.gzip_s;
     }
-    std::printf("%-20s %10zu %10zu %10zu %8.4f %10zu %9.3f %9.3f %8.2f\n", "total", total.size, total.ours,
+    std::printf("%-20s %10zu %10zu %10zu %8.4f %10zu %9.3f %9.3f %9.3f %8.2f\n", "total", total.size, total.ours,
                 total.jlha, total.jlha ? double(total.ours) / double(total.jlha) : 0.0, total.gzip, total.ours_s,
-                total.gzip_s, total.ours_s / total.gzip_s);
+                total.ours_cpu, total.gzip_s, total.ours_s / total.gzip_s);
     std::printf("size: ours %.2f %% %s than jlha -lh5- (goal: at least 2 %% smaller)\n",
                 100.0 * std::abs(1.0 - double(total.ours) / double(total.jlha)),
                 total.ours < total.jlha ? "smaller" : "larger");
-    std::printf("time: ours %.2f x gzip -6 (goal: at most 1.0; gzip time includes starting the process)\n",
-                total.ours_s / total.gzip_s);
+    std::printf("time: ours %.2f x gzip -6 (goal: at most 1.0; gzip time includes starting the process;"
+                " ours uses up to %u threads, its CPU time is %.2f x gzip's wall time)\n",
+                total.ours_s / total.gzip_s, std::min(8u, std::thread::hardware_concurrency()),
+                total.ours_cpu / total.gzip_s);
     if (!keep)
         run("rm -rf " + quoted(dir));
     return sound ? 0 : 1;

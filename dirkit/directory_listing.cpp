@@ -156,28 +156,33 @@ void fill(ListedEntry& entry, const platform::HostEntry& found, int attributes)
 }
 
 // The directory's host path, its status and, unless the last reading still holds, an open
-// descriptor (-1 otherwise; it is then opened when an entry needs looking up).
+// descriptor (-1 otherwise; it is then opened when an entry needs looking up). A known host
+// path is tried first; the DOS path is resolved when that fails.
 bool locate(const SearchSpec& spec, const std::string* known_host, const LastRead& last,
             std::string& host, struct stat& st, int& fd)
 {
+    const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
     fd = -1;
-    bool have_status = false;
-    if (known_host && ::stat(known_host->c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+    if (known_host) {
         host = *known_host;
-        have_status = true;
-    } else {
+        if (host == last.host_dir && ::stat(host.c_str(), &st) == 0 && unchanged(last, st))
+            return true;
+        fd = ::open(host.c_str(), flags);
+    }
+    if (fd < 0) {
         platform::Result<std::string> resolved = platform::dos().host_path(spec.directory);
         if (!resolved)
             return false;
         host = std::move(*resolved);
+        if (host == last.host_dir && ::stat(host.c_str(), &st) == 0 && unchanged(last, st))
+            return true;
+        fd = ::open(host.c_str(), flags);
+        if (fd < 0)
+            return false;
     }
-    if (host == last.host_dir && (have_status || ::stat(host.c_str(), &st) == 0) && unchanged(last, st))
-        return true;
-    fd = ::open(host.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
     if (::fstat(fd, &st) != 0) {
         ::close(fd);
+        fd = -1;
         return false;
     }
     return true;
@@ -246,7 +251,7 @@ std::optional<Listing> list_matching(const SearchSpec& spec, const std::string* 
         return listed_before(read.shorts[a], read.shorts[b]);
     });
 
-    const uid_t euid = ::geteuid();
+    std::optional<uid_t> euid;
     listing.entries.reserve(listing.entries.size() + order.size());
     for (const std::uint32_t i : order) {
         ListedEntry& e = listing.entries.emplace_back();
@@ -256,9 +261,11 @@ std::optional<Listing> list_matching(const SearchSpec& spec, const std::string* 
         if (expect == Expect::kAll || !e.regular) {
             if (fd < 0)
                 fd = ::open(listing.host_dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (!euid)
+                euid = ::geteuid();
             platform::HostEntry found;
             if (fd >= 0 && entry_at(fd, e.host_name.c_str(), found) == 0)
-                fill(e, found, attributes_at(fd, e.host_name, found, euid));
+                fill(e, found, attributes_at(fd, e.host_name, found, *euid));
         }
     }
     if (fd >= 0)

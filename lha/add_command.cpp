@@ -28,7 +28,7 @@ public:
     ArchiveBuilder(OutputFile& out, std::vector<std::string>& lines) : m_out(out), m_lines(lines) {}
 
     void copy_member(const ArchiveFile& old, const MemberHeader& m) {
-        std::vector<std::uint8_t> buf(256 * 1024);
+        std::vector<std::uint8_t>& buf = m_copy_buffer;
         std::uint64_t at = m.offset, left = m.end() - m.offset;
         while (left > 0) {
             std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(left, buf.size()));
@@ -77,6 +77,7 @@ public:
 private:
     OutputFile& m_out;
     std::vector<std::string>& m_lines;
+    std::vector<std::uint8_t> m_copy_buffer = std::vector<std::uint8_t>(256 * 1024);
     int m_added = 0, m_replaced = 0, m_kept = 0;
 };
 
@@ -101,7 +102,7 @@ void run_add(const std::vector<std::string>& args, Report& report) {
         report.fail(name + ": " + platform::system_error_text(host.error()));
         return;
     }
-    struct stat ast;
+    struct stat ast {};
     const bool exists = stat(host->c_str(), &ast) == 0;
     ArchiveFile old;
     std::vector<MemberHeader> old_members;
@@ -144,20 +145,22 @@ void run_add(const std::vector<std::string>& args, Report& report) {
         std::map<std::string, const AddSource*> by_key;
         for (const auto& s : sources)
             by_key.emplace(s.key, &s);
+        // A replaced name takes the place of its first member; further members of that name
+        // (an archive may hold a name twice) go with it.
         for (const auto& m : old_members) {
             auto it = by_key.find(member_key(decode_member_path(m).parts));
-            if (it != by_key.end() && it->second) {
+            if (it == by_key.end()) {
+                builder.copy_member(old, m);
+            } else if (it->second) {
                 builder.add_source(*it->second, /*replacing=*/true);
                 it->second = nullptr;
-            } else {
-                builder.copy_member(old, m);
             }
         }
         for (const auto& s : sources)
             if (by_key[s.key])
                 builder.add_source(s, /*replacing=*/false);
         builder.finish();
-        mode_t mode = exists ? (ast.st_mode & 07777) : 0666;
+        mode_t mode = exists ? (ast.st_mode & 0777) : 0666;
         if (!exists) {
             mode_t mask = umask(0);
             umask(mask);

@@ -19,8 +19,12 @@ std::string system_error_text(int code)
     case kDiskNotReady: return "ドライブの準備ができていません";
     case kPathFileAccessError: return "パスまたはファイルにアクセスできません";
     case kPathNotFound: return "パスが見つかりません";
-    default: return "エラーが発生しました (エラー番号 " + std::to_string(code) + ")";
+    default: break;
     }
+    std::string text = "エラーが発生しました (エラー番号 ";
+    text += std::to_string(code);
+    text += ")";
+    return text;
 }
 
 int dos_error_from_errno(int errno_value)

@@ -13,7 +13,6 @@
 #include "platform/dos_fs.h"
 #include "platform/dos_fs_host.h"
 #include "platform/dos_fs_target.h"
-#include "platform/dos_names.h"
 
 namespace zuv::platform {
 namespace {

@@ -117,7 +117,7 @@ int replace_file(const std::string& target, mode_t mode, bool exact_mode, const 
     std::string final_path = final_target(target);
     std::string dir = parent_of(final_path);
     std::string temp_path;
-    int fd = open_temporary(dir, mode & 07777, temp_path);
+    int fd = open_temporary(dir, mode & 0777, temp_path);
     if (fd < 0)
         return last_dos_error();
 

@@ -79,12 +79,12 @@ void for_each_length_code(const std::uint8_t* len, int count, Fn&& fn)
     }
 }
 
-void build_tables(const BlockStats& stats, Tables& t)
+// Code values are needed only for writing; sizes need the lengths alone.
+void build_tables(const BlockStats& stats, Tables& t, bool with_codes)
 {
     t.c_used = limited_code_lengths(stats.lit_len, kNumLitLen, kMaxCodeBits, t.c_len);
     t.c_single = first_used(stats.lit_len, kNumLitLen);
     t.c_count = trimmed_count(t.c_len, kNumLitLen);
-    canonical_codes(t.c_len, kNumLitLen, t.c_code);
 
     std::uint32_t t_freq[kNumLenCodes] = {};
     if (t.c_used > 1)
@@ -92,12 +92,15 @@ void build_tables(const BlockStats& stats, Tables& t)
     t.t_used = limited_code_lengths(t_freq, kNumLenCodes, kMaxCodeBits, t.t_len);
     t.t_single = first_used(t_freq, kNumLenCodes);
     t.t_count = trimmed_count(t.t_len, kNumLenCodes);
-    canonical_codes(t.t_len, kNumLenCodes, t.t_code);
 
     t.p_used = limited_code_lengths(stats.slot, kNumSlots, kMaxCodeBits, t.p_len);
     t.p_single = first_used(stats.slot, kNumSlots);
     t.p_count = trimmed_count(t.p_len, kNumSlots);
-    canonical_codes(t.p_len, kNumSlots, t.p_code);
+    if (with_codes) {
+        canonical_codes(t.c_len, kNumLitLen, t.c_code);
+        canonical_codes(t.t_len, kNumLenCodes, t.t_code);
+        canonical_codes(t.p_len, kNumSlots, t.p_code);
+    }
 }
 
 // A length of the small tables: 0..6 in three bits, 7 and more as 7 followed by
@@ -168,7 +171,7 @@ struct BitCounter {
 std::uint64_t block_bits(const BlockStats& stats)
 {
     Tables t;
-    build_tables(stats, t);
+    build_tables(stats, t, false);
     BitCounter counter;
     counter.put(16, 0);
     put_tables(counter, t);
@@ -184,7 +187,7 @@ void write_block(BitWriter& out, const Token* tokens, std::size_t count)
     BlockStats stats;
     stats.add(tokens, count);
     Tables t;
-    build_tables(stats, t);
+    build_tables(stats, t, true);
     out.put(16, static_cast<std::uint32_t>(count));
     put_tables(out, t);
     for (std::size_t i = 0; i < count; ++i) {

@@ -121,23 +121,27 @@ void package_merge(const std::uint32_t* freq, const std::vector<int>& used, int 
 
 int limited_code_lengths(const std::uint32_t* freq, int count, int max_bits, std::uint8_t* lengths)
 {
-    std::vector<int> used;
-    used.reserve(static_cast<std::size_t>(count));
+    // Sorted by frequency, then symbol: one key per used symbol.
+    std::vector<std::uint64_t> keys;
+    keys.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         lengths[i] = 0;
         if (freq[i] > 0)
-            used.push_back(i);
+            keys.push_back((std::uint64_t{freq[i]} << 16) | static_cast<std::uint64_t>(i));
     }
-    const int n = static_cast<int>(used.size());
+    const int n = static_cast<int>(keys.size());
     if (n < 2)
         return n;
-    std::sort(used.begin(), used.end(), [&](int a, int b) { return freq[a] != freq[b] ? freq[a] < freq[b] : a < b; });
+    std::sort(keys.begin(), keys.end());
+    std::vector<int> used(static_cast<std::size_t>(n));
+    std::vector<std::uint64_t> w(static_cast<std::size_t>(n));
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        used[i] = static_cast<int>(keys[i] & 0xFFFF);
+        w[i] = keys[i] >> 16;
+    }
 
     // The plain Huffman code is optimal whenever it fits the limit; package-merge is only
     // needed for the rare skewed tables that it does not.
-    std::vector<std::uint64_t> w(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i)
-        w[static_cast<std::size_t>(i)] = freq[used[static_cast<std::size_t>(i)]];
     minimum_redundancy(w.data(), n);
     if (w[0] <= static_cast<std::uint64_t>(max_bits)) {
         for (int i = 0; i < n; ++i)

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <cstdlib>
 
 namespace zuv::lha::lh5 {
 
@@ -15,6 +16,7 @@ namespace {
 constexpr int kHash3Bits = 18;
 constexpr int kHash4Bits = 16;
 constexpr std::int32_t kNone = -1;
+constexpr int kAhead = 4;
 
 inline std::uint32_t hash3(const std::uint8_t* p)
 {
@@ -92,6 +94,11 @@ int MatchFinder::find(const std::uint8_t* buf, int pos, int max_length, Match* o
     int best = kMinMatch - 1;
     int found = 0;
 
+    // The table slots of a later position are fetched ahead: they are rarely in cache.
+    if (max_length > kAhead + 3) {
+        __builtin_prefetch(&m_head3[hash3(cur + kAhead)], 1);
+        __builtin_prefetch(&m_head4[hash4(cur + kAhead)], 1);
+    }
     const std::uint32_t h3 = hash3(cur);
     const std::int32_t near = m_head3[h3];
     m_head3[h3] = pos;
@@ -111,7 +118,8 @@ int MatchFinder::find(const std::uint8_t* buf, int pos, int max_length, Match* o
     m_prev[static_cast<std::size_t>(pos & (kWindow - 1))] = cand;
     m_head4[h4] = pos;
     int chain = m_max_chain;
-    while (cand >= lowest && chain-- > 0 && best < max_length && found < max_out) {
+    static const int nice = getenv("NICE") ? atoi(getenv("NICE")) : 256;
+    while (cand >= lowest && chain-- > 0 && best < max_length && best < nice && found < max_out) {
         const std::uint8_t* prev = buf + cand;
         if (prev[best] == cur[best]) {
             const int len = common_length(prev, cur, max_length);

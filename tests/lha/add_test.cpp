@@ -93,6 +93,19 @@ TEST_F(LhaTest, AddReplacesSameNameAndCopiesOtherMembersByteForByte) {
     EXPECT_EQ(read_file(m_dir / "OUT" / "A.TXT"), read_file(m_dir / "A.TXT"));
 }
 
+TEST_F(LhaTest, AddReplacesEveryMemberOfTheName) {
+    CraftedMember first{.raw_name = "A.TXT", .data = "first"};
+    CraftedMember other{.raw_name = "B.TXT", .data = "other"};
+    CraftedMember again{.raw_name = "a.txt", .data = "again"};
+    std::string b = level2_member(other);
+    write_file(m_dir / "DUP.LZH", level2_member(first) + b + level2_member(again) + '\0');
+    write_file(m_dir / "A.TXT", "new");
+    ASSERT_EQ(lha("a DUP A.TXT").result, 0);
+    auto after = members_of(m_dir / "DUP.LZH");
+    ASSERT_EQ(paths_of(after), (Paths{"A.TXT", "B.TXT"}));
+    EXPECT_TRUE(after[1].raw == b);
+}
+
 TEST_F(LhaTest, AddToForeignArchiveKeepsItsMembersAsTheyWere) {
     ASSERT_TRUE(have_tool("jlha"));
     write_file(m_dir / "OLD.TXT", text_bytes(30000, 34));
