@@ -16,7 +16,7 @@ namespace {
 constexpr int kHash3Bits = 18;
 constexpr int kHash4Bits = 16;
 constexpr std::int32_t kNone = -1;
-constexpr int kAhead = 4;
+constexpr int kAhead = 16;
 
 inline std::uint32_t hash3(const std::uint8_t* p)
 {
