@@ -94,7 +94,7 @@ std::optional<std::string> Enumerations::known_host_dir(const std::string& direc
     const std::size_t cut = directory.rfind('\\');
     if (cut == std::string::npos || cut + 1 == directory.size())
         return std::nullopt;
-    const std::string parent = directory.substr(0, cut == 2 ? 3 : cut);
+    const std::string_view parent = std::string_view(directory).substr(0, cut == 2 ? 3 : cut);
     const std::string_view last = std::string_view(directory).substr(cut + 1);
     for (const Slot& s : m_slots) {
         if (s.generation == 0 || !s.loaded || s.spec.directory != parent)

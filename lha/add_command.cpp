@@ -160,12 +160,7 @@ void run_add(const std::vector<std::string>& args, Report& report) {
             if (by_key[s.key])
                 builder.add_source(s, /*replacing=*/false);
         builder.finish();
-        mode_t mode = exists ? (ast.st_mode & 0777) : 0666;
-        if (!exists) {
-            mode_t mask = umask(0);
-            umask(mask);
-            mode &= ~mask;
-        }
+        mode_t mode = exists ? (ast.st_mode & 0777) : (0666 & ~current_umask());
         if (fsync(fd.get()) != 0 || fchmod(fd.get(), mode) != 0 || !fd.close())
             throw Failure{"cannot write the new archive: " + errno_text(errno)};
         if (renameat(dir_fd.get(), temp.c_str(), dir_fd.get(), base.c_str()) != 0)

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "lha/archive_file.h"
+#include "lha/header_reader.h"
 #include "lha/report.h"
 
 namespace zuv::lha {

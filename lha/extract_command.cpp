@@ -26,10 +26,7 @@ struct Counts {
 class Extractor {
 public:
     Extractor(const ArchiveFile& archive, const DestTree& dest, Report& report)
-        : m_archive(archive), m_dest(dest), m_report(report) {
-        m_umask = umask(0);
-        umask(m_umask);
-    }
+        : m_archive(archive), m_dest(dest), m_report(report), m_umask(current_umask()) {}
 
     void extract(const MemberHeader& h) {
         MemberPath path = decode_member_path(h);
@@ -115,7 +112,7 @@ private:
                                       : ((h.dos_attributes & 0x01) ? 0444 : 0666);
             struct timespec times[2] = {{0, UTIME_NOW}, {static_cast<time_t>(h.mtime), 0}};
             if (fchmod(fd.get(), perm & ~m_umask) != 0 || futimens(fd.get(), times) != 0 ||
-                fsync(fd.get()) != 0 || !fd.close() ||
+                fdatasync(fd.get()) != 0 || !fd.close() ||
                 renameat(dir, temp.c_str(), dir, leaf.c_str()) != 0)
                 problem = "cannot write the file: " + errno_text(errno);
         }
@@ -131,7 +128,7 @@ private:
     const ArchiveFile& m_archive;
     const DestTree& m_dest;
     Report& m_report;
-    mode_t m_umask = 022;
+    mode_t m_umask;
     Counts m_counts;
 };
 

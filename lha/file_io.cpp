@@ -3,8 +3,10 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zuv::lha {
@@ -102,6 +104,22 @@ UniqueFd create_temporary(int dir, std::string& name) {
     }
     errno = EEXIST;
     return {};
+}
+
+unsigned current_umask() {
+    if (FILE* f = std::fopen("/proc/self/status", "re")) {
+        char line[256];
+        unsigned mask = 0;
+        bool found = false;
+        while (!found && std::fgets(line, sizeof line, f))
+            found = std::sscanf(line, "Umask: %o", &mask) == 1;
+        std::fclose(f);
+        if (found)
+            return mask;
+    }
+    mode_t mask = umask(022);
+    umask(mask);
+    return mask;
 }
 
 std::string errno_text(int error) {

@@ -39,6 +39,10 @@ long read_some(int fd, void* data, std::size_t size);
 // open for writing with mode 0600; its name is returned in `name`.
 UniqueFd create_temporary(int dir, std::string& name);
 
+// The process's file mode creation mask, read without changing it (umask() can only be
+// read by setting it, which would race with other threads creating files).
+unsigned current_umask();
+
 // The host's text for an errno value.
 std::string errno_text(int error);
 

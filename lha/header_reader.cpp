@@ -1,11 +1,11 @@
 // Parses member headers of levels 0, 1, 2 and 3 and checks that each holds together: the
 // checksum (levels 0 and 1) or the header CRC (extended header 0x00), the method name, the
 // extended header chain, and that the header and its data lie inside the file.
-#include <cstring>
+#include "lha/header_reader.h"
+
 #include <ctime>
 #include <vector>
 
-#include "lha/archive_file.h"
 #include "lha/lh5/crc16.h"
 
 namespace zuv::lha {

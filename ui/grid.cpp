@@ -21,16 +21,39 @@ Grid::Grid(Form& form, std::string name, int index, Control* container)
     : Control(form, ControlKind::Grid, std::move(name), index, container),
       m_text(std::size_t(kInitialRows) * kInitialCols),
       m_pic(std::size_t(kInitialRows) * kInitialCols, 0),
+      m_order(kInitialRows),
       m_col_width(kInitialCols, kInitialColWidth),
-      m_col_align(kInitialCols, Alignment::Left) {}
+      m_col_align(kInitialCols, Alignment::Left) {
+    for (std::uint32_t i = 0; i < m_order.size(); ++i) m_order[i] = i;
+}
+
+// Puts the rows back into slots 0..rows-1 in order and drops the free slots.
+void Grid::compact() {
+    std::vector<std::string> text(std::size_t(m_rows) * m_cols);
+    std::vector<std::uint16_t> pic(std::size_t(m_rows) * m_cols, 0);
+    for (int r = 0; r < m_rows; ++r)
+        for (int c = 0; c < m_cols; ++c) {
+            std::size_t to = std::size_t(r) * m_cols + c;
+            text[to] = std::move(m_text[cell(r, c)]);
+            pic[to] = m_pic[cell(r, c)];
+        }
+    m_text = std::move(text);
+    m_pic = std::move(pic);
+    m_free.clear();
+    for (std::uint32_t i = 0; i < m_order.size(); ++i) m_order[i] = i;
+}
 
 void Grid::set_rows(int n) {
     n = std::max(n, 0);
     if (n == m_rows) return;
     int first_changed = std::min(n, m_rows);
+    if (!m_free.empty()) compact();
     m_rows = n;
     m_text.resize(std::size_t(m_rows) * m_cols);
     m_pic.resize(std::size_t(m_rows) * m_cols, 0);
+    std::size_t old = m_order.size();
+    m_order.resize(std::size_t(m_rows));
+    for (std::size_t i = old; i < m_order.size(); ++i) m_order[i] = std::uint32_t(i);
     m_row = clamp_index(m_row, m_rows);
     m_sel_row0 = clamp_index(m_sel_row0, m_rows);
     m_sel_row1 = clamp_index(m_sel_row1, m_rows);
@@ -41,6 +64,7 @@ void Grid::set_rows(int n) {
 void Grid::set_cols(int n) {
     n = std::max(n, 0);
     if (n == m_cols) return;
+    compact();
     std::vector<std::string> text(std::size_t(m_rows) * n);
     std::vector<std::uint16_t> pic(std::size_t(m_rows) * n, 0);
     int keep = std::min(n, m_cols);
@@ -152,9 +176,13 @@ void Grid::select(int row0, int col0, int row1, int col1) {
 
 void Grid::remove_item(int r) {
     if (r < 0 || r >= m_rows) return;
-    auto from = std::ptrdiff_t(cell(r, 0)), to = std::ptrdiff_t(cell(r + 1, 0));
-    m_text.erase(m_text.begin() + from, m_text.begin() + to);
-    m_pic.erase(m_pic.begin() + from, m_pic.begin() + to);
+    // The row's slot is emptied and kept for reuse; only the row numbers move up.
+    for (int c = 0; c < m_cols; ++c) {
+        std::string().swap(m_text[cell(r, c)]);
+        m_pic[cell(r, c)] = 0;
+    }
+    m_free.push_back(m_order[std::size_t(r)]);
+    m_order.erase(m_order.begin() + r);
     --m_rows;
     m_row = clamp_index(m_row, m_rows);
     m_sel_row0 = clamp_index(m_sel_row0, m_rows);
@@ -272,6 +300,7 @@ struct Grid::Design {
 
 void Grid::save_design() {
     Control::save_design();
+    compact();
     m_design = std::make_shared<const Design>(
         Design{m_rows, m_cols, m_text, m_pic, m_pic_names, m_col_width, m_col_align});
 }
@@ -284,6 +313,9 @@ void Grid::restore_design() {
     m_cols = d.cols;
     m_text = d.text;
     m_pic = d.pic;
+    m_free.clear();
+    m_order.resize(std::size_t(m_rows));
+    for (std::uint32_t i = 0; i < m_order.size(); ++i) m_order[i] = i;
     m_pic_names = d.pic_names;
     m_col_width = d.col_width;
     m_col_align = d.col_align;

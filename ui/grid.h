@@ -3,8 +3,9 @@
 //
 // Grid is a plain model: views register as GridObserver and are told which rows changed,
 // so a view can draw only what is on screen. Cells are stored flat (one string and one
-// picture id per cell, no object per cell), so 100,000 rows cost little and set_rows is a
-// single resize. The user_* calls are the entry points of user input, used by the Qt view
+// picture id per cell, no object per cell) in row slots that a table of row numbers puts
+// in order, so 100,000 rows cost little, set_rows is a resize and removing a row moves
+// row numbers, not texts. The user_* calls are the entry points of user input, used by the Qt view
 // and by test scripts alike; they move the current cell first and then fire the events in
 // the order the program relies on (a click makes the cell current before mouse down, a
 // navigation key moves the cell before key release).
@@ -142,7 +143,10 @@ public:
     void restore_design() override;
 
 private:
-    std::size_t cell(int r, int c) const { return std::size_t(r) * std::size_t(m_cols) + std::size_t(c); }
+    std::size_t cell(int r, int c) const {
+        return std::size_t(m_order[std::size_t(r)]) * std::size_t(m_cols) + std::size_t(c);
+    }
+    void compact();
     bool in_grid(int r, int c) const { return r >= 0 && r < m_rows && c >= 0 && c < m_cols; }
     template <class F>
     void for_each_target(F f);
@@ -152,8 +156,10 @@ private:
     void tell(GridChange what, int first_row = 0, int last_row = -1);
 
     int m_rows = kInitialRows, m_cols = kInitialCols;
-    std::vector<std::string> m_text;          // m_rows * m_cols, row by row
+    std::vector<std::string> m_text;          // slot by slot, m_cols cells each
     std::vector<std::uint16_t> m_pic;         // index into m_pic_names; 0 is none
+    std::vector<std::uint32_t> m_order;       // the slot of each row
+    std::vector<std::uint32_t> m_free;        // slots of removed rows, cleared
     std::vector<std::string> m_pic_names{""};
     std::vector<int> m_col_width;
     std::vector<Alignment> m_col_align;

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#include <cstdlib>
 
 namespace zuv::lha::lh5 {
 
@@ -16,7 +15,7 @@ namespace {
 constexpr int kHash3Bits = 18;
 constexpr int kHash4Bits = 16;
 constexpr std::int32_t kNone = -1;
-constexpr int kAhead = 16;
+constexpr int kAhead = 8;
 
 inline std::uint32_t hash3(const std::uint8_t* p)
 {
@@ -118,8 +117,7 @@ int MatchFinder::find(const std::uint8_t* buf, int pos, int max_length, Match* o
     m_prev[static_cast<std::size_t>(pos & (kWindow - 1))] = cand;
     m_head4[h4] = pos;
     int chain = m_max_chain;
-    static const int nice = getenv("NICE") ? atoi(getenv("NICE")) : 256;
-    while (cand >= lowest && chain-- > 0 && best < max_length && best < nice && found < max_out) {
+    while (cand >= lowest && chain-- > 0 && best < max_length && found < max_out) {
         const std::uint8_t* prev = buf + cand;
         if (prev[best] == cur[best]) {
             const int len = common_length(prev, cur, max_length);

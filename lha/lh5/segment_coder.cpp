@@ -3,13 +3,12 @@
 #include "lha/lh5/segment_coder.h"
 
 #include "lha/lh5/block_splitter.h"
-#include <cstdlib>
 
 namespace zuv::lha::lh5 {
 
 namespace {
-static const int kMaxChain = getenv("CHAIN") ? atoi(getenv("CHAIN")) : 256;
-static const int kPasses = getenv("FPASS") ? atoi(getenv("FPASS")) : 3;
+constexpr int kMaxChain = 256;
+constexpr int kPasses = 3;
 
 int token_bytes(Token t)
 {

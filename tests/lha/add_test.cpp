@@ -5,7 +5,7 @@
 #include <sched.h>
 #include <unistd.h>
 
-#include "lha/archive_file.h"
+#include "lha/header_reader.h"
 #include "lha/lha_harness.h"
 #include "lha/member_names.h"
 

@@ -1,6 +1,6 @@
 // The level-2 headers we write, read back by our own reader field by field, the padding
 // rule at the 256-byte boundary (checked with the peers too), and the choice of code page.
-#include "lha/archive_file.h"
+#include "lha/header_reader.h"
 #include "lha/header_writer.h"
 #include "lha/lha_harness.h"
 #include "lha/member_names.h"

@@ -167,6 +167,35 @@ TEST(GridModel, RemovingARowMovesTheRowsBelowUp) {
     EXPECT_EQ(g.cell_text(0, 0), "");
 }
 
+// Removed rows leave their storage for reuse; later size changes must keep the rows that
+// are left in their order and bring no removed text back.
+TEST(GridModel, RowsLeftAfterRemovalsKeepTheirOrderThroughLaterChanges) {
+    GridForm f;
+    Grid& g = f.Grid1;
+    g.set_rows(6);
+    fill_numbered(g);
+    g.remove_item(0);
+    g.remove_item(2);      // the former row 3
+    ASSERT_EQ(g.rows(), 4);
+    const int left[] = {1, 2, 4, 5};
+    for (int r = 0; r < 4; ++r) EXPECT_EQ(g.cell_text(r, 1), numbered(left[r], 1)) << r;
+
+    g.set_rows(7);
+    for (int r = 0; r < 4; ++r) EXPECT_EQ(g.cell_text(r, 1), numbered(left[r], 1)) << r;
+    for (int r = 4; r < 7; ++r)
+        for (int c = 0; c < 5; ++c) EXPECT_EQ(g.cell_text(r, c), "") << "new row " << r;
+
+    g.remove_item(1);
+    g.set_cols(6);
+    EXPECT_EQ(g.cell_text(0, 4), numbered(1, 4));
+    EXPECT_EQ(g.cell_text(1, 4), numbered(4, 4));
+    EXPECT_EQ(g.cell_text(1, 5), "");
+    g.set_rows(2);
+    g.set_rows(3);
+    EXPECT_EQ(g.cell_text(1, 0), numbered(4, 0));
+    EXPECT_EQ(g.cell_text(2, 0), "");
+}
+
 TEST(GridModel, CellUnderAPointFollowsColumnWidthsRowHeightAndScrolling) {
     GridForm f;
     Grid& g = f.Grid1;

@@ -18,15 +18,23 @@
 
 namespace zuv::ui::qt::testing {
 
-// The program directory of the test process: pictures are looked up here.
+// The program directory of the test process, removed at exit: pictures are looked up here.
 inline const std::filesystem::path& app_dir() {
-    static const std::filesystem::path dir = [] {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "zuv_ui_qt_XXXXXX").string();
-        if (!mkdtemp(tmpl.data())) std::abort();
-        setenv("ZUV_APPDIR", tmpl.c_str(), 1);
-        return std::filesystem::path(tmpl);
-    }();
-    return dir;
+    struct TempDir {
+        TempDir() {
+            std::string tmpl = (std::filesystem::temp_directory_path() / "zuv_ui_qt_XXXXXX").string();
+            if (!mkdtemp(tmpl.data())) std::abort();
+            setenv("ZUV_APPDIR", tmpl.c_str(), 1);
+            path = tmpl;
+        }
+        ~TempDir() {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+        std::filesystem::path path;
+    };
+    static const TempDir dir;
+    return dir.path;
 }
 
 inline QApplication& qt_app() {
