@@ -17,6 +17,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -127,9 +128,43 @@ int entry_at(int dir_fd, const char* name, platform::HostEntry& entry)
     return err;
 }
 
-// platform::dos_attributes for an entry of an open directory, with its write test made
-// relative to that directory instead of walking the whole path again.
-int attributes_at(int dir_fd, const std::string& name, const platform::HostEntry& found, uid_t euid)
+// Who may write what, taken once per directory: a walk then decides the read-only bit of
+// each entry from its mode bits as access() would (owner, group, others; the super-user
+// writes anything that has a write bit; nothing on a read-only mount), instead of asking the
+// kernel once per file. Access-control lists are not consulted.
+struct WriteCheck {
+    uid_t euid = ::geteuid();
+    gid_t egid = ::getegid();
+    std::vector<gid_t> groups;
+    bool read_only_mount = false;
+
+    explicit WriteCheck(int dir_fd)
+    {
+        const int n = ::getgroups(0, nullptr);
+        if (n > 0) {
+            groups.resize(std::size_t(n));
+            groups.resize(std::size_t(std::max(0, ::getgroups(n, groups.data()))));
+        }
+        struct statvfs fs {};
+        read_only_mount = dir_fd >= 0 && ::fstatvfs(dir_fd, &fs) == 0 && (fs.f_flag & ST_RDONLY);
+    }
+
+    bool writable(const struct stat& st) const
+    {
+        if (read_only_mount)
+            return false;
+        if (euid == 0)
+            return (st.st_mode & 0222) != 0;
+        if (st.st_uid == euid)
+            return st.st_mode & S_IWUSR;
+        if (st.st_gid == egid || std::find(groups.begin(), groups.end(), st.st_gid) != groups.end())
+            return st.st_mode & S_IWGRP;
+        return st.st_mode & S_IWOTH;
+    }
+};
+
+// platform::dos_attributes for an entry of an open directory.
+int attributes_at(const std::string& name, const platform::HostEntry& found, const WriteCheck& check)
 {
     int attributes = 0;
     if (found.is_directory())
@@ -138,8 +173,7 @@ int attributes_at(int dir_fd, const std::string& name, const platform::HostEntry
         attributes |= platform::kAttrSystem;
     if (name.front() == '.')
         attributes |= platform::kAttrHidden;
-    if (!found.is_directory() && !found.dangling &&
-        (::faccessat(dir_fd, name.c_str(), W_OK, 0) != 0 || (euid == 0 && (found.st.st_mode & 0222) == 0)))
+    if (!found.is_directory() && !found.dangling && !check.writable(found.st))
         attributes |= platform::kAttrReadOnly;
     return attributes;
 }
@@ -251,7 +285,7 @@ std::optional<Listing> list_matching(const SearchSpec& spec, const std::string* 
         return listed_before(read.shorts[a], read.shorts[b]);
     });
 
-    std::optional<uid_t> euid;
+    std::optional<WriteCheck> check;
     listing.entries.reserve(listing.entries.size() + order.size());
     for (const std::uint32_t i : order) {
         ListedEntry& e = listing.entries.emplace_back();
@@ -261,11 +295,11 @@ std::optional<Listing> list_matching(const SearchSpec& spec, const std::string* 
         if (expect == Expect::kAll || !e.regular) {
             if (fd < 0)
                 fd = ::open(listing.host_dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-            if (!euid)
-                euid = ::geteuid();
+            if (!check)
+                check.emplace(fd);
             platform::HostEntry found;
             if (fd >= 0 && entry_at(fd, e.host_name.c_str(), found) == 0)
-                fill(e, found, attributes_at(fd, e.host_name, found, *euid));
+                fill(e, found, attributes_at(e.host_name, found, *check));
         }
     }
     if (fd >= 0)

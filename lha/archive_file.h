@@ -14,7 +14,6 @@ public:
     // Opens a regular file; false with `problem` set otherwise.
     bool open(const std::string& host_path, std::string& problem);
 
-    int fd() const { return m_fd.get(); }
     std::uint64_t size() const { return m_size; }
     bool read_at(std::uint64_t offset, void* data, std::size_t size) const;
 

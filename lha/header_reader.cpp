@@ -52,7 +52,6 @@ struct ExtState {
     std::size_t crc_pos = 0;   // position of the header CRC in the header bytes, 0 if none
     bool has_crc = false;
     std::uint16_t crc = 0;
-    bool has_unix_time = false;
 };
 
 // Takes the meaning of one extended header; `pos` is where its data starts in `bytes`.
@@ -87,10 +86,8 @@ void apply_extension(std::uint8_t type, const std::uint8_t* data, std::size_t si
             h.unix_mode = le16(data);
         break;
     case 0x54:
-        if (size >= 4) {
+        if (size >= 4)
             h.mtime = le32(data);
-            st.has_unix_time = true;
-        }
         break;
     default:
         break;

@@ -58,9 +58,13 @@ Result<std::vector<std::string>> DosFileSystem::split_path(std::string_view path
             return R::failure(kPathNotFound);
         return split_path(*dos_path, drive);
     }
-    follow_working_directory();
+    // Only a path that leaves out its drive or its root depends on the current directory,
+    // which follows the process working directory.
+    const bool has_drive = path.size() >= 2 && path[1] == ':';
+    if (!has_drive || path.size() < 3 || path[2] != '\\')
+        follow_working_directory();
     drive = m_current_drive;
-    if (path.size() >= 2 && path[1] == ':') {
+    if (has_drive) {
         if (!is_drive_letter(path[0]))
             return R::failure(kInvalidCall);
         drive = ascii_upper(path.substr(0, 1))[0];

@@ -152,8 +152,11 @@ TEST_P(WeReadJlhaArchive, ExtractsEveryMemberToTheSameBytes) {
         {"SUB/IN.TXT", text_bytes(3000, 10)},
     };
     std::string names;
+    // An even second: level 0 keeps DOS time, in steps of two seconds.
+    const std::int64_t stamp = 1600000000;
     for (const auto& f : files) {
         write_file(m_dir / "src" / f.path, f.bytes);
+        set_mtime(m_dir / "src" / f.path, stamp);
         names += " '" + f.path + "'";
     }
     // "y" makes jlha store the names in Shift-JIS; Java must be told the names on disk are UTF-8.
@@ -177,6 +180,7 @@ TEST_P(WeReadJlhaArchive, ExtractsEveryMemberToTheSameBytes) {
         fs::path got = m_dir / "OUT" / f.path;
         ASSERT_TRUE(fs::exists(got)) << "missing " << f.path << "\n" << x.report;
         EXPECT_TRUE(read_file(got) == f.bytes) << "changed " << f.path;
+        EXPECT_EQ(mtime_of(got), stamp) << f.path;
     }
     EXPECT_EQ(tree_of(m_dir / "OUT").size(), files.size());
 }

@@ -28,14 +28,7 @@ struct Library {
     decltype(&LhaSetBackGroundMode) background = nullptr;
 
     Library() {
-        ::setenv("TZ", "Asia/Tokyo", 1);
-        ::tzset();
-        std::string pattern = (fs::temp_directory_path() / "lha-test-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("mkdtemp failed");
-        root = pattern;
-        ::setenv("ZUV_DRIVES", ("C=" + root.string()).c_str(), 1);
-        fs::current_path(root);
+        // The library reads the drive map at its first call, not when it is loaded.
         std::string path = (bin_dir() / "liblha.so").string();
         void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (handle == nullptr)
@@ -46,6 +39,14 @@ struct Library {
             ::dlsym(handle, "LhaSetBackGroundMode"));
         if (!run || !cursor || !background)
             throw std::runtime_error("liblha.so lacks an export");
+        ::setenv("TZ", "Asia/Tokyo", 1);
+        ::tzset();
+        std::string pattern = (fs::temp_directory_path() / "lha-test-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr)
+            throw std::runtime_error("mkdtemp failed");
+        root = pattern;
+        ::setenv("ZUV_DRIVES", ("C=" + root.string()).c_str(), 1);
+        fs::current_path(root);
     }
     ~Library() {
         std::error_code ignored;
