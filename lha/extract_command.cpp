@@ -96,11 +96,16 @@ private:
             return;
         }
         int write_error = 0;
+        off_t written = 0;
         DecodeStatus status = decode_member(m_archive, h, [&](const std::uint8_t* d, std::size_t n) {
-            if (write_all(fd.get(), d, n))
-                return true;
-            write_error = errno;
-            return false;
+            if (!write_all(fd.get(), d, n)) {
+                write_error = errno;
+                return false;
+            }
+            // Start the write-back now, so that the flush before the rename finds little left.
+            sync_file_range(fd.get(), written, static_cast<off_t>(n), SYNC_FILE_RANGE_WRITE);
+            written += static_cast<off_t>(n);
+            return true;
         });
         std::string problem;
         if (status != DecodeStatus::ok) {

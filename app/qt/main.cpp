@@ -1,12 +1,14 @@
 // The program entry: the Qt application, the desktop's services, the Qt renderer, and the
 // main window, whose load step runs the start-up sequence.
 #include <QApplication>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "app/form1.h"
 #include "app/program_state.h"
 #include "app/shutdown.h"
+#include "platform/app_dir.h"
 #include "platform/dos_fs.h"
 #include "platform/qt/qt_services.h"
 #include "ui/qt/qt_ui.h"
@@ -19,6 +21,11 @@ int main(int argc, char** argv)
 
     // Started programs and the libraries see the same drives as the program.
     setenv("ZUV_DRIVES", zuv::platform::dos().drive_map().serialize().c_str(), 1);
+    // Settings, clips and win.ini are read through the drives.
+    if (zuv::platform::app_dir().back() != '\\')
+        std::fprintf(stderr, "zuv: the program directory %s lies on no drive of the drive map; "
+                             "zuv.ini, win.ini and the voice clips are not found\n",
+                     zuv::platform::app_dir_host().c_str());
 
     std::string command_line;
     for (int i = 1; i < argc; ++i)
