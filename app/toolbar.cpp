@@ -48,7 +48,7 @@ void set_up_toolbar(Form1& f)
 
     // Drive types: every existing drive takes the next slot in drive order.
     s.DriveType.assign(kDriveTypeSlots, 0);
-    s.NetDrives = "@";
+    s.NetDrives.assign(1, '@');
     const auto& map = platform::dos().drive_map();
     int slot = 0;
     for (int drive = 0; drive < 26; ++drive) {

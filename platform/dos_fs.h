@@ -130,6 +130,9 @@ public:
 
 private:
     Result<Target> locate(std::string_view path) const;
+    // An entry that exists, located and with its host status (dos_fs_queries.cpp).
+    struct FoundEntry;
+    Result<FoundEntry> find_existing(std::string_view path) const;
     Result<std::vector<std::string>> split_path(std::string_view path, char& drive) const;
     Status follow_current_directory() const;
     void follow_working_directory() const;

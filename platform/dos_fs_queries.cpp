@@ -166,45 +166,49 @@ bool DosFileSystem::exists_normal(std::string_view path) const
     return host_entry(t->host(), entry) == 0 && entry.is_regular() && t->name().front() != '.';
 }
 
-Result<int> DosFileSystem::attributes(std::string_view path) const
+struct DosFileSystem::FoundEntry {
+    Target target;
+    HostEntry entry;
+};
+
+Result<DosFileSystem::FoundEntry> DosFileSystem::find_existing(std::string_view path) const
 {
     Result<Target> t = locate(path);
     if (!t)
-        return fail<int>(t.error());
+        return fail<FoundEntry>(t.error());
     if (!t->exists())
-        return fail<int>(kFileNotFound);
-    HostEntry entry;
-    if (int err = host_entry(t->host(), entry))
-        return fail<int>(dos_error_from_errno(err));
-    return dos_attributes(entry, t->is_root() ? std::string() : t->name(), t->host());
+        return fail<FoundEntry>(kFileNotFound);
+    FoundEntry found{std::move(*t), {}};
+    if (int err = host_entry(found.target.host(), found.entry))
+        return fail<FoundEntry>(dos_error_from_errno(err));
+    return found;
+}
+
+Result<int> DosFileSystem::attributes(std::string_view path) const
+{
+    Result<FoundEntry> f = find_existing(path);
+    if (!f)
+        return fail<int>(f.error());
+    const Target& t = f->target;
+    return dos_attributes(f->entry, t.is_root() ? std::string() : t.name(), t.host());
 }
 
 Result<std::uint64_t> DosFileSystem::file_length(std::string_view path) const
 {
-    Result<Target> t = locate(path);
-    if (!t)
-        return fail<std::uint64_t>(t.error());
-    if (!t->exists())
-        return fail<std::uint64_t>(kFileNotFound);
-    HostEntry entry;
-    if (int err = host_entry(t->host(), entry))
-        return fail<std::uint64_t>(dos_error_from_errno(err));
-    if (entry.is_directory() || entry.dangling)
+    Result<FoundEntry> f = find_existing(path);
+    if (!f)
+        return fail<std::uint64_t>(f.error());
+    if (f->entry.is_directory() || f->entry.dangling)
         return std::uint64_t{0};
-    return static_cast<std::uint64_t>(entry.st.st_size);
+    return static_cast<std::uint64_t>(f->entry.st.st_size);
 }
 
 Result<DosDateTime> DosFileSystem::file_date_time(std::string_view path) const
 {
-    Result<Target> t = locate(path);
-    if (!t)
-        return fail<DosDateTime>(t.error());
-    if (!t->exists())
-        return fail<DosDateTime>(kFileNotFound);
-    HostEntry entry;
-    if (int err = host_entry(t->host(), entry))
-        return fail<DosDateTime>(dos_error_from_errno(err));
-    return dos_date_time(entry.st.st_mtim);
+    Result<FoundEntry> f = find_existing(path);
+    if (!f)
+        return fail<DosDateTime>(f.error());
+    return dos_date_time(f->entry.st.st_mtim);
 }
 
 Result<std::vector<std::string>> DosFileSystem::subdirectory_names(std::string_view dir) const
