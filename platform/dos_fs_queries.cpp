@@ -103,6 +103,28 @@ bool matches_any(const std::vector<std::string>& patterns, const std::string& na
 template <class T>
 Result<T> fail(int code) { return Result<T>::failure(code); }
 
+bool is_subdirectory(const Listed& l) { return l.kind == Kind::kDirectory; }
+
+// A regular file that is not hidden and matches one of the patterns.
+struct NormalFileMatching {
+    std::vector<std::string> patterns;
+    bool operator()(const Listed& l) const
+    {
+        return l.kind == Kind::kRegular && l.name.front() != '.' && matches_any(patterns, l.name);
+    }
+};
+
+// The names of the listed entries that `keep` accepts, in listing order.
+template <class Keep>
+std::vector<std::string> names_kept(const std::vector<Listed>& listed, const Keep& keep)
+{
+    std::vector<std::string> names;
+    for (const Listed& l : listed)
+        if (keep(l))
+            names.push_back(l.name);
+    return names;
+}
+
 // A directory argument of the enumeration calls, as a host directory and its listing.
 int listed_directory(const DosFileSystem& fs, std::string_view dir, std::string& host,
                             std::vector<Listed>& listed)
@@ -217,10 +239,7 @@ Result<std::vector<std::string>> DosFileSystem::subdirectory_names(std::string_v
     std::vector<Listed> listed;
     if (int err = listed_directory(*this, dir, host, listed))
         return fail<std::vector<std::string>>(err);
-    std::vector<std::string> names;
-    for (Listed& l : listed)
-        if (l.kind == Kind::kDirectory)
-            names.push_back(std::move(l.name));
+    std::vector<std::string> names = names_kept(listed, is_subdirectory);
     sort_names(names);
     return names;
 }
@@ -231,11 +250,7 @@ Result<std::vector<std::string>> DosFileSystem::file_names(std::string_view dir,
     std::vector<Listed> listed;
     if (int err = listed_directory(*this, dir, host, listed))
         return fail<std::vector<std::string>>(err);
-    std::vector<std::string> wanted = split_patterns(patterns);
-    std::vector<std::string> names;
-    for (Listed& l : listed)
-        if (l.kind == Kind::kRegular && l.name.front() != '.' && matches_any(wanted, l.name))
-            names.push_back(std::move(l.name));
+    std::vector<std::string> names = names_kept(listed, NormalFileMatching{split_patterns(patterns)});
     sort_names(names);
     return names;
 }
@@ -246,11 +261,7 @@ Result<std::vector<DirEntry>> DosFileSystem::subdirectories(std::string_view dir
     std::vector<Listed> listed;
     if (int err = listed_directory(*this, dir, host, listed))
         return fail<std::vector<DirEntry>>(err);
-    std::vector<std::string> kept;
-    for (const Listed& l : listed)
-        if (l.kind == Kind::kDirectory)
-            kept.push_back(l.name);
-    return detailed(host, listed, std::move(kept));
+    return detailed(host, listed, names_kept(listed, is_subdirectory));
 }
 
 Result<std::vector<DirEntry>> DosFileSystem::files(std::string_view dir, std::string_view patterns) const
@@ -259,12 +270,7 @@ Result<std::vector<DirEntry>> DosFileSystem::files(std::string_view dir, std::st
     std::vector<Listed> listed;
     if (int err = listed_directory(*this, dir, host, listed))
         return fail<std::vector<DirEntry>>(err);
-    std::vector<std::string> wanted = split_patterns(patterns);
-    std::vector<std::string> kept;
-    for (const Listed& l : listed)
-        if (l.kind == Kind::kRegular && l.name.front() != '.' && matches_any(wanted, l.name))
-            kept.push_back(l.name);
-    return detailed(host, listed, std::move(kept));
+    return detailed(host, listed, names_kept(listed, NormalFileMatching{split_patterns(patterns)}));
 }
 
 Result<std::vector<DirEntry>> DosFileSystem::entries(std::string_view dir) const
@@ -273,10 +279,7 @@ Result<std::vector<DirEntry>> DosFileSystem::entries(std::string_view dir) const
     std::vector<Listed> listed;
     if (int err = listed_directory(*this, dir, host, listed))
         return fail<std::vector<DirEntry>>(err);
-    std::vector<std::string> kept;
-    for (const Listed& l : listed)
-        kept.push_back(l.name);
-    return detailed(host, listed, std::move(kept));
+    return detailed(host, listed, names_kept(listed, [](const Listed&) { return true; }));
 }
 
 }  // namespace zuv::platform
