@@ -12,20 +12,26 @@
 namespace zuv::platform {
 namespace {
 
+// Appends one component to a path's components, "." and ".." resolved; ".." never climbs
+// above the root.
+void append_component(std::vector<std::string>& parts, std::string component)
+{
+    if (component == ".")
+        return;
+    if (component == "..") {
+        if (!parts.empty())
+            parts.pop_back();
+        return;
+    }
+    parts.push_back(std::move(component));
+}
+
 // An absolute host path with ".", ".." and doubled "/" resolved lexically.
 std::string normal_host_path(std::string_view path)
 {
     std::vector<std::string> parts;
-    for (std::string& p : split_components(path, '/')) {
-        if (p == ".")
-            continue;
-        if (p == "..") {
-            if (!parts.empty())
-                parts.pop_back();
-            continue;
-        }
-        parts.push_back(std::move(p));
-    }
+    for (std::string& p : split_components(path, '/'))
+        append_component(parts, std::move(p));
     return "/" + join_components(parts, '/');
 }
 
@@ -80,14 +86,7 @@ Result<std::vector<std::string>> DosFileSystem::split_path(std::string_view path
         // of the drive with "x/../.."): no DOS name holds them.
         if (p.find_first_of(std::string_view("/\0", 2)) != std::string::npos)
             return R::failure(kPathFileAccessError);
-        if (p == ".")
-            continue;
-        if (p == "..") {
-            if (!parts.empty())
-                parts.pop_back();
-            continue;
-        }
-        parts.push_back(std::move(p));
+        append_component(parts, std::move(p));
     }
     return parts;
 }
