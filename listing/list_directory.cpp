@@ -139,7 +139,8 @@ void ListDirectory(const std::string& pattern)
     }
 
     MarkCurrentDrive(main);
-    (void)wildcard.dirList.set_path(current);
+    if (platform::ascii_upper(wildcard.dirList.path()) != platform::ascii_upper(current))
+        (void)wildcard.dirList.set_path(current);
 
     grid.set_row(0);
     grid.set_col(1);
