@@ -1,10 +1,13 @@
 // A rendered form: widgets at the controls' twips geometry inside their containers, the
-// window's outer size, properties followed as they change, and the fonts the forms name
-// resolved to installed faces.
+// window's outer size, properties followed as they change, the fonts the forms name
+// resolved to installed faces, long captions wrapped only where a second line fits, and the
+// menu bar in the menus' face.
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -94,6 +97,26 @@ TEST_F(FormRender, WidgetsFollowTheControlsAsTheyChange) {
     EXPECT_EQ(window->frameGeometry().size(), QSize(600, 400));
 }
 
+TEST_F(FormRender, ALongCaptionWrapsOnlyWhereTheLabelHoldsASecondLine) {
+    // A deep path in the one-line path display: upper case, so no descender reaches below
+    // the first line.
+    form.Label11.set_caption("C:\\WORK\\A FOLDER WITH A LONG NAME\\ANOTHER LONG FOLDER NAME\\*.*");
+    QWidget* label = widget(form.Label11);
+    const int line = QFontMetrics(label->font()).lineSpacing();
+    auto blue_rows_below_first_line = [&] {
+        QImage img = label->grab().toImage();
+        int n = 0;
+        for (int y = line; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixelColor(x, y).blue() > 200 && img.pixelColor(x, y).red() < 100) ++n;
+        return n;
+    };
+    ASSERT_LT(label->height(), 2 * line);
+    EXPECT_EQ(blue_rows_below_first_line(), 0) << "no top of a second line shows";
+    form.Label11.set_height(900);
+    EXPECT_GT(blue_rows_below_first_line(), 20) << "a label of several lines wraps";
+}
+
 TEST_F(FormRender, LaterControlsStackInFrontUntilTheOrderChanges) {
     QWidget* picture = widget(form.Picture1);
     QWidget* label = widget(form.Label2);
@@ -123,6 +146,24 @@ TEST_F(FormRender, MenusStandInTheMenuBarWithTheirAccessKeys) {
     EXPECT_FALSE(items[0]->isEnabled());
     form.mnEdit.set_visible(false);
     EXPECT_FALSE(top[1]->isVisible());
+}
+
+TEST(MenuFont, TheMenuBarIsDrawnInTheFaceOfItsDropDownsNotTheForms) {
+    testing::qt_app();
+    QtUi ui;
+    SampleForm form;
+    form.set_font({"ＭＳ 明朝", 12, false});
+    form.show();
+    FormWindow* window = ui.window(form);
+    ASSERT_NE(window, nullptr);
+    QMenu* drop = window->menuBar()->actions()[0]->menu();
+    ASSERT_NE(drop, nullptr);
+    auto family = [](QWidget* w) { return QFontInfo(w->font()).family().toStdString(); };
+    EXPECT_EQ(family(window->menuBar()), family(drop));
+    EXPECT_NE(family(window->menuBar()), "IPAMincho");
+    EXPECT_EQ(family(window->client()), "IPAMincho") << "the window keeps its font";
+    form.unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST(FontMap, TheFacesTheFormsNameResolveToInstalledFaces) {

@@ -1,6 +1,8 @@
 // The grid's view: a grid of 100,000 rows draws its first screen and jumps to its end,
 // cells show their text (dark blue, aligned per column) and picture, the current cell is
-// highlighted, and mouse and keys reach the model in the order the handlers rely on.
+// highlighted, a number too wide for its cell is not cut and other texts are cut after a
+// whole character, and mouse and keys reach the model in the order the handlers rely on.
+#include <QFontMetrics>
 #include <QScrollBar>
 #include <string>
 #include <vector>
@@ -8,6 +10,7 @@
 #include "tests/ui_qt/qt_fixture.h"
 #include "ui/form.h"
 #include "ui/grid.h"
+#include "ui/qt/font_map.h"
 #include "ui/qt/grid_view.h"
 
 namespace zuv::ui::qt {
@@ -146,6 +149,51 @@ TEST_F(GridViewTest, CellsShowTheirPictureTextAndAlignment) {
     img = shot();
     EXPECT_EQ(text_pixels(img, size), 0) << "the blanked cells are drawn blank";
     EXPECT_NE(img.pixelColor(cell_px(0, 3).center()), QColor(255, 255, 255)) << "the selection is shown";
+}
+
+TEST_F(GridViewTest, ANumberWiderThanItsCellIsShownWhole) {
+    // Nine digits at 12 points are wider than the 1000 twips of the size column. Rows
+    // whose numbers differ in one digit only must look different, first digit or last.
+    const char* numbers[] = {"123456789", "123456780", "923456789"};
+    grid.set_rows(4);
+    grid.set_col(3);
+    for (int r = 0; r < 3; ++r) {
+        grid.set_row(r);
+        grid.set_text(numbers[r]);
+    }
+    grid.set_row(3);
+    grid.set_col(0);
+    ASSERT_NO_FATAL_FAILURE(show());
+    QImage img = shot();
+    auto cell = [&](int r) { return img.copy(cell_px(r, 3).adjusted(0, 0, 0, -1)); };
+    EXPECT_GT(text_pixels(img, cell_px(0, 3)), 20);
+    EXPECT_NE(cell(0), cell(1)) << "the last digit is shown";
+    EXPECT_NE(cell(0), cell(2)) << "the first digit is shown";
+}
+
+TEST_F(GridViewTest, ATextWiderThanItsCellEndsWithAWholeCharacter) {
+    // The comment column holds 35 full-width characters at 12 points; this one is longer.
+    const QString comment = QStringLiteral("メモ：日本語のコメントです。とても長いコメントが続きます。ここまで八十バイト");
+    grid.set_rows(3);
+    grid.set_col(2);
+    grid.set_text(comment.toStdString());
+    grid.set_row(2);
+    grid.set_col(0);
+    ASSERT_NO_FATAL_FAILURE(show());
+    const QImage cut = shot().copy(cell_px(0, 2));
+    // It looks exactly like its longest beginning that fits, drawn alone: no half
+    // character follows.
+    const QFontMetrics fm(qt_font(grid.font()));
+    const int room = cell_px(0, 2).width() - 3;   // a pixel of padding each side, the line
+    qsizetype n = 0;
+    while (fm.horizontalAdvance(comment.left(n + 1)) <= room) ++n;
+    ASSERT_LT(n, comment.size());
+    grid.set_row(1);
+    grid.set_col(2);
+    grid.set_text(comment.left(n).toStdString());
+    grid.set_row(2);
+    grid.set_col(0);
+    EXPECT_EQ(shot().copy(cell_px(1, 2)), cut);
 }
 
 TEST_F(GridViewTest, MouseAndKeysReachTheModelInOrder) {

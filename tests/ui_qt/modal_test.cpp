@@ -102,6 +102,20 @@ TEST_F(QtTest, AHiddenModalFormEndsTheShowingStaysLoadedAndShowsItsStateAgain) {
     EXPECT_FALSE(dialog.loaded());
 }
 
+TEST_F(QtTest, TheWindowActiveBeforeAModalFormIsActiveAgainAfterIt) {
+    Form3 main_form;
+    main_form.show();
+    FormWindow* main_window = ui.window(main_form);
+    ASSERT_NE(main_window, nullptr);
+    ASSERT_TRUE(testing::wait_for([&] { return QApplication::activeWindow() == main_window; }));
+    Form3 dialog;
+    when_modal_shows([&](QWidget*) { dialog.unload(); });
+    dialog.show_modal();
+    // Keys go to the main window's focused control again, and message boxes centre on it.
+    EXPECT_TRUE(testing::wait_for([&] { return QApplication::activeWindow() == main_window; }));
+    main_form.unload();
+}
+
 struct BoxCase {
     const char* what;
     int style;

@@ -1,6 +1,7 @@
 // The window of a shown form: built from the form's controls, kept in step with them.
 #include "ui/qt/form_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QIcon>
@@ -44,6 +45,9 @@ void FormWindow::build() {
     }
     m_menus = std::make_unique<MenuBarView>(m_form, menuBar());
     if (m_menus->empty()) menuBar()->hide();
+    // Menus are drawn in the desktop's menu font, not the form's: the drop-downs are
+    // windows of their own and never see the form's font, and the bar matches them.
+    menuBar()->setFont(QApplication::font(menuBar()));
 
     // Tab order follows the controls' tab indexes.
     std::vector<ControlView*> order;

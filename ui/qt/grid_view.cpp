@@ -1,12 +1,15 @@
 // Virtual drawing of the grid model and delivery of the user's input to it.
 #include "ui/qt/grid_view.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTextBoundaryFinder>
 #include <QWheelEvent>
 #include <algorithm>
+#include <vector>
 
 #include "ui/qt/font_map.h"
 #include "ui/qt/input_codes.h"
@@ -25,6 +28,22 @@ const QColor kCurrentFill(0, 0, 128);
 const QColor kCurrentText(255, 255, 255);
 const QColor kSelectionFill(200, 216, 240);
 constexpr int kPadding = 1;   // pixels between a cell's edge, its picture and its text
+
+bool is_number(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The longest beginning of `text`, in whole characters, no wider than `width`.
+QString fitting_start(const QFontMetrics& fm, const QString& text, int width) {
+    std::vector<qsizetype> ends;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary()) ends.push_back(at);
+    // Wider with every character: the last end that fits, by halving.
+    auto fits = std::partition_point(ends.begin(), ends.end(), [&](qsizetype end) {
+        return fm.horizontalAdvance(text.left(end)) <= width;
+    });
+    return fits == ends.begin() ? QString() : text.left(*(fits - 1));
+}
 
 }  // namespace
 
@@ -135,9 +154,27 @@ void GridView::paint_cell(QPainter& p, const QRect& r, int row, int col, bool cu
     if (!text.empty()) {
         QString shown = QString::fromStdString(text);
         int align = Qt::AlignVCenter | Qt::TextSingleLine;
-        // A text wider than its cell shows its beginning, whatever the alignment.
-        Alignment a = p.fontMetrics().horizontalAdvance(shown) > content.width() ? Alignment::Left
-                                                                                 : m_grid.col_alignment(col);
+        int wide = p.fontMetrics().horizontalAdvance(shown);
+        if (wide > content.width() && is_number(text)) {
+            // A number cut short would read as another number (a size of 123456789 as
+            // 12345678): it is drawn smaller instead, whole.
+            QFont smaller = p.font();
+            double size = smaller.pointSizeF() * content.width() / wide;
+            // Glyph widths do not scale exactly with the size: step down until it fits.
+            for (; size > 1; size -= 0.25) {
+                smaller.setPointSizeF(size);
+                p.setFont(smaller);
+                wide = p.fontMetrics().horizontalAdvance(shown);
+                if (wide <= content.width()) break;
+            }
+        }
+        // A text wider than its cell shows as many whole characters of its beginning as
+        // fit, whatever the alignment: a glyph cut in half reads as another one.
+        Alignment a = m_grid.col_alignment(col);
+        if (wide > content.width()) {
+            shown = fitting_start(p.fontMetrics(), shown, content.width());
+            a = Alignment::Left;
+        }
         switch (a) {
         case Alignment::Left: align |= Qt::AlignLeft; break;
         case Alignment::Right: align |= Qt::AlignRight; break;

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QPointer>
 #include <algorithm>
 #include <vector>
 
@@ -46,6 +47,9 @@ std::string QtUi::input_box(const std::string& prompt, const std::string& title,
 
 void QtUi::run_modal(Form& form) {
     if (!form.visible() || !form.loaded()) return;
+    // Closing a modal form gives the activation back to the window it came from, as the
+    // forms expect; left to the window manager it may go anywhere, or nowhere.
+    QPointer<QWidget> owner = QApplication::activeWindow();
     FormWindow& w = open(form);
     w.setWindowModality(Qt::ApplicationModal);
     w.show();
@@ -53,6 +57,7 @@ void QtUi::run_modal(Form& form) {
     w.activateWindow();
     w.focus_first();
     w.run_modal_loop();
+    if (owner && owner->isVisible()) owner->activateWindow();
 }
 
 void QtUi::show_form(Form& form) {

@@ -1,6 +1,7 @@
 // Views of the kinds without behaviour of their own: labels, icons, picture holders,
 // command buttons, check boxes, frames and lines.
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
@@ -30,7 +31,6 @@ class LabelView : public ControlView {
 public:
     LabelView(Control& c, QLabel* w) : ControlView(c, w), m_label(w) {
         w->setAutoFillBackground(true);
-        w->setWordWrap(true);
         w->setTextFormat(Qt::PlainText);
         deliver_mouse(w, {.click = true, .dbl_click = true});
     }
@@ -41,9 +41,17 @@ public:
             m_label->setAlignment(qt_alignment(control().alignment()) | Qt::AlignTop);
         else
             ControlView::apply(what);
+        if (what == Property::Geometry || what == Property::Font) fit_wrap();
     }
 
 private:
+    // Words wrap onto the next line only where a next line fits: in a label one line high
+    // a long text runs on and is cut at the right edge, instead of leaving the top of a
+    // second line showing.
+    void fit_wrap() {
+        m_label->setWordWrap(m_label->height() >= 2 * QFontMetrics(m_label->font()).lineSpacing());
+    }
+
     QLabel* m_label;
 };
 
