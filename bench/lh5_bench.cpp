@@ -256,7 +256,7 @@ int main(int argc, char** argv)
                 total.ours < total.jlha ? "smaller" : "larger");
     std::printf("time: ours %.2f x gzip -6 (goal: at most 1.0; gzip time includes starting the process;"
                 " ours uses up to %u threads, its CPU time is %.2f x gzip's wall time)\n",
-                total.ours_s / total.gzip_s, std::min(8u, std::thread::hardware_concurrency()),
+                total.ours_s / total.gzip_s, std::min(16u, std::thread::hardware_concurrency()),
                 total.ours_cpu / total.gzip_s);
     if (!keep)
         run("rm -rf " + quoted(dir));

@@ -63,19 +63,21 @@ void minimum_redundancy(std::uint64_t* w, int n)
     }
 }
 
-void package_merge(const std::uint32_t* freq, const std::vector<int>& used, int max_bits, std::uint8_t* lengths)
+void package_merge(const std::uint32_t* freq, const int* used, int n, int max_bits, std::uint8_t* lengths)
 {
-    const int n = static_cast<int>(used.size());
-    std::vector<Item> items;
-    items.reserve(static_cast<std::size_t>(n) * 2 * static_cast<std::size_t>(max_bits));
+    // The work lists keep their memory from call to call: block sizes are asked for often.
+    thread_local std::vector<Item> items;
+    thread_local std::vector<int> level;
+    thread_local std::vector<int> next;
+    thread_local std::vector<int> stack;
+    items.clear();
     for (int i = 0; i < n; ++i)
-        items.push_back({freq[used[static_cast<std::size_t>(i)]], -1 - i, 0});
+        items.push_back({freq[used[i]], -1 - i, 0});
 
     const std::size_t keep = static_cast<std::size_t>(2 * n - 2);
-    std::vector<int> level(static_cast<std::size_t>(n));
+    level.resize(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i)
         level[static_cast<std::size_t>(i)] = i;
-    std::vector<int> next;
     for (int depth = 1; depth < max_bits; ++depth) {
         next.clear();
         std::size_t leaf = 0;
@@ -101,14 +103,14 @@ void package_merge(const std::uint32_t* freq, const std::vector<int>& used, int 
         level.swap(next);
     }
 
-    std::vector<int> stack;
+    stack.clear();
     for (std::size_t k = 0; k < keep && k < level.size(); ++k) {
         stack.push_back(level[k]);
         while (!stack.empty()) {
             const Item& item = items[static_cast<std::size_t>(stack.back())];
             stack.pop_back();
             if (item.left < 0) {
-                ++lengths[used[static_cast<std::size_t>(-1 - item.left)]];
+                ++lengths[used[-1 - item.left]];
             } else {
                 stack.push_back(item.left);
                 stack.push_back(item.right);
@@ -121,34 +123,47 @@ void package_merge(const std::uint32_t* freq, const std::vector<int>& used, int 
 
 int limited_code_lengths(const std::uint32_t* freq, int count, int max_bits, std::uint8_t* lengths)
 {
-    // Sorted by frequency, then symbol: one key per used symbol.
-    std::vector<std::uint64_t> keys;
-    keys.reserve(static_cast<std::size_t>(count));
+    // Keys of frequency and symbol, sorted by a stable radix sort a byte of the frequency at
+    // a time over the symbols taken in order: by frequency, then symbol.
+    std::uint64_t keys[kNumLitLen];
+    int n = 0;
+    std::uint32_t most = 0;
     for (int i = 0; i < count; ++i) {
         lengths[i] = 0;
-        if (freq[i] > 0)
-            keys.push_back((std::uint64_t{freq[i]} << 16) | static_cast<std::uint64_t>(i));
+        if (freq[i] > 0) {
+            keys[n++] = (std::uint64_t{freq[i]} << 16) | static_cast<std::uint64_t>(i);
+            most |= freq[i];
+        }
     }
-    const int n = static_cast<int>(keys.size());
     if (n < 2)
         return n;
-    std::sort(keys.begin(), keys.end());
-    std::vector<int> used(static_cast<std::size_t>(n));
-    std::vector<std::uint64_t> w(static_cast<std::size_t>(n));
-    for (std::size_t i = 0; i < keys.size(); ++i) {
+    std::uint64_t sorted[kNumLitLen];
+    for (unsigned shift = 16; shift < 48 && (most >> (shift - 16)) != 0; shift += 8) {
+        int start[257] = {};
+        for (int k = 0; k < n; ++k)
+            ++start[((keys[k] >> shift) & 0xFF) + 1];
+        for (int b = 0; b < 256; ++b)
+            start[b + 1] += start[b];
+        for (int k = 0; k < n; ++k)
+            sorted[start[(keys[k] >> shift) & 0xFF]++] = keys[k];
+        std::copy(sorted, sorted + n, keys);
+    }
+    int used[kNumLitLen];
+    std::uint64_t w[kNumLitLen];
+    for (int i = 0; i < n; ++i) {
         used[i] = static_cast<int>(keys[i] & 0xFFFF);
         w[i] = keys[i] >> 16;
     }
 
     // The plain Huffman code is optimal whenever it fits the limit; package-merge is only
     // needed for the rare skewed tables that it does not.
-    minimum_redundancy(w.data(), n);
+    minimum_redundancy(w, n);
     if (w[0] <= static_cast<std::uint64_t>(max_bits)) {
         for (int i = 0; i < n; ++i)
-            lengths[used[static_cast<std::size_t>(i)]] = static_cast<std::uint8_t>(w[static_cast<std::size_t>(i)]);
+            lengths[used[i]] = static_cast<std::uint8_t>(w[i]);
         return n;
     }
-    package_merge(freq, used, max_bits, lengths);
+    package_merge(freq, used, n, max_bits, lengths);
     return n;
 }
 

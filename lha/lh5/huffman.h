@@ -6,10 +6,10 @@
 
 namespace zuv::lha::lh5 {
 
-// Sets lengths[i] for the `count` symbols of `freq`: 0 for unused symbols, otherwise at most
-// `max_bits`, forming a complete prefix code when two or more symbols are used. With only
-// one used symbol, every length is 0 (the caller writes the one-symbol form).
-// Returns the number of used symbols.
+// Sets lengths[i] for the `count` (at most kNumLitLen) symbols of `freq`: 0 for unused
+// symbols, otherwise at most `max_bits`, forming a complete prefix code when two or more
+// symbols are used. With only one used symbol, every length is 0 (the caller writes the
+// one-symbol form). Returns the number of used symbols.
 int limited_code_lengths(const std::uint32_t* freq, int count, int max_bits, std::uint8_t* lengths);
 
 // Canonical codes: shorter codes first, equal lengths in symbol order.

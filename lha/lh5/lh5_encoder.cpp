@@ -1,4 +1,5 @@
-// The -lh5- driver. The input is cut into segments of 64 KiB; each segment travels with
+// The -lh5- driver. The input is cut into segments of 128 KiB (long enough for the blocks
+// to be chosen well, short enough to keep every core busy); each segment travels with
 // the 8 KiB before it, so worker threads code segments side by side while the calling
 // thread reads the input and writes the finished segments in order. Only the calling
 // thread calls `read` and `write`. A bounded number of segments is in flight, so memory
@@ -25,8 +26,8 @@ namespace {
 
 using namespace lh5;
 
-constexpr std::size_t kSegmentBytes = kMaxBlockSymbols;  // never more tokens than a block holds
-constexpr unsigned kMaxThreads = 8;
+constexpr std::size_t kSegmentBytes = 2 * kMaxBlockSymbols;  // cut in blocks of at most kMaxBlockSymbols
+constexpr unsigned kMaxThreads = 16;
 
 struct Job {
     Segment segment;
@@ -133,7 +134,9 @@ private:
     bool run_parallel(std::unique_ptr<Job> first)
     {
         const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads);
-        const std::size_t in_flight = 2 * threads;
+        // Segments are written in order: enough of them in flight that a slow one does
+        // not leave the other threads idle behind it.
+        const std::size_t in_flight = 4 * threads;
         // The jobs outlive the pool, whose threads may still be coding one of them.
         std::deque<std::unique_ptr<Job>> jobs;
         WorkerPool pool(threads);

@@ -4,6 +4,8 @@
 // the prices.
 #include "lha/lh5/optimal_parser.h"
 
+#include "lha/lh5/huffman.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -13,11 +15,21 @@ namespace zuv::lha::lh5 {
 namespace {
 
 constexpr int kMaxMatchesPerPos = 32;
-constexpr int kTakeAtOnce = 96;  // a match this long is taken without weighing others
-constexpr std::uint32_t kInfinity = std::numeric_limits<std::uint32_t>::max() / 2;
+constexpr int kTakeAtOnce = 200;  // a match this long is taken without weighing others
 constexpr double kUnit = 16.0;
 constexpr std::uint32_t kMinPrice = 16;
 constexpr std::uint32_t kMaxPrice = 16 * 18;
+
+// A node holds the price of reaching a position and the token that reaches it, packed so
+// that relaxing is one unsigned minimum without branches: the price above the token's
+// length (9 bits) and distance offset (13 bits). Equal prices keep the shorter token.
+constexpr int kNodeShift = 22;
+constexpr std::uint64_t kUnreached = std::numeric_limits<std::uint64_t>::max();
+
+constexpr std::uint64_t node(std::uint64_t price, int len, int offset)
+{
+    return (price << kNodeShift) | (static_cast<std::uint64_t>(len) << 13) | static_cast<std::uint64_t>(offset);
+}
 
 // The price of a symbol is its information content in the statistics; an unused symbol
 // is priced as if seen once, which also stands for the cost of adding it to the table.
@@ -47,14 +59,28 @@ Costs costs_from_stats(const BlockStats& stats)
     return c;
 }
 
+Costs costs_from_lengths(const BlockStats& stats)
+{
+    Costs c = costs_from_stats(stats);
+    std::uint8_t len[kNumLitLen];
+    if (limited_code_lengths(stats.lit_len, kNumLitLen, kMaxCodeBits, len) > 1)
+        for (int i = 0; i < kNumLitLen; ++i)
+            if (len[i])
+                c.lit_len[i] = len[i] * 16u;
+    std::uint8_t plen[kNumSlots];
+    if (limited_code_lengths(stats.slot, kNumSlots, kMaxCodeBits, plen) > 1)
+        for (int s = 0; s < kNumSlots; ++s)
+            if (plen[s])
+                c.slot[s] = (plen[s] + static_cast<std::uint32_t>(slot_extra_bits(s))) * 16u;
+    return c;
+}
+
 void OptimalParser::parse(MatchFinder& finder, const std::uint8_t* buf, int begin, int end, int passes,
                           std::vector<Token>& out)
 {
     const int n = end - begin;
     const std::size_t slots = static_cast<std::size_t>(n) + 1;
-    m_price.resize(slots);
-    m_from_len.resize(slots);
-    m_from_dist.resize(slots);
+    m_node.resize(slots);
     find_matches(finder, buf, begin, end);
     BlockStats stats = greedy_stats(buf, begin, n);
     for (int pass = 0; pass < passes; ++pass) {
@@ -119,8 +145,8 @@ void OptimalParser::price_range(const std::uint8_t* buf, int begin, int lo, int 
 {
     const std::uint8_t* data = buf + begin;
     int run = lo;         // start of the stretch now being priced
-    int priced = lo + 1;  // m_price is valid below this index
-    m_price[static_cast<std::size_t>(lo)] = 0;
+    int priced = lo + 1;  // m_node is valid below this index
+    m_node[static_cast<std::size_t>(lo)] = 0;
     int i = lo;
     while (i < hi) {
         int count = m_count[static_cast<std::size_t>(i)];
@@ -133,7 +159,7 @@ void OptimalParser::price_range(const std::uint8_t* buf, int begin, int lo, int 
             out.push_back(match_token(longest, m[count - 1].distance));
             i += longest;
             run = i;
-            m_price[static_cast<std::size_t>(i)] = 0;
+            m_node[static_cast<std::size_t>(i)] = 0;
             priced = i + 1;
             continue;
         }
@@ -142,28 +168,19 @@ void OptimalParser::price_range(const std::uint8_t* buf, int begin, int lo, int 
 
         const int reach = count ? i + longest : i + 1;
         while (priced <= reach)
-            m_price[static_cast<std::size_t>(priced++)] = kInfinity;
+            m_node[static_cast<std::size_t>(priced++)] = kUnreached;
 
-        const std::uint32_t base = m_price[static_cast<std::size_t>(i)];
-        std::uint32_t* price = m_price.data() + i;
-        const std::uint32_t lit = base + costs.lit_len[data[i]];
-        if (lit < price[1]) {
-            price[1] = lit;
-            m_from_len[static_cast<std::size_t>(i) + 1] = 1;
-        }
+        const std::uint64_t base = m_node[static_cast<std::size_t>(i)] >> kNodeShift;
+        std::uint64_t* at = m_node.data() + i;
+        at[1] = std::min(at[1], node(base + costs.lit_len[data[i]], 1, 0));
         int shorter = kMinMatch - 1;
         for (int k = 0; k < count && shorter < longest; ++k) {
-            const std::uint32_t dist_cost = costs.slot[offset_slot(m[k].distance - 1)];
+            const std::uint64_t from = base + costs.slot[offset_slot(m[k].distance - 1)];
             const std::uint32_t* len_cost = costs.lit_len + 256 - kMinMatch;
             const int top = std::min<int>(m[k].length, longest);
-            for (int len = shorter + 1; len <= top; ++len) {
-                const std::uint32_t c = base + len_cost[len] + dist_cost;
-                if (c < price[len]) {
-                    price[len] = c;
-                    m_from_len[static_cast<std::size_t>(i + len)] = static_cast<std::uint16_t>(len);
-                    m_from_dist[static_cast<std::size_t>(i + len)] = m[k].distance;
-                }
-            }
+            const int offset = m[k].distance - 1;
+            for (int len = shorter + 1; len <= top; ++len)
+                at[len] = std::min(at[len], node(from + len_cost[len], len, offset));
             shorter = top;
         }
         ++i;
@@ -176,11 +193,12 @@ void OptimalParser::trace_back(const std::uint8_t* buf, int begin, int from, int
     m_reverse.clear();
     int j = to;
     while (j > from) {
-        const int len = m_from_len[static_cast<std::size_t>(j)];
+        const std::uint64_t n = m_node[static_cast<std::size_t>(j)];
+        const int len = static_cast<int>((n >> 13) & 0x1FF);
         if (len == 1)
             m_reverse.push_back(literal_token(buf[begin + j - 1]));
         else
-            m_reverse.push_back(match_token(len, m_from_dist[static_cast<std::size_t>(j)]));
+            m_reverse.push_back(match_token(len, static_cast<int>(n & 0x1FFF) + 1));
         j -= len;
     }
     out.insert(out.end(), m_reverse.rbegin(), m_reverse.rend());

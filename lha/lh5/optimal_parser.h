@@ -19,7 +19,10 @@ struct Costs {
     std::uint32_t slot[kNumSlots];
 };
 
+// Prices by the information content of each symbol in `stats`.
 Costs costs_from_stats(const BlockStats& stats);
+// Prices by the code lengths a block with `stats` is written with; unused symbols as above.
+Costs costs_from_lengths(const BlockStats& stats);
 
 class OptimalParser {
 public:
@@ -41,9 +44,7 @@ private:
     std::vector<Match> m_matches;
     std::vector<std::uint32_t> m_first;
     std::vector<std::uint8_t> m_count;
-    std::vector<std::uint32_t> m_price;
-    std::vector<std::uint16_t> m_from_len;
-    std::vector<std::uint16_t> m_from_dist;
+    std::vector<std::uint64_t> m_node;
     std::vector<Token> m_reverse;
 };
 

@@ -1,5 +1,6 @@
-// After the blocks are chosen, each block of a segment cut in several is priced once more
-// with the statistics of its own tokens, so its parse fits the tables it is written with.
+// One pricing pass over the whole segment gives tokens to choose blocks by; then each block
+// is parsed again, a few times, at the prices of its own tokens, so that its parse fits the
+// tables it is written with.
 #include "lha/lh5/segment_coder.h"
 
 #include "lha/lh5/block_splitter.h"
@@ -7,8 +8,9 @@
 namespace zuv::lha::lh5 {
 
 namespace {
-constexpr int kMaxChain = 256;
-constexpr int kPasses = 3;
+constexpr int kMaxChain = 512;
+constexpr int kPasses = 1;
+constexpr int kBlockRounds = 4;
 
 int token_bytes(Token t)
 {
@@ -27,9 +29,34 @@ void SegmentCoder::code(Segment& segment)
     m_finder.reset();
     m_finder.insert_until(buf, begin, end);
     m_parser.parse(m_finder, buf, begin, end, kPasses, m_tokens);
+    if (!shrinks(end - begin)) {
+        // Random or packed data: refining would gain a few bytes at a high price, and the
+        // archiver stores a member that does not shrink anyway.
+        segment.tokens = m_tokens;
+        segment.ends.clear();
+        const std::size_t count = m_tokens.size();
+        const std::size_t blocks = (count + kMaxBlockSymbols - 1) / kMaxBlockSymbols;
+        for (std::size_t k = 1; k <= blocks; ++k)
+            segment.ends.push_back(count * k / blocks);
+        return;
+    }
     m_ends.clear();
     split_blocks(m_tokens.data(), m_tokens.size(), m_ends);
+    fit_blocks(buf, begin, segment);
+}
 
+bool SegmentCoder::shrinks(int bytes) const
+{
+    BlockStats stats;
+    stats.add(m_tokens.data(), m_tokens.size());
+    return block_bits(stats) < 8 * static_cast<std::uint64_t>(bytes);
+}
+
+// Each block is parsed again at the prices of its own tokens, as long as that makes it
+// smaller: the first time by their information content, then by the code lengths the
+// block would be written with.
+void SegmentCoder::fit_blocks(const std::uint8_t* buf, int begin, Segment& segment)
+{
     segment.tokens.clear();
     segment.ends.clear();
     std::size_t first = 0;
@@ -38,15 +65,24 @@ void SegmentCoder::code(Segment& segment)
         int bytes = 0;
         for (std::size_t k = first; k < last; ++k)
             bytes += token_bytes(m_tokens[k]);
-        if (m_ends.size() > 1) {
-            BlockStats stats;
-            stats.add(m_tokens.data() + first, last - first);
-            m_parser.reparse(buf, begin, byte_at, byte_at + bytes, costs_from_stats(stats), m_block);
-            segment.tokens.insert(segment.tokens.end(), m_block.begin(), m_block.end());
-        } else {
-            segment.tokens.insert(segment.tokens.end(), m_tokens.begin() + static_cast<std::ptrdiff_t>(first),
-                                  m_tokens.begin() + static_cast<std::ptrdiff_t>(last));
+        BlockStats stats;
+        stats.add(m_tokens.data() + first, last - first);
+        m_best.assign(m_tokens.begin() + static_cast<std::ptrdiff_t>(first),
+                      m_tokens.begin() + static_cast<std::ptrdiff_t>(last));
+        std::uint64_t best_bits = block_bits(stats);
+        for (int round = 0; round < kBlockRounds; ++round) {
+            const Costs costs = round ? costs_from_lengths(stats) : costs_from_stats(stats);
+            m_parser.reparse(buf, begin, byte_at, byte_at + bytes, costs, m_block);
+            BlockStats next;
+            next.add(m_block.data(), m_block.size());
+            const std::uint64_t bits = block_bits(next);
+            if (bits >= best_bits || m_block.size() > kMaxBlockSymbols)
+                break;
+            best_bits = bits;
+            m_best.swap(m_block);
+            stats = next;
         }
+        segment.tokens.insert(segment.tokens.end(), m_best.begin(), m_best.end());
         segment.ends.push_back(segment.tokens.size());
         byte_at += bytes;
         first = last;

@@ -27,11 +27,15 @@ public:
     void code(Segment& segment);
 
 private:
+    bool shrinks(int bytes) const;
+    void fit_blocks(const std::uint8_t* buf, int begin, Segment& segment);
+
     MatchFinder m_finder;
     OptimalParser m_parser;
     std::vector<Token> m_tokens;
     std::vector<std::size_t> m_ends;
     std::vector<Token> m_block;
+    std::vector<Token> m_best;
 };
 
 }

@@ -163,6 +163,12 @@ std::vector<RoundTripCase> round_trip_cases()
         {"many blocks of literals", random_bytes(200000, 8)},
         {"text", word_text(700000, 9)},
         {"binary", own_program(3 << 20)},
+        {"random, then text", [] {
+             Bytes b = random_bytes(300000, 10);
+             const Bytes text = word_text(300000, 11);
+             b.insert(b.end(), text.begin(), text.end());
+             return b;
+         }()},
     };
 }
 
