@@ -34,41 +34,16 @@ bool UniqueFd::close() {
     return ::close(fd) == 0;
 }
 
-bool write_all(int fd, const void* data, std::size_t size) {
-    auto p = static_cast<const char*>(data);
-    while (size > 0) {
-        ssize_t n = ::write(fd, p, size);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        p += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
+namespace {
 
-bool pwrite_all(int fd, const void* data, std::size_t size, std::uint64_t offset) {
-    auto p = static_cast<const char*>(data);
-    while (size > 0) {
-        ssize_t n = ::pwrite(fd, p, size, static_cast<off_t>(offset));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        p += n;
-        size -= static_cast<std::size_t>(n);
-        offset += static_cast<std::uint64_t>(n);
-    }
-    return true;
-}
-
-bool pread_all(int fd, void* data, std::size_t size, std::uint64_t offset) {
-    auto p = static_cast<char*>(data);
-    while (size > 0) {
-        ssize_t n = ::pread(fd, p, size, static_cast<off_t>(offset));
+// Repeats a read or write until `size` bytes have moved, again after a signal. `step(p, n,
+// done)` moves up to n bytes at p, `done` bytes into the transfer; a step that moves nothing
+// (the end of a file) ends the transfer as a failure with errno 0.
+template <class Step>
+bool move_all(char* p, std::size_t size, Step step) {
+    std::size_t done = 0;
+    while (done < size) {
+        ssize_t n = step(p + done, size - done, done);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -78,11 +53,30 @@ bool pread_all(int fd, void* data, std::size_t size, std::uint64_t offset) {
             errno = 0;
             return false;
         }
-        p += n;
-        size -= static_cast<std::size_t>(n);
-        offset += static_cast<std::uint64_t>(n);
+        done += static_cast<std::size_t>(n);
     }
     return true;
+}
+
+char* bytes(const void* data) { return static_cast<char*>(const_cast<void*>(data)); }
+
+}  // namespace
+
+bool write_all(int fd, const void* data, std::size_t size) {
+    return move_all(bytes(data), size,
+                    [fd](char* p, std::size_t n, std::size_t) { return ::write(fd, p, n); });
+}
+
+bool pwrite_all(int fd, const void* data, std::size_t size, std::uint64_t offset) {
+    return move_all(bytes(data), size, [fd, offset](char* p, std::size_t n, std::size_t done) {
+        return ::pwrite(fd, p, n, static_cast<off_t>(offset + done));
+    });
+}
+
+bool pread_all(int fd, void* data, std::size_t size, std::uint64_t offset) {
+    return move_all(bytes(data), size, [fd, offset](char* p, std::size_t n, std::size_t done) {
+        return ::pread(fd, p, n, static_cast<off_t>(offset + done));
+    });
 }
 
 long read_some(int fd, void* data, std::size_t size) {
