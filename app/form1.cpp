@@ -1,15 +1,13 @@
-// Binding of the main window's controls and its window-level handlers.
-#include "app/form1.h"
+// The main window's construction from its control table and the wiring of its
+// window-level events to start-up, sizing and the ways the program ends.
+#include "forms/form1.h"
 
-#include "app/form1_controls.h"
-#include "app/program_state.h"
 #include "app/shutdown.h"
 #include "app/startup.h"
-#include "app/window_sizing.h"
+#include "forms/form1_controls.h"
+#include "forms/window_sizing.h"
 
 namespace zuv {
-
-ui::FormRef<Form1> form1;
 
 Form1::Form1() : Form("Form1", form1_control_table())
 {
@@ -21,21 +19,6 @@ Form1::Form1() : Form("Form1", form1_control_table())
     on_resize = [this] { Form_Resize(); };
     on_query_unload = [this] { Form_QueryUnload(); };
     mnFExit.on_click = [this] { mnFExit_Click(); };
-}
-
-ui::Image& Form1::image(int number) const { return control<ui::Image>("Image" + std::to_string(number)); }
-
-ui::Image& Form1::slot_icon(int slot, char variant) const
-{
-    const int base = variant == 'A' ? 1 : variant == 'B' ? 11 : 21;
-    if (slot < 10)
-        return image(base + slot);
-    return image(variant == 'A' ? 32 : variant == 'B' ? 33 : 34);
-}
-
-ui::Label& Form1::slot_label(int slot) const
-{
-    return control<ui::Label>(slot < 10 ? "Label" + std::to_string(slot + 1) : "Label12");
 }
 
 void Form1::Form_Load() { run_startup(*this); }

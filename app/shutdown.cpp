@@ -1,8 +1,9 @@
 // The closing, exit and quick-exit sequences.
 #include "app/shutdown.h"
 
-#include "app/program_state.h"
+#include "core/program_identity.h"
 #include "platform/dos_fs.h"
+#include "settings/settings_state.h"
 #include "voice/voice.h"
 
 namespace zuv {
@@ -18,7 +19,7 @@ std::function<void()>& program_end()
 void restore_start_directory()
 {
     auto& fs = platform::dos();
-    const std::string& start = state().StartDir;
+    const std::string& start = program().StartDir;
     if (start.empty())
         return;
     (void)fs.change_drive(start.substr(0, 1));
@@ -37,7 +38,7 @@ void set_program_end(std::function<void()> end) { program_end() = std::move(end)
 
 void run_closing()
 {
-    auto& s = state();
+    auto& s = settings();
     if (s.SoundOn)
         play_clip(closing_clip(hour_of_day()));
     s.SoundOn = false;
@@ -47,7 +48,7 @@ void run_closing()
 
 void run_exit()
 {
-    auto& s = state();
+    auto& s = settings();
     if (s.SoundOn)
         play_clip("otuka_f.wav");
     s.SoundOn = false;

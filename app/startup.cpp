@@ -4,17 +4,20 @@
 
 #include <string>
 
-#include "app/form1.h"
-#include "app/program_state.h"
-#include "app/toolbar.h"
-#include "app/window_sizing.h"
+#include "core/program_identity.h"
+#include "forms/form1.h"
+#include "forms/form4.h"
+#include "forms/window_sizing.h"
 #include "launch/assoc_exts.h"
-#include "launch/form4.h"
 #include "listing/list_directory.h"
+#include "listing/listing_state.h"
 #include "platform/app_dir.h"
 #include "platform/dos_fs.h"
 #include "platform/services.h"
 #include "settings/settings_file.h"
+#include "settings/settings_state.h"
+#include "toolbar/drive_slots.h"
+#include "toolbar/toolbar.h"
 #include "ui/dialogs.h"
 #include "voice/voice.h"
 
@@ -24,22 +27,19 @@ const char* window_title() { return "ZUV 0.60"; }
 
 void run_startup(Form1& f)
 {
-    auto& s = state();
-    s.DriveType.assign(31, 0);
+    auto& s = program();
+    drive_slots().DriveType.assign(31, 0);
     s.AppVersion = kAppVersion;
     f.set_caption(window_title());
-    s.DelFlag = false;
-    s.Form2Left = 0;
-    s.Form2Top = 0;
     s.StartDir = platform::dos().current_directory();
     s.AppDir = platform::app_dir();
     if (s.AppDir.empty() || s.AppDir.back() != '\\')
         s.AppDir += '\\';
-    s.ListAttr = 0;
+    settings().ListAttr = 0;
     s.FirstTime = true;
 
     LoadAssocExts();
-    const platform::Status read = read_settings(s);
+    const platform::Status read = read_settings(settings());
     voice_at_startup();
 
     fill_drive_slots(f);
@@ -58,12 +58,12 @@ void run_startup(Form1& f)
 
     f.Grid1.set_row(0);
     f.Grid1.set_col(0);
-    s.FilePattern = "*.*";
+    listing().FilePattern = "*.*";
     form4->Text1.set_text("*.*");
     f.Grid1.set_col_alignment(3, ui::Alignment::Right);
     f.Grid1.set_col_alignment(4, ui::Alignment::Right);
 
-    ListDirectory(s.FilePattern);
+    ListDirectory(listing().FilePattern);
 
     if (!read)
         ui::msg_box("設定ファイル " + s.AppDir + "zuv.ini を読めません。既定の設定で起動します。\r\n" +

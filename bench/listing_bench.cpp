@@ -16,12 +16,13 @@
 #include <string>
 #include <vector>
 
-#include "app/form1.h"
-#include "app/program_state.h"
-#include "launch/form4.h"
+#include "forms/form1.h"
+#include "forms/form4.h"
 #include "listing/list_directory.h"
+#include "listing/listing_state.h"
 #include "listing/row_key.h"
 #include "platform/dos_fs.h"
+#include "support/fresh_state.h"
 #include "ui/ui_backend.h"
 
 namespace fs = std::filesystem;
@@ -103,7 +104,7 @@ int main(int argc, char** argv)
         zuv::platform::install_dos(map);
         zuv::form1.destroy();
         zuv::form4.destroy();
-        zuv::reset_state();
+        zuv::testing::reset_all_state();
         zuv::form1.get();   // the start-up lists the directory once
 
         std::vector<double> ours, peer;
@@ -113,8 +114,8 @@ int main(int argc, char** argv)
             ours.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
             peer.push_back(time_ls(dir));
         }
-        if (zuv::state().NumRows != files + 1) {   // zuvi.dat is listed too
-            std::fprintf(stderr, "listing gave %d rows, expected %d\n", zuv::state().NumRows, files + 1);
+        if (zuv::listing().NumRows != files + 1) {   // zuvi.dat is listed too
+            std::fprintf(stderr, "listing gave %d rows, expected %d\n", zuv::listing().NumRows, files + 1);
             return 1;
         }
         const double m_ours = median(ours), m_peer = median(peer);

@@ -1,9 +1,11 @@
 // Choosing, loading and matching comment entries.
 #include "comments/comment_file.h"
 
-#include "app/program_state.h"
+#include "comments/comment_tables.h"
+#include "core/program_identity.h"
 #include "platform/dos_fs.h"
 #include "platform/text_codec.h"
+#include "toolbar/drive_slots.h"
 
 namespace zuv {
 
@@ -49,14 +51,14 @@ std::string choose_comment_file()
     if (fs.exists_normal(kCommentFile))
         return kCommentFile;
     const char drive = fs.current_drive();
-    if (state().NetDrives.find(drive) != std::string::npos)
-        return state().AppDir + kSharedCommentFile;
+    if (drive_slots().NetDrives.find(drive) != std::string::npos)
+        return program().AppDir + kSharedCommentFile;
     return kCommentFile;
 }
 
 void load_comments()
 {
-    auto& s = state();
+    auto& s = comment_tables();
     s.NumCmts = -1;
     s.CmtName.assign(1, "");
     s.CmtText.assign(1, "");
@@ -79,7 +81,7 @@ void load_comments()
 
 void CommentIndex::rebuild()
 {
-    const auto& s = state();
+    const auto& s = comment_tables();
     m_first.clear();
     m_first.reserve(s.CmtName.size());
     for (int i = 1; i <= s.NumCmts; ++i)
@@ -91,7 +93,7 @@ int CommentIndex::match(const std::string& key)
     auto it = m_first.find(key);
     if (it == m_first.end())
         return 0;
-    state().CmtUsed[it->second] = true;
+    comment_tables().CmtUsed[it->second] = true;
     return it->second;
 }
 

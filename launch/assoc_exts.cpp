@@ -1,7 +1,8 @@
 // Building AssocExts from the system settings file.
 #include "launch/assoc_exts.h"
 
-#include "app/program_state.h"
+#include "core/program_identity.h"
+#include "listing/listing_state.h"
 #include "platform/dos_fs.h"
 #include "platform/dos_names.h"
 #include "platform/services.h"
@@ -12,7 +13,7 @@ std::string system_settings_path()
 {
     const std::string windir = platform::environment_variable("windir");
     if (windir.empty())
-        return state().AppDir + "win.ini";
+        return program().AppDir + "win.ini";
     std::string dir = platform::dos().accept_user_path(windir);
     if (dir.empty() || dir.back() != '\\')
         dir += '\\';
@@ -45,7 +46,7 @@ void LoadAssocExts()
         if (eq != std::string::npos)
             list += upper.substr(0, eq + 1);
     }
-    state().AssocExts = list;
+    listing().AssocExts = list;
 }
 
 }  // namespace zuv

@@ -1,12 +1,13 @@
 // The wildcard dialog's handlers. The controls are tied so that, at every moment, FilList
 // lists the files of dirList's directory that match Text1's pattern.
-#include "launch/form4.h"
+#include "forms/form4.h"
 
-#include "app/form1.h"
-#include "app/program_state.h"
-#include "launch/form4_controls.h"
+#include "forms/form1.h"
+#include "forms/form4_controls.h"
 #include "listing/list_directory.h"
+#include "listing/listing_state.h"
 #include "platform/dos_fs.h"
+#include "settings/settings_state.h"
 #include "ui/dialogs.h"
 
 namespace zuv {
@@ -29,9 +30,9 @@ Form4::Form4() : Form("Form4", form4_control_table())
 
 void Form4::Form_Load()
 {
-    Check1.set_value(state().ListAttr == 0 ? 0 : 1);
+    Check1.set_value(settings().ListAttr == 0 ? 0 : 1);
     centre_on_screen();
-    Text1.set_text(state().FilePattern);
+    Text1.set_text(listing().FilePattern);
     // The lists read the current directory as the form loads; the pattern follows Text1.
     (void)FilList.set_pattern(Text1.text());
 }
@@ -59,9 +60,8 @@ void Form4::Command1_Click()
     Command1.set_mouse_pointer(ui::kPointerHourglass);
     if (dirList.list_index() != -1)
         (void)dirList.set_path(dirList.list(dirList.list_index()));
-    auto& s = state();
-    s.ListAttr = Check1.checked() ? 16 : 0;
-    s.FilePattern = Text1.text();
+    settings().ListAttr = Check1.checked() ? 16 : 0;
+    listing().FilePattern = Text1.text();
     auto& fs = platform::dos();
     platform::Status moved = fs.change_drive(std::string(1, DrvList.drive_letter()));
     if (moved)
@@ -71,7 +71,7 @@ void Form4::Command1_Click()
         ui::msg_box(platform::system_error_text(moved.error()), ui::kMbOk | ui::kMbExclamation);
         return;
     }
-    ListDirectory(s.FilePattern);
+    ListDirectory(listing().FilePattern);
     unload();
 }
 

@@ -3,15 +3,17 @@
 // more than 100), then mark the current drive and put the current cell on the first name.
 #include "listing/list_directory.h"
 
-#include "app/form1.h"
-#include "app/program_state.h"
-#include "app/toolbar.h"
 #include "comments/comment_file.h"
-#include "launch/form4.h"
+#include "comments/comment_tables.h"
+#include "forms/form1.h"
+#include "forms/form4.h"
+#include "listing/listing_state.h"
 #include "listing/row_details.h"
 #include "listing/row_key.h"
 #include "platform/dos_fs.h"
 #include "platform/dos_names.h"
+#include "settings/settings_state.h"
+#include "toolbar/toolbar.h"
 #include "voice/voice.h"
 
 namespace zuv {
@@ -46,14 +48,16 @@ std::string path_display_text(const std::string& directory, const std::string& p
 
 void ListDirectory(const std::string& pattern)
 {
-    auto& s = state();
+    auto& s = listing();
+    auto& cmt = comment_tables();
+    const int list_attr = settings().ListAttr;
     Form1& main = *form1;
     Form4& wildcard = *form4;
     auto& grid = main.Grid1;
     auto& fs = platform::dos();
 
     s.FilePattern = pattern;
-    s.ListedAttr = s.ListAttr;
+    s.ListedAttr = list_attr;
     s.ListedPattern = pattern;
     main.set_mouse_pointer(ui::kPointerHourglass);
 
@@ -64,18 +68,18 @@ void ListDirectory(const std::string& pattern)
     const auto& files = wildcard.FilList;
 
     int n = files.list_count() + 1;
-    if (s.ListAttr == 16)
+    if (list_attr == 16)
         n += dirs.list_count() + 2;
 
-    s.NumCmts = -1;
-    s.CommentsChanged = 0;
+    cmt.NumCmts = -1;
+    cmt.CommentsChanged = 0;
     voice_before_listing(n);
 
     grid.set_rows(n + 1);
     blank_columns(grid, n, 2, 4);
     blank_columns(grid, n, 0, 0);
 
-    s.CommentFile = choose_comment_file();
+    cmt.CommentFile = choose_comment_file();
     s.FileName.assign(n + 1, "");
     s.RowKey.assign(n + 1, "");
 
@@ -84,13 +88,13 @@ void ListDirectory(const std::string& pattern)
 
     load_comments();
     CommentIndex comments;
-    if (s.NumCmts > 0)
+    if (cmt.NumCmts > 0)
         comments.rebuild();
 
     s.NumRows = 0;
     s.NumMarked = 0;
     int first_file_row = 0;
-    if (s.ListAttr == 16) {
+    if (list_attr == 16) {
         if (dirs.has_parent())
             s.FileName[s.NumRows++] = "..";
         for (int i = 0; i < dirs.list_count() && s.NumRows < n; ++i)
@@ -113,10 +117,10 @@ void ListDirectory(const std::string& pattern)
             grid.set_cell_picture(main.Picture2[file_picture(s.RowKey[row], s.AssocExts)]);
             grid.set_text(s.RowKey[row]);
         }
-        if (s.NumCmts > 0) {
+        if (cmt.NumCmts > 0) {
             if (int entry = comments.match(s.RowKey[row])) {
                 grid.set_col(2);
-                grid.set_text(s.CmtText[entry]);
+                grid.set_text(cmt.CmtText[entry]);
             }
         }
         if (row < kEarlyRows || s.NumRows <= kSmallListing)

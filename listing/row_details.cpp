@@ -3,8 +3,8 @@
 
 #include <cstdio>
 
-#include "app/form1.h"
-#include "app/program_state.h"
+#include "forms/form1.h"
+#include "listing/listing_state.h"
 
 namespace zuv {
 
@@ -22,7 +22,7 @@ std::string format_listing_date(const platform::DosDateTime& t)
 
 void fill_size_and_date(int row)
 {
-    auto& s = state();
+    auto& s = listing();
     auto& grid = form1->Grid1;
     auto& fs = platform::dos();
     const std::string& name = s.FileName[row];

@@ -5,10 +5,11 @@
 // containing VIEW sets the viewer too). A value is the text after the first "=", without
 // leading or trailing blanks.
 #include "settings/settings_file.h"
+#include "settings/settings_state.h"
 
 #include <vector>
 
-#include "app/program_state.h"
+#include "core/program_identity.h"
 #include "platform/dos_fs.h"
 #include "platform/dos_names.h"
 
@@ -18,9 +19,9 @@ namespace {
 
 const char kSettingsName[] = "zuv.ini";
 
-std::string settings_path(const ProgramState& s) { return s.AppDir + kSettingsName; }
+std::string settings_path() { return program().AppDir + kSettingsName; }
 
-void apply_defaults(ProgramState& s)
+void apply_defaults(Settings& s)
 {
     s.SoundOn = false;
     s.ViewerProg = "notepad.exe";
@@ -41,7 +42,7 @@ std::string line_value(const std::string& line)
 
 }  // namespace
 
-void apply_settings_line(ProgramState& s, const std::string& line)
+void apply_settings_line(Settings& s, const std::string& line)
 {
     const std::string upper = platform::ascii_upper(line);
     auto has = [&](const char* word) { return upper.find(word) != std::string::npos; };
@@ -59,10 +60,10 @@ void apply_settings_line(ProgramState& s, const std::string& line)
         s.DList = line_value(line);
 }
 
-platform::Status read_settings(ProgramState& s)
+platform::Status read_settings(Settings& s)
 {
     auto& fs = platform::dos();
-    const std::string path = settings_path(s);
+    const std::string path = settings_path();
     if (!fs.exists_normal(path)) {
         apply_defaults(s);
         return {};
@@ -77,7 +78,7 @@ platform::Status read_settings(ProgramState& s)
     return {};
 }
 
-platform::Status write_settings(ProgramState& s, const SettingsValues& v)
+platform::Status write_settings(Settings& s, const SettingsValues& v)
 {
     const std::vector<std::string> lines = {
         "[ZUV.INI]",
@@ -88,7 +89,7 @@ platform::Status write_settings(ProgramState& s, const SettingsValues& v)
         "FileMan = " + v.FileMan,
         "Dlist = " + v.Dlist,
     };
-    auto written = platform::dos().write_text_lines(settings_path(s), lines);
+    auto written = platform::dos().write_text_lines(settings_path(), lines);
     if (!written)
         return written;
     s.ListAttr = v.SubDir ? 16 : 0;

@@ -3,8 +3,9 @@
 
 #include <cstdlib>
 
-#include "app/program_state.h"
+#include "core/program_identity.h"
 #include "platform/services.h"
+#include "settings/settings_state.h"
 
 namespace zuv {
 
@@ -36,13 +37,13 @@ const char* listing_wait_clip(int n)
 
 void play_clip(const std::string& name)
 {
-    if (state().SoundOn)
-        platform::services().sound->play_async(state().AppDir + name);
+    if (settings().SoundOn)
+        platform::services().sound->play_async(program().AppDir + name);
 }
 
 void play_clip_or_beep(const std::string& name)
 {
-    if (state().SoundOn)
+    if (settings().SoundOn)
         play_clip(name);
     else
         platform::services().sound->beep();
@@ -50,7 +51,7 @@ void play_clip_or_beep(const std::string& name)
 
 void voice_at_startup()
 {
-    auto& s = state();
+    auto& s = settings();
     if (platform::services().sound->wave_output_devices() == 0)
         s.SoundOn = false;
     if (s.SoundOn)
@@ -59,13 +60,13 @@ void voice_at_startup()
 
 void voice_before_listing(int entries)
 {
-    auto& s = state();
-    if (!s.FirstTime && s.SoundOn) {
+    auto& first_time = program().FirstTime;
+    if (!first_time && settings().SoundOn) {
         const std::string clip = listing_wait_clip(entries);
         if (!clip.empty())
             play_clip(clip);
     }
-    s.FirstTime = false;
+    first_time = false;
 }
 
 }  // namespace zuv

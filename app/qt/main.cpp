@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/form1.h"
-#include "app/program_state.h"
 #include "app/shutdown.h"
+#include "core/program_identity.h"
+#include "forms/form1.h"
 #include "platform/app_dir.h"
 #include "platform/dos_fs.h"
 #include "platform/qt/qt_services.h"
@@ -30,7 +30,7 @@ int main(int argc, char** argv)
     std::string command_line;
     for (int i = 1; i < argc; ++i)
         command_line += (i > 1 ? " " : "") + std::string(argv[i]);
-    zuv::state().CommandLine = command_line;
+    zuv::program().CommandLine = command_line;
 
     int exit_code = 0;
     bool ended = false;

@@ -1,13 +1,28 @@
 // The main window at start-up and on the way out: layouts, toolbar, drive slots, greeting
 // and farewell, and the start directory made current again.
 #include "app/shutdown.h"
-#include "app/toolbar.h"
-#include "app_fixture.h"
+#include "support/app_fixture.h"
+#include "toolbar/toolbar.h"
 
 namespace zuv::testing {
 namespace {
 
-class MainWindowTest : public AppTest {};
+// Counts the ends of the program instead of quitting.
+class MainWindowTest : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        set_program_end([this] { ++m_program_ends; });
+    }
+    void TearDown() override
+    {
+        set_program_end(nullptr);
+        AppTest::TearDown();
+    }
+
+    int m_program_ends = 0;
+};
 
 TEST_F(MainWindowTest, NormalLayoutFromExactly13290Twips)
 {
@@ -69,8 +84,8 @@ TEST_F(MainWindowTest, ToolbarWithThreeDrives)
     EXPECT_FALSE(main().slot_label(4).visible());
     EXPECT_FALSE(main().slot_icon(10, 'A').visible());
     EXPECT_EQ(main().slot_label(1).caption(), "d");
-    EXPECT_EQ(state().DriveOfSlot[2], "n:");
-    EXPECT_EQ(state().NetDrives, "@N");
+    EXPECT_EQ(drive_slots().DriveOfSlot[2], "n:");
+    EXPECT_EQ(drive_slots().NetDrives, "@N");
     // Removable D: shows variant B; remote N: shows B with the remote picture.
     EXPECT_TRUE(main().slot_icon(1, 'B').visible());
     EXPECT_EQ(main().slot_icon(1, 'C').picture(), main().image(4).drag_icon());
@@ -83,8 +98,8 @@ TEST_F(MainWindowTest, ToolbarWithThreeDrives)
     EXPECT_FALSE(main().slot_icon(0, 'C').visible());
     EXPECT_EQ(main().slot_label(1).fore_color(), (ui::Color{255, 0, 0}));
     EXPECT_EQ(main().slot_label(0).fore_color(), (ui::Color{0, 0, 0}));
-    EXPECT_EQ(state().DriveOfSlot[1], "D:\\");
-    EXPECT_EQ(state().DriveOfSlot[0], "c:");
+    EXPECT_EQ(drive_slots().DriveOfSlot[1], "D:\\");
+    EXPECT_EQ(drive_slots().DriveOfSlot[0], "c:");
 }
 
 TEST_F(MainWindowTest, ThreeDrivesPutTrashAt2760AndPathAt3480)
@@ -101,7 +116,7 @@ TEST_F(MainWindowTest, SettingsSayTrueButNoWaveDevice)
     write_file(app_dir() / "zuv.ini", "[ZUV.INI]\r\nSound = True\r\n");
     m_services.sound().set_wave_output_devices(0);
     start_main(drive_root('C'));
-    EXPECT_FALSE(state().SoundOn);
+    EXPECT_FALSE(settings().SoundOn);
     for (const auto& e : events())
         EXPECT_NE(e.rfind("play ", 0), 0u) << e;
 }
@@ -127,7 +142,7 @@ TEST_F(MainWindowTest, FarewellByTheHourAndTheStartDirectoryRestored)
         else
             main().request_close();
         EXPECT_TRUE(played(c.clip)) << c.time << " " << c.by_menu;
-        EXPECT_FALSE(state().SoundOn);
+        EXPECT_FALSE(settings().SoundOn);
         EXPECT_EQ(m_program_ends, ends + 1);
         EXPECT_EQ(platform::dos().current_directory(), "C:\\start");
         EXPECT_EQ(fs::current_path(), drive_root('C') / "start");
@@ -143,7 +158,7 @@ TEST_F(MainWindowTest, QuickExitPlaysNothingAndKeepsTheSoundSetting)
     m_services.log().clear();
     run_quick_exit();
     EXPECT_TRUE(events().empty());
-    EXPECT_TRUE(state().SoundOn);
+    EXPECT_TRUE(settings().SoundOn);
     EXPECT_EQ(m_program_ends, 1);
 }
 

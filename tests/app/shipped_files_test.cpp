@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/program_aliases.h"
-#include "source_tree.h"
+#include "support/source_tree.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/form1_controls.h"
-#include "launch/form4_controls.h"
-#include "source_tree.h"
+#include "forms/form1_controls.h"
+#include "forms/form4_controls.h"
+#include "support/source_tree.h"
 #include "ui/form.h"
 #include "ui/menu.h"
 

@@ -9,12 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "app/form1.h"
-#include "app/program_state.h"
-#include "app/shutdown.h"
-#include "launch/form4.h"
+#include "comments/comment_tables.h"
+#include "core/program_identity.h"
+#include "forms/form1.h"
+#include "forms/form4.h"
+#include "listing/listing_state.h"
 #include "platform/dos_fs.h"
 #include "platform/testing/recording_services.h"
+#include "settings/settings_state.h"
+#include "toolbar/drive_slots.h"
 #include "ui/testing/scripted_ui.h"
 
 namespace zuv::testing {
@@ -52,7 +55,6 @@ protected:
 
     platform::fakes::RecordingServices m_services;
     ui::testing::ScriptedUi m_ui;
-    int m_program_ends = 0;
 
 private:
     fs::path m_root;

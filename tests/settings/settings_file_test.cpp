@@ -1,8 +1,10 @@
 // The settings file: key words anywhere in a line, the defaults only for a missing file,
 // and reading back what the options dialog writes.
-#include "app_fixture.h"
+#include "core/program_identity.h"
 #include "platform/app_dir.h"
 #include "settings/settings_file.h"
+#include "settings/settings_state.h"
+#include "support/app_fixture.h"
 
 namespace zuv::testing {
 namespace {
@@ -23,7 +25,7 @@ TEST(SettingsLine, KeyWordsAnywhereAndTrueInAnyCase)
         {"  sound   =   true   ", 0, true},
     };
     for (const auto& c : cases) {
-        ProgramState s;
+        Settings s;
         apply_settings_line(s, c.line);
         EXPECT_EQ(s.ListAttr, c.list_attr) << c.line;
         EXPECT_EQ(s.SoundOn, c.sound) << c.line;
@@ -32,13 +34,13 @@ TEST(SettingsLine, KeyWordsAnywhereAndTrueInAnyCase)
 
 TEST(SettingsLine, OneLineCanSetSeveralValues)
 {
-    ProgramState s;
+    Settings s;
     apply_settings_line(s, "Editor = C:\\VIEW\\ED.EXE  ");
     EXPECT_EQ(s.EditorProg, "C:\\VIEW\\ED.EXE");
     EXPECT_EQ(s.ViewerProg, "C:\\VIEW\\ED.EXE");
     EXPECT_EQ(s.FileManProg, "");
 
-    ProgramState t;
+    Settings t;
     apply_settings_line(t, "Dlist   CDE");
     EXPECT_EQ(t.DList, "Dlist   CDE");   // no "=": the whole line without leading blanks
 }
@@ -47,38 +49,37 @@ class SettingsFileTest : public AppTest {};
 
 TEST_F(SettingsFileTest, MissingFileGivesTheDefaults)
 {
-    state().AppDir = platform::app_dir();
-    ASSERT_TRUE(read_settings(state()));
-    EXPECT_FALSE(state().SoundOn);
-    EXPECT_EQ(state().ViewerProg, "notepad.exe");
-    EXPECT_EQ(state().EditorProg, "notepad.exe");
-    EXPECT_EQ(state().FileManProg, "winfile.exe");
-    EXPECT_EQ(state().ListAttr, 0);
-    EXPECT_EQ(state().DList, "");
+    program().AppDir = platform::app_dir();
+    ASSERT_TRUE(read_settings(settings()));
+    EXPECT_FALSE(settings().SoundOn);
+    EXPECT_EQ(settings().ViewerProg, "notepad.exe");
+    EXPECT_EQ(settings().EditorProg, "notepad.exe");
+    EXPECT_EQ(settings().FileManProg, "winfile.exe");
+    EXPECT_EQ(settings().ListAttr, 0);
+    EXPECT_EQ(settings().DList, "");
 }
 
 TEST_F(SettingsFileTest, OnlyTheHeaderLineGivesEmptyValuesNotDefaults)
 {
     write_file(app_dir() / "zuv.ini", "[ZUV.INI]\r\n");
-    state().AppDir = platform::app_dir();
-    ASSERT_TRUE(read_settings(state()));
-    EXPECT_FALSE(state().SoundOn);
-    EXPECT_EQ(state().ListAttr, 0);
-    EXPECT_EQ(state().ViewerProg, "");
-    EXPECT_EQ(state().EditorProg, "");
-    EXPECT_EQ(state().FileManProg, "");
+    program().AppDir = platform::app_dir();
+    ASSERT_TRUE(read_settings(settings()));
+    EXPECT_FALSE(settings().SoundOn);
+    EXPECT_EQ(settings().ListAttr, 0);
+    EXPECT_EQ(settings().ViewerProg, "");
+    EXPECT_EQ(settings().EditorProg, "");
+    EXPECT_EQ(settings().FileManProg, "");
 }
 
 TEST_F(SettingsFileTest, WrittenFileReadsBackAsTyped)
 {
-    state().AppDir = platform::app_dir();
+    program().AppDir = platform::app_dir();
     SettingsValues v{true, true, "less", "vi -n", "C:\\BIN\\FM.EXE", "CDZ"};
-    ASSERT_TRUE(write_settings(state(), v));
+    ASSERT_TRUE(write_settings(settings(), v));
     EXPECT_EQ(read_file(app_dir() / "zuv.ini"),
               "[ZUV.INI]\r\nSubDir = True\r\nSound = True\r\nView = less\r\nEditor = vi -n\r\n"
               "FileMan = C:\\BIN\\FM.EXE\r\nDlist = CDZ\r\n");
-    ProgramState fresh;
-    fresh.AppDir = state().AppDir;
+    Settings fresh;
     ASSERT_TRUE(read_settings(fresh));
     EXPECT_EQ(fresh.ListAttr, 16);
     EXPECT_TRUE(fresh.SoundOn);
@@ -90,8 +91,8 @@ TEST_F(SettingsFileTest, WrittenFileReadsBackAsTyped)
 
 TEST_F(SettingsFileTest, JapaneseValuesAreCp932OnDisk)
 {
-    state().AppDir = platform::app_dir();
-    ASSERT_TRUE(write_settings(state(), {false, false, "表示", "", "", ""}));
+    program().AppDir = platform::app_dir();
+    ASSERT_TRUE(write_settings(settings(), {false, false, "表示", "", "", ""}));
     const std::string bytes = read_file(app_dir() / "zuv.ini");
     EXPECT_NE(bytes.find("View = \x95\x5c\x8e\xa6\r\n"), std::string::npos);
 }

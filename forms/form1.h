@@ -1,7 +1,8 @@
 // The main window Form1: the toolbar strip (parent-directory icon, eleven drive slots of
 // three stacked icons and a letter label each, trash icon, path display), the four hidden
 // cell-picture holders, the file grid and the menu tree. The controls come from
-// form1_controls.cpp; this class binds them and wires the window's handlers.
+// form1_controls.cpp and are bound here; the constructor and the window's event routines
+// are defined in app/form1.cpp, which ties them to the subsystems.
 #pragma once
 
 #include <string>

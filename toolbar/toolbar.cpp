@@ -1,13 +1,13 @@
 // Setting up the drive slots once at start-up, and marking the current drive after every
 // listing.
-#include "app/toolbar.h"
+#include "toolbar/toolbar.h"
 
-#include "app/form1.h"
-#include "app/program_state.h"
-#include "app/window_sizing.h"
-#include "launch/form4.h"
+#include "forms/form1.h"
+#include "forms/form4.h"
+#include "forms/window_sizing.h"
 #include "platform/dos_fs.h"
 #include "platform/dos_names.h"
+#include "toolbar/drive_slots.h"
 
 namespace zuv {
 
@@ -21,7 +21,7 @@ constexpr int kDriveTypeSlots = 31;
 
 void fill_drive_slots(Form1& f)
 {
-    auto& s = state();
+    auto& s = drive_slots();
     auto& drives = form4->DrvList;
     s.DriveOfSlot.assign(kDriveSlots, "");
     for (int i = 0; i < kDriveSlots; ++i) {
@@ -33,7 +33,7 @@ void fill_drive_slots(Form1& f)
 
 void set_up_toolbar(Form1& f)
 {
-    auto& s = state();
+    auto& s = drive_slots();
     const int n = form4->DrvList.list_count();
 
     // The arrangement for n drives: unused slots hide, trash and path move right.
@@ -79,7 +79,7 @@ void set_up_toolbar(Form1& f)
 
 void MarkCurrentDrive(Form1& f)
 {
-    auto& s = state();
+    auto& s = drive_slots();
     const std::string current = platform::dos().current_directory();
     for (int i = 0; i < kDriveSlots; ++i) {
         f.slot_icon(i, 'C').set_visible(false);

@@ -3,7 +3,7 @@
 // B and C icons at one place, created in that order so that B lies over A and C over both.
 // Image1 to Image6 store six further icons as their drag icons; the program takes them
 // from there (grid drag pointers, pictures of removable and remote drives).
-#include "app/form1_controls.h"
+#include "forms/form1_controls.h"
 
 #include <vector>
 

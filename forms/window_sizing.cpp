@@ -1,5 +1,5 @@
 // Numbers of the main window's layouts.
-#include "app/window_sizing.h"
+#include "forms/window_sizing.h"
 
 namespace zuv {
 

@@ -3,7 +3,7 @@
 // "ｷｬﾝｾﾙ" changes nothing.
 #include <algorithm>
 
-#include "app_fixture.h"
+#include "support/app_fixture.h"
 
 namespace zuv::testing {
 namespace {
@@ -57,11 +57,11 @@ TEST_F(Form4Test, DecideListsTheHighlightedDirectoryWithThePatternAndSwitch)
     dialog().dirList.set_list_index(0);   // "sub", highlighted but not opened
     dialog().Command1.user_click();
     EXPECT_FALSE(form4.loaded());
-    EXPECT_EQ(state().ListAttr, 0);
-    EXPECT_EQ(state().FilePattern, "*.TXT");
+    EXPECT_EQ(settings().ListAttr, 0);
+    EXPECT_EQ(listing().FilePattern, "*.TXT");
     EXPECT_EQ(platform::dos().current_directory(), "C:\\w\\sub");
     EXPECT_EQ(main().Label11.caption(), "C:\\w\\sub\\*.TXT");
-    EXPECT_EQ(state().NumRows, 1);
+    EXPECT_EQ(listing().NumRows, 1);
     EXPECT_EQ(cell(0, 1), "C        TXT");
 }
 
@@ -72,8 +72,8 @@ TEST_F(Form4Test, CancelChangesNothing)
     ASSERT_TRUE(dialog().dirList.set_path("C:\\w\\sub"));
     dialog().Command2.user_click();
     EXPECT_FALSE(form4.loaded());
-    EXPECT_EQ(state().ListAttr, 16);
-    EXPECT_EQ(state().FilePattern, "*.*");
+    EXPECT_EQ(settings().ListAttr, 16);
+    EXPECT_EQ(listing().FilePattern, "*.*");
     EXPECT_EQ(platform::dos().current_directory(), "C:\\w");
     EXPECT_TRUE(grid().visible());
 }

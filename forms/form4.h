@@ -1,7 +1,8 @@
 // The wildcard dialog Form4: drive, directory, file pattern and subdirectory switch of the
 // next listing. Kept loaded (usually hidden) for the whole run: its directory list and
 // file list are where every listing takes its subdirectories and files from, and its
-// drive list gives the toolbar its drive slots.
+// drive list gives the toolbar its drive slots. The constructor and the event routines are
+// defined in launch/form4.cpp.
 #pragma once
 
 #include "ui/check_box.h"

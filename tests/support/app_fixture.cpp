@@ -1,6 +1,8 @@
 // The program-under-test fixture.
 #include "app_fixture.h"
 
+#include "fresh_state.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -17,8 +19,7 @@ void AppTest::SetUp()
     fs::create_directories(app_dir());
     setenv("ZUV_APPDIR", app_dir().c_str(), 1);
     unsetenv("windir");
-    reset_state();
-    set_program_end([this] { ++m_program_ends; });
+    reset_all_state();
     map_drives({{'C', platform::kDriveFixed, ""}});
 }
 
@@ -26,7 +27,6 @@ void AppTest::TearDown()
 {
     form1.destroy();
     form4.destroy();
-    set_program_end(nullptr);
     fs::current_path(m_old_cwd);
     std::error_code ignored;
     fs::remove_all(m_root, ignored);
@@ -52,7 +52,7 @@ void AppTest::start_main(const fs::path& dir, int screen_width, std::string comm
     auto map = platform::dos().drive_map();
     platform::install_dos(map);
     m_services.screen().set_size_twips(screen_width, 1024 * 15);
-    state().CommandLine = std::move(command_line);
+    program().CommandLine = std::move(command_line);
     form1.get();
 }
 

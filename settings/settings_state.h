@@ -1,0 +1,20 @@
+// The settings in memory: read from "zuv.ini" at start-up, changed by the options dialog
+// and the S key.
+#pragma once
+
+#include <string>
+
+namespace zuv {
+
+struct Settings {
+    int ListAttr = 0;               // 16 = list subdirectories, 0 = not
+    bool SoundOn = false;
+    std::string ViewerProg, EditorProg, FileManProg;
+    std::string DList;              // the search window's drive letters
+};
+
+Settings& settings();
+// Back to the values before the settings file was read.
+void reset_settings();
+
+}  // namespace zuv
