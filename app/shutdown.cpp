@@ -3,6 +3,7 @@
 
 #include "core/program_identity.h"
 #include "platform/dos_fs.h"
+#include "platform/dos_path.h"
 #include "settings/settings_state.h"
 #include "voice/voice.h"
 
@@ -22,7 +23,7 @@ void restore_start_directory()
     const std::string& start = program().StartDir;
     if (start.empty())
         return;
-    (void)fs.change_drive(start.substr(0, 1));
+    (void)fs.change_drive(std::string(1, platform::dos_drive_letter(start)));
     (void)fs.change_directory(start);
 }
 

@@ -13,6 +13,7 @@
 #include "listing/listing_state.h"
 #include "platform/app_dir.h"
 #include "platform/dos_fs.h"
+#include "platform/dos_path.h"
 #include "platform/services.h"
 #include "settings/settings_file.h"
 #include "settings/settings_state.h"
@@ -32,9 +33,7 @@ void run_startup(Form1& f)
     s.AppVersion = kAppVersion;
     f.set_caption(window_title());
     s.StartDir = platform::dos().current_directory();
-    s.AppDir = platform::app_dir();
-    if (s.AppDir.empty() || s.AppDir.back() != '\\')
-        s.AppDir += '\\';
+    s.AppDir = platform::with_trailing_backslash(platform::app_dir());
     settings().ListAttr = 0;
     s.FirstTime = true;
 

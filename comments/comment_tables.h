@@ -15,8 +15,13 @@ struct CommentTables {
     int CommentsChanged = 0;
 };
 
-CommentTables& comment_tables();
+// The one instance for the run.
+inline CommentTables& comment_tables()
+{
+    static CommentTables instance;
+    return instance;
+}
 // Back to the state before the first listing.
-void reset_comment_tables();
+inline void reset_comment_tables() { comment_tables() = CommentTables{}; }
 
 }  // namespace zuv

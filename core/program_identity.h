@@ -15,8 +15,13 @@ struct ProgramIdentity {
     bool FirstTime = true;          // true until the first listing ends
 };
 
-ProgramIdentity& program();
+// The one instance for the run.
+inline ProgramIdentity& program()
+{
+    static ProgramIdentity instance;
+    return instance;
+}
 // Back to the values before start-up.
-void reset_program();
+inline void reset_program() { program() = ProgramIdentity{}; }
 
 }  // namespace zuv

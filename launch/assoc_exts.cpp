@@ -5,6 +5,7 @@
 #include "listing/listing_state.h"
 #include "platform/dos_fs.h"
 #include "platform/dos_names.h"
+#include "platform/dos_path.h"
 #include "platform/services.h"
 
 namespace zuv {
@@ -14,10 +15,7 @@ std::string system_settings_path()
     const std::string windir = platform::environment_variable("windir");
     if (windir.empty())
         return program().AppDir + "win.ini";
-    std::string dir = platform::dos().accept_user_path(windir);
-    if (dir.empty() || dir.back() != '\\')
-        dir += '\\';
-    return dir + "win.ini";
+    return platform::join_dos_path(platform::dos().accept_user_path(windir), "win.ini");
 }
 
 std::vector<std::string> extension_section_lines()

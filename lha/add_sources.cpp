@@ -7,6 +7,7 @@
 #include "lha/dos_context.h"
 #include "lha/member_names.h"
 #include "platform/dos_fs.h"
+#include "platform/dos_path.h"
 
 namespace zuv::lha {
 namespace {
@@ -14,9 +15,7 @@ namespace {
 // A directory part as the file system takes it: "" for the current directory, a root or a
 // bare drive kept, a trailing "\" dropped otherwise.
 std::string directory_argument(std::string dir) {
-    if (dir.size() > 1 && dir.back() == '\\' && !dir.ends_with(":\\"))
-        dir.pop_back();
-    return dir;
+    return platform::without_trailing_backslash(dir);
 }
 
 class Collector {

@@ -5,6 +5,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include "platform/dos_path.h"
+
 namespace zuv::lha {
 
 std::string unsafe_path_reason(const MemberPath& path) {
@@ -13,8 +15,7 @@ std::string unsafe_path_reason(const MemberPath& path) {
     if (path.parts.empty())
         return "empty name";
     const std::string& first = path.parts.front();
-    if (first.size() >= 2 && first[1] == ':' &&
-        ((first[0] >= 'A' && first[0] <= 'Z') || (first[0] >= 'a' && first[0] <= 'z')))
+    if (platform::dos_drive_letter(first) != 0)
         return "path with a drive letter";
     for (const auto& part : path.parts) {
         if (part == "..")

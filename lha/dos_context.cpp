@@ -6,28 +6,9 @@
 
 #include "platform/dos_fs.h"
 #include "platform/dos_names.h"
+#include "platform/dos_path.h"
 
 namespace zuv::lha {
-namespace {
-
-std::vector<std::string> split_components(std::string_view path) {
-    std::vector<std::string> out;
-    std::string cur;
-    for (char c : path) {
-        if (c == '\\') {
-            if (!cur.empty())
-                out.push_back(cur);
-            cur.clear();
-        } else {
-            cur += c;
-        }
-    }
-    if (!cur.empty())
-        out.push_back(cur);
-    return out;
-}
-
-}  // namespace
 
 void follow_working_directory() {
     char buf[PATH_MAX];
@@ -70,16 +51,15 @@ std::optional<std::vector<std::string>> member_parts_for(const std::string& dos_
     std::string path = *full;
     if (auto on_disk = fs.dos_path_of_host(host_path);
         on_disk && !on_disk->empty() &&
-        platform::ascii_upper(on_disk->substr(0, 1)) == platform::ascii_upper(full->substr(0, 1)))
+        platform::dos_drive_letter(*on_disk) == platform::dos_drive_letter(*full))
         path = *on_disk;
-    std::string cwd = fs.current_directory();
-    std::string prefix = cwd.ends_with('\\') ? cwd : cwd + '\\';
+    std::string prefix = platform::with_trailing_backslash(fs.current_directory());
     std::string rest;
     if (platform::ascii_upper(path).starts_with(platform::ascii_upper(prefix)))
         rest = path.substr(prefix.size());
     else
         rest = path.size() > 3 ? path.substr(3) : "";   // below "X:\"
-    auto parts = split_components(rest);
+    auto parts = platform::dos_components(rest);
     if (parts.empty())
         return std::nullopt;
     return parts;

@@ -15,6 +15,7 @@
 #include "lha/member_names.h"
 #include "lha/member_reader.h"
 #include "platform/dos_fs.h"
+#include "platform/dos_path.h"
 
 namespace zuv::lha {
 namespace {
@@ -148,9 +149,7 @@ bool dest_host_dir(const std::vector<std::string>& args, std::string& host, Repo
         host = buf;
         return true;
     }
-    std::string dest = args[1];
-    while (dest.size() > 1 && dest.back() == '\\' && !dest.ends_with(":\\"))
-        dest.pop_back();
+    const std::string dest = platform::without_trailing_backslash(args[1]);
     auto path = platform::dos().host_path(dest);
     if (!path) {
         report.fail(args[1] + ": " + platform::system_error_text(path.error()));

@@ -12,6 +12,7 @@
 #include "listing/row_key.h"
 #include "platform/dos_fs.h"
 #include "platform/dos_names.h"
+#include "platform/dos_path.h"
 #include "settings/settings_state.h"
 #include "toolbar/toolbar.h"
 #include "voice/voice.h"
@@ -25,12 +26,6 @@ constexpr int kSmallListing = 100;  // up to this many rows everything is filled
 const char kParentCaption[] = "[親 ﾃﾞｨﾚｸﾄﾘ]";
 const char kNothingFound[] = "  ファイルが見つかりません";
 
-std::string last_component(const std::string& path)
-{
-    const auto slash = path.rfind('\\');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 void blank_columns(ui::Grid& grid, int last_row, int first_col, int last_col)
 {
     grid.select(0, first_col, last_row, last_col);
@@ -43,7 +38,7 @@ void blank_columns(ui::Grid& grid, int last_row, int first_col, int last_col)
 
 std::string path_display_text(const std::string& directory, const std::string& pattern)
 {
-    return directory.size() == 3 ? directory + pattern : directory + "\\" + pattern;
+    return platform::join_dos_path(directory, pattern);
 }
 
 void ListDirectory(const std::string& pattern)
@@ -98,7 +93,7 @@ void ListDirectory(const std::string& pattern)
         if (dirs.has_parent())
             s.FileName[s.NumRows++] = "..";
         for (int i = 0; i < dirs.list_count() && s.NumRows < n; ++i)
-            s.FileName[s.NumRows++] = platform::ascii_upper(last_component(dirs.list(i)));
+            s.FileName[s.NumRows++] = platform::ascii_upper(platform::last_dos_component(dirs.list(i)));
         first_file_row = s.NumRows;
     }
     for (int i = 0; i < files.list_count() && s.NumRows < n; ++i)

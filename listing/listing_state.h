@@ -19,8 +19,13 @@ struct ListingState {
     std::string AssocExts;               // " " + " EXT=" for every association line
 };
 
-ListingState& listing();
+// The one instance for the run.
+inline ListingState& listing()
+{
+    static ListingState instance;
+    return instance;
+}
 // Back to the state before the first listing.
-void reset_listing();
+inline void reset_listing() { listing() = ListingState{}; }
 
 }  // namespace zuv

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "platform/dos_fs.h"
+#include "platform/dos_path.h"
 
 namespace zuv::platform {
 
@@ -34,9 +35,7 @@ std::string app_dir()
     std::optional<std::string> dos_path = dos().dos_path_of_host(host);
     if (!dos_path)
         return host == "/" ? host : host + "/";
-    if (dos_path->back() != '\\')
-        *dos_path += '\\';
-    return *dos_path;
+    return with_trailing_backslash(*dos_path);
 }
 
 }  // namespace zuv::platform

@@ -13,8 +13,13 @@ struct Settings {
     std::string DList;              // the search window's drive letters
 };
 
-Settings& settings();
+// The one instance for the run.
+inline Settings& settings()
+{
+    static Settings instance;
+    return instance;
+}
 // Back to the values before the settings file was read.
-void reset_settings();
+inline void reset_settings() { settings() = Settings{}; }
 
 }  // namespace zuv

@@ -13,8 +13,13 @@ struct DriveSlots {
     std::string NetDrives = "@";            // "@" + the letters of the remote drives
 };
 
-DriveSlots& drive_slots();
+// The one instance for the run.
+inline DriveSlots& drive_slots()
+{
+    static DriveSlots instance;
+    return instance;
+}
 // Back to the state before start-up.
-void reset_drive_slots();
+inline void reset_drive_slots() { drive_slots() = DriveSlots{}; }
 
 }  // namespace zuv

@@ -3,6 +3,7 @@
 #include "ui/dir_list_box.h"
 
 #include "platform/dos_fs.h"
+#include "platform/dos_path.h"
 #include "ui/dos_lists.h"
 
 namespace zuv::ui {
@@ -31,7 +32,7 @@ platform::Status DirListBox::open(std::string_view text, bool fire)
     if (moved) m_path = *full;
     m_entries.clear();
     m_entries.reserve(subdirs->size());
-    for (const std::string& name : *subdirs) m_entries.push_back(detail::join_dos_path(m_path, name));
+    for (const std::string& name : *subdirs) m_entries.push_back(platform::join_dos_path(m_path, name));
     m_index = -1;
     changed(Property::List);
     if (moved && fire) fire_change();
