@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "platform/dos_fs.h"
+#include "platform/temp_drives.h"
 
 namespace zuv::platform {
 
@@ -23,14 +24,10 @@ class StartFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/zuv-start-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        m_root = pattern;
-        for (const char* dir : {"/c", "/c/DOC", "/c/TOOLS", "/c/ZUV", "/bin"})
-            std::filesystem::create_directory(m_root + dir);
-        DriveMap map;
-        map.add(Drive{'C', m_root + "/c", kDriveFixed, ""});
-        install_dos(map);
+        for (const char* dir : {"c/DOC", "c/TOOLS", "c/ZUV", "bin"})
+            m_drives.mkdir(dir);
+        m_drives.add('C', "c");
+        m_drives.install();
         ASSERT_TRUE(dos().change_directory("C:\\DOC"));
         const char* path = std::getenv("PATH");
         m_old_path = path ? path : "";
@@ -40,9 +37,6 @@ protected:
     void TearDown() override
     {
         ::setenv("PATH", m_old_path.c_str(), 1);
-        std::error_code ignored;
-        ::chdir("/");
-        std::filesystem::remove_all(m_root, ignored);
     }
 
     std::string root() const { return m_root; }
@@ -101,7 +95,8 @@ protected:
     }
 
 private:
-    std::string m_root;
+    TempDrives m_drives;     // removed with the fixture
+    const std::string& m_root = m_drives.root();
     std::string m_old_path;
 };
 

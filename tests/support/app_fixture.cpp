@@ -1,21 +1,19 @@
 // The program-under-test fixture.
 #include "app_fixture.h"
 
-#include "fresh_state.h"
-
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
+
+#include "fresh_state.h"
 
 namespace zuv::testing {
 
 void AppTest::SetUp()
 {
     m_old_cwd = fs::current_path();
-    char pattern[] = "/tmp/zuv-app-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    m_root = pattern;
+    m_temp.emplace();
+    m_root = m_temp->root();
     fs::create_directories(app_dir());
     setenv("ZUV_APPDIR", app_dir().c_str(), 1);
     unsetenv("windir");
@@ -27,9 +25,8 @@ void AppTest::TearDown()
 {
     form1.destroy();
     form4.destroy();
+    m_temp.reset();
     fs::current_path(m_old_cwd);
-    std::error_code ignored;
-    fs::remove_all(m_root, ignored);
     unsetenv("ZUV_APPDIR");
 }
 

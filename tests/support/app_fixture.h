@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "forms/form4.h"
 #include "listing/listing_state.h"
 #include "platform/dos_fs.h"
+#include "platform/temp_drives.h"
 #include "platform/testing/recording_services.h"
 #include "settings/settings_state.h"
 #include "toolbar/drive_slots.h"
@@ -57,6 +59,7 @@ protected:
     ui::testing::ScriptedUi m_ui;
 
 private:
+    std::optional<platform::TempDrives> m_temp;   // the root of the drives, removed at the end
     fs::path m_root;
     fs::path m_old_cwd;
 };

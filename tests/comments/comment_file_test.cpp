@@ -1,0 +1,62 @@
+// The comment file as the listing reads it: the CP932 file of the directory, its 80-byte
+// comments and first-key-wins matching, and the shared file of a network drive.
+#include "support/app_fixture.h"
+
+namespace zuv::testing {
+namespace {
+
+class CommentFileTest : public AppTest {
+protected:
+    void settings(const std::string& subdir)
+    {
+        write_file(app_dir() / "zuv.ini", "[ZUV.INI]\r\nSubDir = " + subdir + "\r\n");
+    }
+};
+
+TEST_F(CommentFileTest, CommentsFromAnOlderCp932File)
+{
+    settings("False");
+    const fs::path work = drive_root('C') / "docs";
+    write_file(work / "report.doc", "x");
+    write_file(work / "memo.txt", "y");
+    // "REPORT   DOC 月例報告" and a duplicate key whose later line is never shown.
+    write_file(work / "zuvi.dat",
+               "REPORT   DOC \x8c\x8e\x97\xe1\x95\xf1\x8d\x90\r\n"
+               "MEMO     TXT first\r\n"
+               "MEMO     TXT second\r\n"
+               "short\r\n");
+    start_main(work);
+    EXPECT_EQ(comment_tables().CommentFile, "zuvi.dat");
+    EXPECT_EQ(comment_tables().NumCmts, 4);
+    EXPECT_EQ(cell(0, 1), "MEMO     TXT");
+    EXPECT_EQ(cell(0, 2), "first");
+    EXPECT_EQ(cell(1, 2), "月例報告");
+    EXPECT_TRUE(comment_tables().CmtUsed[1]);
+    EXPECT_TRUE(comment_tables().CmtUsed[2]);
+    EXPECT_FALSE(comment_tables().CmtUsed[3]);
+    EXPECT_FALSE(comment_tables().CmtUsed[4]);
+}
+
+TEST_F(CommentFileTest, CommentIsReadUpTo80Bytes)
+{
+    settings("False");
+    const fs::path work = drive_root('C') / "long";
+    write_file(work / "a.txt", "");
+    write_file(work / "zuvi.dat", "A        TXT " + std::string(100, 'c') + "\r\n");
+    start_main(work);
+    EXPECT_EQ(cell(0, 2), std::string(80, 'c'));
+}
+
+TEST_F(CommentFileTest, NetworkDriveWithoutOwnFileUsesTheSharedFile)
+{
+    map_drives({{'C', platform::kDriveFixed, ""}, {'N', platform::kDriveRemote, "nas"}});
+    write_file(drive_root('N') / "x.txt", "");
+    write_file(app_dir() / "zuviX.dat", "X        TXT shared\r\n");
+    start_main(drive_root('N'));
+    EXPECT_EQ(drive_slots().NetDrives, "@N");
+    EXPECT_EQ(comment_tables().CommentFile, program().AppDir + "zuviX.dat");
+    EXPECT_EQ(cell(0, 2), "shared");
+}
+
+}  // namespace
+}  // namespace zuv::testing
