@@ -10,6 +10,7 @@
 #include "forms/form1.h"
 #include "platform/app_dir.h"
 #include "platform/dos_fs.h"
+#include "platform/dos_path.h"
 #include "platform/qt/qt_services.h"
 #include "ui/qt/qt_ui.h"
 
@@ -22,7 +23,7 @@ int main(int argc, char** argv)
     // Started programs and the libraries see the same drives as the program.
     setenv("ZUV_DRIVES", zuv::platform::dos().drive_map().serialize().c_str(), 1);
     // Settings, clips and win.ini are read through the drives.
-    if (zuv::platform::app_dir().back() != '\\')
+    if (zuv::platform::dos_drive_letter(zuv::platform::app_dir()) == 0)
         std::fprintf(stderr, "zuv: the program directory %s lies on no drive of the drive map; "
                              "zuv.ini, win.ini and the voice clips are not found\n",
                      zuv::platform::app_dir_host().c_str());
