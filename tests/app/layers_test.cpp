@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <string>
+#include <vector>
 
 #include "support/source_tree.h"
 
@@ -23,10 +23,28 @@ const std::map<std::string, int> kLayers = {
     {"forms", 9},    {"core", 9},    {"ui", 10},     {"platform", 11},
 };
 
+// The folder of an `#include "folder/..."` line; "" for any other line.
+std::string included_folder(const std::string& line)
+{
+    const auto hash = line.find_first_not_of(" \t");
+    if (hash == std::string::npos || line.compare(hash, 1, "#") != 0)
+        return "";
+    const auto word = line.find_first_not_of(" \t", hash + 1);
+    if (word == std::string::npos || line.compare(word, 7, "include") != 0)
+        return "";
+    const auto quote = line.find_first_not_of(" \t", word + 7);
+    if (quote == std::string::npos || line[quote] != '"')
+        return "";
+    const auto slash = line.find('/', quote + 1);
+    const auto close = line.find('"', quote + 1);
+    if (slash == std::string::npos || slash > close)
+        return "";
+    return line.substr(quote + 1, slash - quote - 1);
+}
+
 // Every "folder/..." include of the source files below `dir`, as (file, included folder).
 std::vector<std::pair<std::string, std::string>> includes_below(const fs::path& dir)
 {
-    static const std::regex include(R"re(^\s*#\s*include\s*"([a-z_]+)/)re");
     std::vector<std::pair<std::string, std::string>> found;
     if (!fs::exists(dir))
         return found;
@@ -36,10 +54,9 @@ std::vector<std::pair<std::string, std::string>> includes_below(const fs::path& 
             continue;
         std::ifstream in(entry.path());
         std::string line;
-        std::smatch m;
         while (std::getline(in, line))
-            if (std::regex_search(line, m, include))
-                found.emplace_back(entry.path().string(), m[1]);
+            if (std::string folder = included_folder(line); !folder.empty())
+                found.emplace_back(entry.path().string(), std::move(folder));
     }
     return found;
 }
