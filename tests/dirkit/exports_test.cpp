@@ -6,11 +6,23 @@
 #include <cstdio>
 #include <set>
 #include <string>
+#include <type_traits>
 
 #include "dirkit/dirkit_loader.h"
 
 namespace dirkit_test {
 namespace {
+
+// The loader's function types are those of the library's header.
+using zuv::platform::DirkitLibrary;
+static_assert(std::is_same_v<decltype(DirkitLibrary::find_first), decltype(&FINDFIRST)>);
+static_assert(std::is_same_v<decltype(DirkitLibrary::find_next), decltype(&FINDNEXT)>);
+static_assert(std::is_same_v<decltype(DirkitLibrary::get_ffblk), decltype(&GETFFBLK)>);
+static_assert(std::is_same_v<decltype(DirkitLibrary::set_ffblk), decltype(&SETFFBLK)>);
+static_assert(std::is_same_v<decltype(DirkitLibrary::space_to_tab), decltype(&SPACE2TAB)>);
+static_assert(std::is_same_v<decltype(DirkitLibrary::tab_to_space), decltype(&TAB2SPACE)>);
+static_assert(std::is_same_v<decltype(DirkitLibrary::lib_main), decltype(&LIBMAIN)>);
+static_assert(std::is_same_v<decltype(DirkitLibrary::exit_procedure), decltype(&WEP)>);
 
 TEST(Exports, OnlyTheDocumentedNamesAreExported)
 {

@@ -1,5 +1,5 @@
-// Test access to the built liblha.so, loaded with dlopen from ZUV_BIN_DIR as the program
-// loads it, with C: mapped (through ZUV_DRIVES, before the first call) to a temporary
+// Test access to the built liblha.so, loaded as the program loads it, with C: mapped
+// (and exported as ZUV_DRIVES before the first call) to a temporary
 // directory that stays for the whole test program. Also small helpers: files, archives
 // crafted byte by byte, and the peer tools (lhasa, bsdtar, 7z, jlha) run in a directory.
 #pragma once
