@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "dirkit/dirkit_loader.h"
+#include "platform/shared_library.h"
 
 namespace dirkit_test {
 namespace {
@@ -66,6 +67,19 @@ TEST(Exports, InitialisationAndExitSucceed)
     EXPECT_EQ(dirkit().lib_main(1, 2, 0, ""), 1);
     EXPECT_EQ(dirkit().lib_main(1, 2, 4096, nullptr), 1);
     EXPECT_EQ(dirkit().exit_procedure(0), 1);
+}
+
+TEST(Exports, AMissingExportIsReportedWithTheFile)
+{
+    const zuv::platform::SharedLibrary library("libdirkit.so");
+    EXPECT_EQ(library.function<decltype(&FINDFIRST)>("FINDFIRST"), dirkit().find_first)
+        << "the library is loaded once";
+    try {
+        library.address("FINDLAST");
+        FAIL() << "found an export the library does not have";
+    } catch (const zuv::platform::LibraryError& e) {
+        EXPECT_EQ(std::string(e.what()), library_path() + " has no export FINDLAST");
+    }
 }
 
 }  // namespace
