@@ -26,10 +26,11 @@ namespace {
 // The library reads the drive map at its first call, not when it is loaded.
 struct Library {
     zuv::platform::TempDrives drives;
-    fs::path root;
+    fs::path root, d;
     const zuv::platform::LhaLibrary& exports;
 
-    Library() : root(drives.add('C', "c")), exports(zuv::platform::lha_library()) {
+    Library()
+        : root(drives.add('C', "c")), d(drives.add('D', "d")), exports(zuv::platform::lha_library()) {
         ::setenv("TZ", "Asia/Tokyo", 1);
         ::tzset();
         drives.install();
@@ -71,6 +72,7 @@ int lha_set_cursor_mode(int mode) { return library().exports.set_cursor_mode(sta
 int lha_set_background_mode(int mode) { return library().exports.set_background_mode(static_cast<int16_t>(mode)); }
 
 const fs::path& drive_c() { return library().root; }
+const fs::path& drive_d() { return library().d; }
 
 void LhaTest::SetUp() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
