@@ -3,6 +3,6 @@
 if(TARGET dirkit)
   add_executable(bench_dirkit ${CMAKE_SOURCE_DIR}/bench/dirkit_walk.cpp)
   target_include_directories(bench_dirkit PRIVATE ${CMAKE_SOURCE_DIR})
-  target_link_libraries(bench_dirkit PRIVATE ${CMAKE_DL_LIBS})
+  target_link_libraries(bench_dirkit PRIVATE zuv_platform)
   add_dependencies(bench_dirkit dirkit)
 endif()

@@ -7,7 +7,6 @@
 // part of the tree and after walking all of it, and the peak.
 //
 // Usage: bench_dirkit [TOP_DIRECTORIES]   (default 25: 25 x 20 x 20 leaf directories)
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -22,32 +21,23 @@
 #include <vector>
 
 #include "dirkit/dirkit.h"
+#include "platform/dirkit_library.h"
+#include "platform/shared_library.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct DirKit {
-    decltype(&FINDFIRST) find_first;
-    decltype(&FINDNEXT) find_next;
-    decltype(&GETFFBLK) get_ffblk;
-    decltype(&SETFFBLK) set_ffblk;
-};
+using DirKit = zuv::platform::DirkitLibrary;
 
 DirKit load_dirkit()
 {
-    const fs::path lib = fs::read_symlink("/proc/self/exe").parent_path() / "libdirkit.so";
-    void* handle = dlopen(lib.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle) {
-        std::fprintf(stderr, "dlopen: %s\n", dlerror());
+    try {
+        return zuv::platform::dirkit_library();
+    } catch (const zuv::platform::LibraryError& e) {
+        std::fprintf(stderr, "bench_dirkit: %s\n", e.what());
         std::exit(1);
     }
-    DirKit k;
-    k.find_first = reinterpret_cast<decltype(k.find_first)>(dlsym(handle, "FINDFIRST"));
-    k.find_next = reinterpret_cast<decltype(k.find_next)>(dlsym(handle, "FINDNEXT"));
-    k.get_ffblk = reinterpret_cast<decltype(k.get_ffblk)>(dlsym(handle, "GETFFBLK"));
-    k.set_ffblk = reinterpret_cast<decltype(k.set_ffblk)>(dlsym(handle, "SETFFBLK"));
-    return k;
 }
 
 void touch(const fs::path& p)

@@ -7,7 +7,6 @@
 // jlha's, our pack no slower than gzip -6, our unpack no slower than lhasa.
 //
 // Usage: bench_lha [RUNS]   (5 runs by default; liblha.so is taken from beside the program)
-#include <dlfcn.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -24,7 +23,8 @@
 #include <string>
 #include <vector>
 
-#include "lha/public/lha.h"
+#include "platform/lha_library.h"
+#include "platform/shared_library.h"
 #include "platform/text_codec.h"
 
 namespace fs = std::filesystem;
@@ -115,18 +115,18 @@ void shell(const std::string& command) {
 
 int main(int argc, char** argv) {
     int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
-    fs::path bin = fs::read_symlink("/proc/self/exe").parent_path();
     std::string tmpl = (fs::temp_directory_path() / "bench-lha-XXXXXX").string();
     if (mkdtemp(tmpl.data()) == nullptr)
         return 1;
     fs::path root = tmpl;
     setenv("ZUV_DRIVES", ("C=" + root.string()).c_str(), 1);
-    void* lib = dlopen((bin / "liblha.so").c_str(), RTLD_NOW);
-    if (lib == nullptr) {
-        std::fprintf(stderr, "bench_lha: %s\n", dlerror());
+    decltype(zuv::platform::LhaLibrary::run) lha = nullptr;
+    try {
+        lha = zuv::platform::lha_library().run;
+    } catch (const zuv::platform::LibraryError& e) {
+        std::fprintf(stderr, "bench_lha: %s\n", e.what());
         return 1;
     }
-    auto lha = reinterpret_cast<decltype(&LHA)>(dlsym(lib, "LHA"));
 
     // The corpus.
     fs::path corpus = root / "CORPUS";

@@ -78,10 +78,9 @@ bool unchanged(const LastRead& last, const struct stat& st)
            same_time(last.mtime, st.st_mtim) && same_time(last.ctime, st.st_ctim);
 }
 
-void remember(LastRead& last, const std::string& host_dir, const struct stat& st, Names names)
+void remember(LastRead& last, const std::string& host_dir, const struct stat& st, Names names,
+              const timespec& now)
 {
-    timespec now{};
-    ::clock_gettime(CLOCK_REALTIME, &now);
     last.host_dir = host_dir;
     last.dev = st.st_dev;
     last.ino = st.st_ino;
@@ -242,8 +241,15 @@ bool listed_before(std::string_view a, std::string_view b)
     return a < b;
 }
 
+timespec real_time_now()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return now;
+}
+
 std::optional<Listing> list_matching(const SearchSpec& spec, const std::string* known_host,
-                                     Expect expect)
+                                     Expect expect, Now now)
 {
     static LastRead last;
     Listing listing;
@@ -257,7 +263,7 @@ std::optional<Listing> list_matching(const SearchSpec& spec, const std::string* 
             ::close(fd);
             return std::nullopt;
         }
-        remember(last, listing.host_dir, own, std::move(fresh));
+        remember(last, listing.host_dir, own, std::move(fresh), now());
     }
     const Names& read = last.names;
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,9 +38,12 @@ enum class Expect { kAll, kDirectories };
 // below a drive root, in name order. `known_host` is the directory's host path when the
 // caller already knows it (tried first; the DOS path is resolved when it fails). The
 // entries `expect` names are detailed while the directory is open. Empty when the
-// directory cannot be read.
+// directory cannot be read. The reading of a directory whose times are two seconds older
+// than `now()` is kept and used again while those times stay.
+using Now = timespec (*)();
+timespec real_time_now();
 std::optional<Listing> list_matching(const SearchSpec& spec, const std::string* known_host,
-                                     Expect expect);
+                                     Expect expect, Now now = real_time_now);
 
 // Fills in the attributes, size and date of an entry of `host_dir` from the disk, if that
 // was not done yet. False when the entry is gone.

@@ -15,6 +15,7 @@
 #include "lha/member_names.h"
 #include "lha/member_writer.h"
 #include "platform/dos_fs.h"
+#include "platform/temp_file.h"
 
 namespace zuv::lha {
 namespace {
@@ -131,7 +132,7 @@ void run_add(const std::vector<std::string>& args, Report& report) {
     std::string temp;
     UniqueFd fd;
     if (dir_fd.valid())
-        fd = create_temporary(dir_fd.get(), temp);
+        fd = UniqueFd(platform::create_temporary(dir_fd.get(), 0600, temp));
     if (!fd.valid()) {
         report.fail(name + ": cannot create the new archive: " + errno_text(errno) +
                     (exists ? left_alone : ""));

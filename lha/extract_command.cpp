@@ -16,6 +16,7 @@
 #include "lha/member_reader.h"
 #include "platform/dos_fs.h"
 #include "platform/dos_path.h"
+#include "platform/temp_file.h"
 
 namespace zuv::lha {
 namespace {
@@ -91,7 +92,7 @@ private:
     void write_file(const MemberHeader& h, int dir, const std::string& leaf,
                     const std::string& shown) {
         std::string temp;
-        UniqueFd fd = create_temporary(dir, temp);
+        UniqueFd fd(platform::create_temporary(dir, 0600, temp));
         if (!fd.valid()) {
             fail(shown + ": cannot create a file: " + errno_text(errno));
             return;

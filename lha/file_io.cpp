@@ -1,7 +1,6 @@
 // Small POSIX helpers: an owning file descriptor and reads and writes that go to the end.
 #include "lha/file_io.h"
 
-#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -85,19 +84,6 @@ long read_some(int fd, void* data, std::size_t size) {
         if (n >= 0 || errno != EINTR)
             return static_cast<long>(n);
     }
-}
-
-UniqueFd create_temporary(int dir, std::string& name) {
-    static std::atomic<unsigned> counter{0};
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        name = ".lha" + std::to_string(getpid()) + "-" + std::to_string(counter++) + ".tmp";
-        int fd = openat(dir, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                        0600);
-        if (fd >= 0 || errno != EEXIST)
-            return UniqueFd(fd);
-    }
-    errno = EEXIST;
-    return {};
 }
 
 unsigned current_umask() {

@@ -35,10 +35,6 @@ bool pread_all(int fd, void* data, std::size_t size, std::uint64_t offset);
 // Reads up to `size` bytes; the count, 0 at the end, -1 on error.
 long read_some(int fd, void* data, std::size_t size);
 
-// Creates a new file of a temporary name (".lha<pid>-<n>.tmp") in the directory `dir`,
-// open for writing with mode 0600; its name is returned in `name`.
-UniqueFd create_temporary(int dir, std::string& name);
-
 // The process's file mode creation mask, read without changing it (umask() can only be
 // read by setting it, which would race with other threads creating files).
 unsigned current_umask();

@@ -54,7 +54,8 @@ struct DirEntry {
 class DosFileSystem {
 public:
     // The start drive and directory are those containing the process's working directory
-    // (longest matching root), else the first fixed drive's root.
+    // (longest matching root), else the first fixed drive's current directory (its root
+    // when that is gone).
     explicit DosFileSystem(DriveMap map);
 
     const DriveMap& drive_map() const { return m_map; }
@@ -62,6 +63,8 @@ public:
     // Current drive and directories. The process working directory follows the current
     // directory of the current drive; when something else moved it (another copy of this
     // layer inside a library, a test), the current drive and directory follow it in turn.
+    // The current directory of every drive lives in the process environment (ZUV_DIR_C =
+    // "C:\WORK", see drive_directories.h), shared by every copy of this layer.
     char current_drive() const;
     std::string current_directory() const;                       // "C:\WORK"; a root is "C:\"
     Result<std::string> current_directory(char drive) const;     // 68 when not mapped
@@ -139,7 +142,6 @@ private:
 
     DriveMap m_map;
     mutable char m_current_drive = 'C';
-    mutable std::string m_current_dirs[26];   // per drive: the path below the root, "" for the root, "\"-separated
     mutable std::string m_working_directory;  // the process's, as getcwd gave it when last seen
     std::shared_ptr<DosNameIndex> m_index;   // case-insensitive and alias look-ups per directory
 };
@@ -149,7 +151,8 @@ private:
 // the libraries' own copies of this layer see the same drives.
 DosFileSystem& dos();
 // Replaces the process's file system (tests map temporary directories as drives, see
-// tests/platform/temp_drives.h), and exports its map as ZUV_DRIVES.
+// tests/platform/temp_drives.h), and exports its map as ZUV_DRIVES. The new drives start
+// at their roots: the current directories kept for the old map are dropped.
 void install_dos(DriveMap map);
 
 }  // namespace zuv::platform

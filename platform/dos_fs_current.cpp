@@ -1,12 +1,15 @@
 // The current drive and the current directory of each drive. The process working
 // directory is kept on the host folder of the current directory, and read back: when
-// something else moved it, the current drive and directory follow.
+// something else moved it, the current drive and directory follow. The directories of
+// all drives live in the process environment (drive_directories.h), shared with the
+// libraries' copies of this layer.
 #include <unistd.h>
 
 #include "platform/dos_fs.h"
 #include "platform/dos_fs_host.h"
 #include "platform/dos_fs_target.h"
 #include "platform/dos_path_parts.h"
+#include "platform/drive_directories.h"
 
 namespace zuv::platform {
 
@@ -16,7 +19,7 @@ DosFileSystem::DosFileSystem(DriveMap map) : m_map(std::move(map)), m_index(std:
     if (!m_working_directory.empty()) {
         if (std::optional<std::string> start = dos_path_of_host(m_working_directory)) {
             m_current_drive = (*start)[0];
-            m_current_dirs[drive_index(m_current_drive)] = start->substr(3);
+            store_drive_directory(m_current_drive, start->substr(3));
             return;
         }
     }
@@ -31,7 +34,10 @@ DosFileSystem::DosFileSystem(DriveMap map) : m_map(std::move(map)), m_index(std:
     if (!first)
         return;
     m_current_drive = first->letter;
-    (void)follow_current_directory();
+    if (!follow_current_directory()) {
+        store_drive_directory(m_current_drive, "");
+        (void)follow_current_directory();
+    }
 }
 
 void DosFileSystem::follow_working_directory() const
@@ -42,7 +48,7 @@ void DosFileSystem::follow_working_directory() const
     m_working_directory = now;
     if (std::optional<std::string> dos_path = dos_path_of_host(now)) {
         m_current_drive = (*dos_path)[0];
-        m_current_dirs[drive_index(m_current_drive)] = dos_path->substr(3);
+        store_drive_directory(m_current_drive, dos_path->substr(3));
     }
 }
 
@@ -55,7 +61,7 @@ char DosFileSystem::current_drive() const
 std::string DosFileSystem::current_directory() const
 {
     follow_working_directory();
-    return std::string(1, m_current_drive) + ":\\" + m_current_dirs[drive_index(m_current_drive)];
+    return std::string(1, m_current_drive) + ":\\" + stored_drive_directory(m_current_drive);
 }
 
 Result<std::string> DosFileSystem::current_directory(char drive) const
@@ -66,7 +72,7 @@ Result<std::string> DosFileSystem::current_directory(char drive) const
     if (!d)
         return Result<std::string>::failure(kDeviceUnavailable);
     follow_working_directory();
-    return std::string(1, d->letter) + ":\\" + m_current_dirs[drive_index(d->letter)];
+    return std::string(1, d->letter) + ":\\" + stored_drive_directory(d->letter);
 }
 
 Status DosFileSystem::follow_current_directory() const
@@ -90,11 +96,10 @@ Status DosFileSystem::change_drive(std::string_view drive)
         return Status::failure(kDeviceUnavailable);
     if (!is_host_directory(d->root))
         return Status::failure(kDiskNotReady);
-    std::string& dir = m_current_dirs[drive_index(d->letter)];
     // A current directory removed meanwhile falls back to the root, as a changed disk would.
-    Result<std::string> host = host_path(std::string(1, d->letter) + ":\\" + dir);
+    Result<std::string> host = host_path(std::string(1, d->letter) + ":\\" + stored_drive_directory(d->letter));
     if (!host || !is_host_directory(*host))
-        dir.clear();
+        store_drive_directory(d->letter, "");
     char previous = m_current_drive;
     m_current_drive = d->letter;
     if (Status s = follow_current_directory(); !s) {
@@ -114,17 +119,12 @@ Status DosFileSystem::change_directory(std::string_view path)
     std::vector<std::string> parts = target->parents;
     if (!target->is_root())
         parts.push_back(target->name());
-    std::string& dir = m_current_dirs[drive_index(target->drive)];
-    std::string previous = dir;
-    dir = join_components(parts, '\\');
     if (target->drive == m_current_drive) {
-        if (chdir(target->host().c_str()) != 0) {
-            int error = last_dos_error();
-            dir = previous;
-            return Status::failure(error);
-        }
+        if (chdir(target->host().c_str()) != 0)
+            return Status::failure(last_dos_error());
         m_working_directory = working_directory();
     }
+    store_drive_directory(target->drive, join_components(parts, '\\'));
     return {};
 }
 

@@ -5,11 +5,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <ctime>
+
+#include "platform/temp_file.h"
 
 namespace zuv::platform {
 namespace {
@@ -32,20 +33,6 @@ std::string final_target(const std::string& path)
     if (!realpath(path.c_str(), resolved))
         return path;
     return resolved;
-}
-
-int open_temporary(const std::string& dir, mode_t mode, std::string& temp_path)
-{
-    static std::atomic<unsigned> counter{0};
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        temp_path = (dir == "/" ? std::string() : dir) + "/.zuv-" + std::to_string(getpid()) + "-"
-                  + std::to_string(counter++) + ".tmp";
-        int fd = open(temp_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
-    }
-    errno = EEXIST;
-    return -1;
 }
 
 }  // namespace
@@ -116,10 +103,20 @@ int replace_file(const std::string& target, mode_t mode, bool exact_mode, const 
 {
     std::string final_path = final_target(target);
     std::string dir = parent_of(final_path);
-    std::string temp_path;
-    int fd = open_temporary(dir, mode & 0777, temp_path);
-    if (fd < 0)
-        return last_dos_error();
+    std::string temp_name;
+    int fd = -1;
+    // A directory that may be written but not read is still held, though it cannot be synced.
+    int dir_fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir_fd < 0)
+        dir_fd = open(dir.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (dir_fd >= 0)
+        fd = create_temporary(dir_fd, mode & 0777, temp_name);
+    if (fd < 0) {
+        int err = errno;
+        if (dir_fd >= 0)
+            close(dir_fd);
+        return dos_error_from_errno(err);
+    }
 
     int err = fill(fd);
     if (err == 0 && exact_mode && fchmod(fd, mode & 07777) != 0)
@@ -133,17 +130,15 @@ int replace_file(const std::string& target, mode_t mode, bool exact_mode, const 
         err = errno;
     if (close(fd) != 0 && err == 0)
         err = errno;
-    if (err == 0 && ::rename(temp_path.c_str(), final_path.c_str()) != 0)
+    if (err == 0 && renameat(dir_fd, temp_name.c_str(), AT_FDCWD, final_path.c_str()) != 0)
         err = errno;
     if (err != 0) {
-        unlink(temp_path.c_str());
+        unlinkat(dir_fd, temp_name.c_str(), 0);
+        close(dir_fd);
         return dos_error_from_errno(err);
     }
-    int dir_fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir_fd >= 0) {
-        fsync(dir_fd);
-        close(dir_fd);
-    }
+    fsync(dir_fd);
+    close(dir_fd);
     return 0;
 }
 

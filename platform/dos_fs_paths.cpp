@@ -8,6 +8,7 @@
 #include "platform/dos_fs_target.h"
 #include "platform/dos_names.h"
 #include "platform/dos_path_parts.h"
+#include "platform/drive_directories.h"
 
 namespace zuv::platform {
 namespace {
@@ -80,7 +81,7 @@ Result<std::vector<std::string>> DosFileSystem::split_path(std::string_view path
         return R::failure(kDeviceUnavailable);
     std::vector<std::string> parts;
     if (path.empty() || path.front() != '\\')
-        parts = split_components(m_current_dirs[drive - 'A'], '\\');
+        parts = split_components(stored_drive_directory(drive), '\\');
     for (std::string& p : split_components(path, '\\')) {
         // A "/" or NUL inside a name would let the host take the name apart (and climb out
         // of the drive with "x/../.."): no DOS name holds them.

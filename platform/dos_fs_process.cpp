@@ -7,6 +7,7 @@
 
 #include "platform/app_dir.h"
 #include "platform/dos_fs.h"
+#include "platform/drive_directories.h"
 
 namespace zuv::platform {
 namespace {
@@ -35,6 +36,7 @@ DosFileSystem& dos()
 void install_dos(DriveMap map)
 {
     export_map(map);
+    forget_drive_directories();
     installed() = std::make_unique<DosFileSystem>(std::move(map));
 }
 

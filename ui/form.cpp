@@ -4,6 +4,8 @@
 #include "ui/form.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "platform/services.h"
 #include "ui/check_box.h"
@@ -53,6 +55,16 @@ std::unique_ptr<Control> make_control(Form& form, const ControlSpec& spec, Contr
     }
     std::fprintf(stderr, "zuv: unknown control kind for %s\n", spec.name);
     std::abort();
+}
+
+// Whether Tab and the first focus of a shown form may stop at `c`: a tab stop of a kind
+// that takes input, visible and enabled, and so is every container around it.
+bool reached_by_tab(const Control& c)
+{
+    if (!c.takes_focus() || !c.tab_stop() || !c.visible() || !c.enabled()) return false;
+    for (const Control* up = c.container(); up; up = up->container())
+        if (!up->visible() || !up->enabled()) return false;
+    return true;
 }
 
 }  // namespace
@@ -246,14 +258,36 @@ void Form::focus_first()
 {
     Control* first = nullptr;
     for (const auto& c : m_controls) {
-        if (!c->takes_focus() || !c->tab_stop() || !c->visible() || !c->enabled()) continue;
-        bool hidden_inside = false;
-        for (const Control* up = c->container(); up; up = up->container())
-            hidden_inside = hidden_inside || !up->visible() || !up->enabled();
-        if (hidden_inside) continue;
+        if (!reached_by_tab(*c)) continue;
         if (!first || c->tab_index() < first->tab_index()) first = c.get();
     }
     if (first) first->set_focus();
+}
+
+void Form::focus_next(bool backward)
+{
+    // Positions in tab order: by TabIndex, then by the table.
+    using Position = std::pair<int, std::size_t>;
+    std::optional<Position> from;
+    std::vector<std::pair<Position, Control*>> candidates;
+    for (std::size_t i = 0; i < m_controls.size(); ++i) {
+        Control* c = m_controls[i].get();
+        Position at{c->tab_index(), i};
+        if (c == m_focused) from = at;
+        if (reached_by_tab(*c)) candidates.emplace_back(at, c);
+    }
+    if (candidates.empty()) return;
+    std::sort(candidates.begin(), candidates.end());
+    if (backward) std::reverse(candidates.begin(), candidates.end());
+    Control* target = candidates.front().second;
+    if (from) {
+        for (const auto& [at, c] : candidates)
+            if (backward ? at < *from : at > *from) {
+                target = c;
+                break;
+            }
+    }
+    target->set_focus();
 }
 
 void Form::show_modal()

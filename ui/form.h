@@ -89,6 +89,10 @@ public:
     // whose focus is on none gives it to the first control in tab order that can take it
     // (visible, enabled, a tab stop, of a kind that takes input), running its on_got_focus.
     Control* focused() const { return m_focused; }
+    // Tab (Shift+Tab when `backward`): the focus goes to the next (previous) control in tab
+    // order that can take it, as for the first focus, wrapping around; the order is by
+    // TabIndex, then by the table. Nothing when no control can take it.
+    void focus_next(bool backward = false);
     // Enter and Esc of the window: the default or cancel button, nullptr when none is set.
     Control* default_button() const;
     Control* cancel_button() const;

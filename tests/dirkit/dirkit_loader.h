@@ -1,6 +1,6 @@
-// Test access to the built libdirkit.so, loaded with dlopen from ZUV_BIN_DIR as the program
-// loads it, and to the drives its calls see: C: and D: are temporary directories, mapped
-// through ZUV_DRIVES before the library's first call, with the working directory at C:\.
+// Test access to the built libdirkit.so, loaded as the program loads it, and to the drives
+// its calls see: C: and D: are temporary directories, mapped (and exported as ZUV_DRIVES)
+// before the library's first call, with the working directory at C:\.
 #pragma once
 
 #include <cstdint>
@@ -9,21 +9,13 @@
 #include <string>
 
 #include "dirkit/dirkit.h"
+#include "platform/dirkit_library.h"
 
 namespace dirkit_test {
 
-struct DirKit {
-    decltype(&FINDFIRST) find_first;
-    decltype(&FINDNEXT) find_next;
-    decltype(&GETFFBLK) get_ffblk;
-    decltype(&SETFFBLK) set_ffblk;
-    decltype(&SPACE2TAB) space_to_tab;
-    decltype(&TAB2SPACE) tab_to_space;
-    decltype(&LIBMAIN) lib_main;
-    decltype(&WEP) exit_procedure;
-};
+using DirKit = zuv::platform::DirkitLibrary;
 
-// The library path: in ZUV_BIN_DIR, else beside the test program.
+// The library's file: in ZUV_BIN_DIR, else beside the test program.
 std::string library_path();
 
 // The loaded library; the drives are mapped before it is first returned.

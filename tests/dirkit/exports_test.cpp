@@ -6,11 +6,24 @@
 #include <cstdio>
 #include <set>
 #include <string>
+#include <type_traits>
 
 #include "dirkit/dirkit_loader.h"
+#include "platform/shared_library.h"
 
 namespace dirkit_test {
 namespace {
+
+// The loader's function types are those of the library's header.
+using zuv::platform::DirkitLibrary;
+static_assert(std::is_same_v<decltype(DirkitLibrary::find_first), decltype(&FINDFIRST)>);
+static_assert(std::is_same_v<decltype(DirkitLibrary::find_next), decltype(&FINDNEXT)>);
+static_assert(std::is_same_v<decltype(DirkitLibrary::get_ffblk), decltype(&GETFFBLK)>);
+static_assert(std::is_same_v<decltype(DirkitLibrary::set_ffblk), decltype(&SETFFBLK)>);
+static_assert(std::is_same_v<decltype(DirkitLibrary::space_to_tab), decltype(&SPACE2TAB)>);
+static_assert(std::is_same_v<decltype(DirkitLibrary::tab_to_space), decltype(&TAB2SPACE)>);
+static_assert(std::is_same_v<decltype(DirkitLibrary::lib_main), decltype(&LIBMAIN)>);
+static_assert(std::is_same_v<decltype(DirkitLibrary::exit_procedure), decltype(&WEP)>);
 
 TEST(Exports, OnlyTheDocumentedNamesAreExported)
 {
@@ -54,6 +67,19 @@ TEST(Exports, InitialisationAndExitSucceed)
     EXPECT_EQ(dirkit().lib_main(1, 2, 0, ""), 1);
     EXPECT_EQ(dirkit().lib_main(1, 2, 4096, nullptr), 1);
     EXPECT_EQ(dirkit().exit_procedure(0), 1);
+}
+
+TEST(Exports, AMissingExportIsReportedWithTheFile)
+{
+    const zuv::platform::SharedLibrary library("libdirkit.so");
+    EXPECT_EQ(library.function<decltype(&FINDFIRST)>("FINDFIRST"), dirkit().find_first)
+        << "the library is loaded once";
+    try {
+        library.address("FINDLAST");
+        FAIL() << "found an export the library does not have";
+    } catch (const zuv::platform::LibraryError& e) {
+        EXPECT_EQ(std::string(e.what()), library_path() + " has no export FINDLAST");
+    }
 }
 
 }  // namespace

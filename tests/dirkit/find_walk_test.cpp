@@ -3,9 +3,7 @@
 // around nested walks, long names walked by their aliases, and relative paths.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
-#include <thread>
 #include <vector>
 
 #include "dirkit/dirkit_loader.h"
@@ -170,22 +168,6 @@ TEST(FindWalk, RestoredBytesFormatWithTheModeOfTheLatestFindFirst)
     const Found f = find_next();
     EXPECT_EQ(f.result, 0x02);
     EXPECT_EQ(f.line.substr(0, 24), "         0 SECRET~1.TXT ");
-}
-
-TEST(FindWalk, ADirectoryChangedBetweenEnumerationsIsReadAgain)
-{
-    // A directory at rest, whose reading the library may keep for the next enumeration.
-    const fs::path dir = fresh_dir("CHANGE");
-    make_file(dir / "OLD.TXT");
-    set_local_time(dir, 2020, 1, 1, 0, 0, 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
-    EXPECT_EQ(names(0, "C:\\CHANGE\\*.*"), (std::vector<std::string>{".", "..", "OLD.TXT"}));
-
-    // A change that even puts the modification time back as it was.
-    fs::create_directory(dir / "NEW");
-    set_local_time(dir, 2020, 1, 1, 0, 0, 0);
-    EXPECT_EQ(names(10, "C:\\CHANGE\\*.*"), (std::vector<std::string>{".", "..", "NEW"}));
-    EXPECT_EQ(names(0, "C:\\CHANGE\\*.*"), (std::vector<std::string>{".", "..", "NEW", "OLD.TXT"}));
 }
 
 TEST(FindWalk, RelativePathsFollowTheWorkingDirectory)

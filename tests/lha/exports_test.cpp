@@ -3,11 +3,20 @@
 // instead), and the two modes are accepted and remembered.
 #include <set>
 #include <sstream>
+#include <type_traits>
 
 #include "lha/lha_harness.h"
+#include "lha/public/lha.h"
+#include "platform/lha_library.h"
 
 namespace lha_test {
 namespace {
+
+// The loader's function types are those of the library's header.
+using zuv::platform::LhaLibrary;
+static_assert(std::is_same_v<decltype(LhaLibrary::run), decltype(&LHA)>);
+static_assert(std::is_same_v<decltype(LhaLibrary::set_cursor_mode), decltype(&LhaSetCursorMode)>);
+static_assert(std::is_same_v<decltype(LhaLibrary::set_background_mode), decltype(&LhaSetBackGroundMode)>);
 
 TEST(LhaLibrary, ExportsOnlyItsThreeEntryPoints) {
     std::string out;

@@ -1,7 +1,6 @@
 // Test access to the built liblha.so and helpers for the archive tests.
 #include "lha/lha_harness.h"
 
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -17,41 +16,26 @@
 
 #include "lha/lh5/crc16.h"
 #include "lha/public/lha.h"
+#include "platform/lha_library.h"
+#include "platform/shared_library.h"
+#include "platform/temp_drives.h"
 
 namespace lha_test {
 namespace {
 
+// The library reads the drive map at its first call, not when it is loaded.
 struct Library {
-    fs::path root;
-    decltype(&LHA) run = nullptr;
-    decltype(&LhaSetCursorMode) cursor = nullptr;
-    decltype(&LhaSetBackGroundMode) background = nullptr;
+    zuv::platform::TempDrives drives;
+    fs::path root, d;
+    const zuv::platform::LhaLibrary& exports;
 
-    Library() {
-        // The library reads the drive map at its first call, not when it is loaded.
-        std::string path = (bin_dir() / "liblha.so").string();
-        void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (handle == nullptr)
-            throw std::runtime_error(std::string("cannot load liblha.so: ") + ::dlerror());
-        run = reinterpret_cast<decltype(&LHA)>(::dlsym(handle, "LHA"));
-        cursor = reinterpret_cast<decltype(&LhaSetCursorMode)>(::dlsym(handle, "LhaSetCursorMode"));
-        background = reinterpret_cast<decltype(&LhaSetBackGroundMode)>(
-            ::dlsym(handle, "LhaSetBackGroundMode"));
-        if (!run || !cursor || !background)
-            throw std::runtime_error("liblha.so lacks an export");
+    Library()
+        : root(drives.add('C', "c")), d(drives.add('D', "d")), exports(zuv::platform::lha_library()) {
         ::setenv("TZ", "Asia/Tokyo", 1);
         ::tzset();
-        std::string pattern = (fs::temp_directory_path() / "lha-test-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("mkdtemp failed");
-        root = pattern;
-        ::setenv("ZUV_DRIVES", ("C=" + root.string()).c_str(), 1);
-        fs::current_path(root);
-    }
-    ~Library() {
-        std::error_code ignored;
-        fs::current_path(fs::temp_directory_path(), ignored);
-        fs::remove_all(root, ignored);
+        drives.install();
+        // Some tests call the library with the rights of an ordinary user, who must reach C:.
+        fs::permissions(drives.root(), fs::perms(0755));
     }
 };
 
@@ -67,16 +51,12 @@ void put16(std::string& s, std::uint32_t v) {
 
 }  // namespace
 
-fs::path bin_dir() {
-    if (const char* bin = std::getenv("ZUV_BIN_DIR"); bin && *bin)
-        return bin;
-    return fs::read_symlink("/proc/self/exe").parent_path();
-}
+fs::path bin_dir() { return zuv::platform::binary_dir(); }
 
 LhaRun lha(const std::string& command_line, int size) {
     std::vector<char> buf(static_cast<std::size_t>(size) + 16, '\x7F');
     LhaRun r;
-    r.result = library().run(command_line.c_str(), buf.data(), static_cast<int16_t>(size));
+    r.result = library().exports.run(command_line.c_str(), buf.data(), static_cast<int16_t>(size));
     // The report must end within the buffer; the bytes beyond it stay untouched.
     auto end = std::find(buf.begin(), buf.begin() + size, '\0');
     if (size > 0) {
@@ -88,10 +68,11 @@ LhaRun lha(const std::string& command_line, int size) {
     return r;
 }
 
-int lha_set_cursor_mode(int mode) { return library().cursor(static_cast<int16_t>(mode)); }
-int lha_set_background_mode(int mode) { return library().background(static_cast<int16_t>(mode)); }
+int lha_set_cursor_mode(int mode) { return library().exports.set_cursor_mode(static_cast<int16_t>(mode)); }
+int lha_set_background_mode(int mode) { return library().exports.set_background_mode(static_cast<int16_t>(mode)); }
 
 const fs::path& drive_c() { return library().root; }
+const fs::path& drive_d() { return library().d; }
 
 void LhaTest::SetUp() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();

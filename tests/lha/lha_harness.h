@@ -1,6 +1,6 @@
-// Test access to the built liblha.so, loaded with dlopen from ZUV_BIN_DIR as the program
-// loads it, with C: mapped (through ZUV_DRIVES, before the first call) to a temporary
-// directory that stays for the whole test program. Also small helpers: files, archives
+// Test access to the built liblha.so, loaded as the program loads it, with C: and D:
+// mapped (and exported as ZUV_DRIVES before the first call) to temporary directories that
+// stay for the whole test program. Also small helpers: files, archives
 // crafted byte by byte, and the peer tools (lhasa, bsdtar, 7z, jlha) run in a directory.
 #pragma once
 
@@ -29,8 +29,9 @@ int lha_set_background_mode(int mode);
 // The directory of the built program and libraries: ZUV_BIN_DIR, else that of the test.
 fs::path bin_dir();
 
-// The host directory of C:\.
+// The host directories of C:\ and D:\.
 const fs::path& drive_c();
+const fs::path& drive_d();
 
 // Each test works in its own fresh directory C:\<test name>, which is also the working
 // directory (the library's current directory) while the test runs.

@@ -387,6 +387,67 @@ TEST(FormFocus, ShowingGivesTheFocusToTheFirstTabStopThatTakesInput)
     d.show_modal();
 }
 
+// A form for Tab: two controls share TabIndex 1 (the table decides between them), one is
+// no tab stop, a list sits in a frame, and a label never takes the focus.
+const ControlSpec kTabTable[] = {
+    {.name = "Label1", .kind = ControlKind::Label, .tab_index = 0},
+    {.name = "Text1", .kind = ControlKind::TextBox, .tab_index = 2},
+    {.name = "Check1", .kind = ControlKind::CheckBox, .tab_index = 1},
+    {.name = "Command1", .kind = ControlKind::CommandButton, .tab_index = 1},
+    {.name = "Command2", .kind = ControlKind::CommandButton, .tab_index = 3, .tab_stop = false},
+    {.name = "Frame1", .kind = ControlKind::Frame},
+    {.name = "List1", .kind = ControlKind::ListBox, .container = "Frame1", .tab_index = 4},
+};
+
+TEST(FormFocus, TabGoesAlongTheTabOrderOfTheControlsThatCanTakeIt)
+{
+    testing::ScriptedUi ui;
+    Form f("Form9", kTabTable);
+    f.show();
+    ASSERT_EQ(f.focused(), f.find("Check1"));
+    struct Case {
+        const char* from;       // the focused control before the key
+        bool backward;          // Shift+Tab
+        const char* disabled;   // a control made unable to take the focus first, or ""
+        const char* to;
+    };
+    const Case cases[] = {
+        {"Check1", false, "", "Command1"},     // same TabIndex: table order
+        {"Command1", false, "", "Text1"},
+        {"Text1", false, "", "List1"},         // past the control that is no tab stop
+        {"List1", false, "", "Check1"},        // round to the start
+        {"Check1", true, "", "List1"},
+        {"Text1", true, "", "Command1"},
+        {"Command2", false, "", "List1"},      // from a control reached by a click
+        {"Command2", true, "", "Text1"},
+        {"Text1", false, "Frame1", "Check1"},  // the list's frame is disabled
+        {"Command1", false, "Text1", "List1"},
+    };
+    for (const Case& c : cases) {
+        for (const char* name : {"Text1", "Frame1"})
+            f.find(name)->set_enabled(true);
+        if (*c.disabled) f.find(c.disabled)->set_enabled(false);
+        f.find(c.from)->set_focus();
+        f.focus_next(c.backward);
+        EXPECT_EQ(f.focused(), f.find(c.to))
+            << c.from << (c.backward ? " Shift+Tab" : " Tab") << " with " << c.disabled << " disabled";
+    }
+    f.unload();
+}
+
+TEST(FormFocus, TabWithNoControlToTakeTheFocusLeavesItWhereItIs)
+{
+    testing::ScriptedUi ui;
+    Form f("Form9", kTabTable);
+    f.show();
+    for (const char* name : {"Text1", "Check1", "Command1", "Frame1"})
+        f.find(name)->set_enabled(false);
+    f.find("Command2")->set_focus();
+    f.focus_next();
+    EXPECT_EQ(f.focused(), f.find("Command2"));
+    f.unload();
+}
+
 }  // namespace
 }  // namespace zuv::ui::test
 

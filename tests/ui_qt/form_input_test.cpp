@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QTimer>
 #include <memory>
 #include <string>
 #include <vector>
@@ -207,7 +208,13 @@ TEST_F(FormInput, TimersTickWhileEnabled) {
     ASSERT_TRUE(wait_for([&] { return ticks >= 2; }));
     form.Timer1.set_enabled(false);
     int stopped_at = ticks;
-    wait_for([] { return false; }, 150);
+    // A timer of the same interval, started after the stop, ticks a few times: a stopped
+    // timer that still ran would have ticked by then too.
+    QTimer witness;
+    int witness_ticks = 0;
+    QObject::connect(&witness, &QTimer::timeout, [&] { ++witness_ticks; });
+    witness.start(20);
+    ASSERT_TRUE(wait_for([&] { return witness_ticks >= 4; }));
     EXPECT_EQ(ticks, stopped_at);
 }
 

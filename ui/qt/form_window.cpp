@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
-#include <algorithm>
 #include <vector>
 
 #include "ui/menu.h"
@@ -48,16 +47,6 @@ void FormWindow::build() {
     // Menus are drawn in the desktop's menu font, not the form's: the drop-downs are
     // windows of their own and never see the form's font, and the bar matches them.
     menuBar()->setFont(QApplication::font(menuBar()));
-
-    // Tab order follows the controls' tab indexes.
-    std::vector<ControlView*> order;
-    for (auto& [control, v] : m_views)
-        if (v->focusable() && v->widget()) order.push_back(v.get());
-    std::stable_sort(order.begin(), order.end(), [](ControlView* a, ControlView* b) {
-        return a->control().tab_index() < b->control().tab_index();
-    });
-    for (std::size_t i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1]->widget(), order[i]->widget());
 
     setWindowTitle(QString::fromStdString(m_form.caption()));
     QPixmap icon = picture(m_form.icon());
@@ -130,13 +119,18 @@ void FormWindow::apply_pointer() {
         unsetCursor();
 }
 
-void FormWindow::focus_first() {
-    ControlView* first = nullptr;
-    for (auto& [control, v] : m_views) {
-        if (!v->focusable() || !v->widget() || !control->visible() || !control->enabled()) continue;
-        if (!first || control->tab_index() < first->control().tab_index()) first = v.get();
-    }
-    if (first) first->widget()->setFocus(Qt::OtherFocusReason);
+void FormWindow::show_focus() {
+    Control* focused = m_attached ? m_form.focused() : nullptr;
+    ControlView* v = focused ? view(*focused) : nullptr;
+    if (v && v->focusable() && v->widget()) v->widget()->setFocus(Qt::OtherFocusReason);
+}
+
+// Tab and Shift+Tab anywhere in the window: the form picks the next control, and its focus
+// change moves the widget's (control_changed).
+bool FormWindow::focusNextPrevChild(bool next) {
+    if (!m_attached) return QMainWindow::focusNextPrevChild(next);
+    m_form.focus_next(!next);
+    return true;
 }
 
 void FormWindow::run_modal_loop() {

@@ -2,7 +2,8 @@
 // control at the control's twips geometry, with a menu bar when the form has menus. It
 // follows every change of the form and its controls (FormObserver), reports the user's
 // resizing and moving back to the form, turns the frame's close request into
-// Form::request_close, and presses the default or cancel button on Enter and Esc.
+// Form::request_close, presses the default or cancel button on Enter and Esc, and hands
+// Tab and Shift+Tab to the form, which moves the focus.
 #pragma once
 
 #include <QMainWindow>
@@ -31,8 +32,9 @@ public:
     QWidget* widget_of(const Control& c) const;
     QAction* menu_action(const Menu& m) const { return m_menus ? m_menus->action(m) : nullptr; }
 
-    // Puts the keyboard focus on the first control of the tab order that can take it.
-    void focus_first();
+    // Puts the keyboard focus on the widget of the control the form has given it to (the
+    // form chooses the first focus and the tab order; the window only shows them).
+    void show_focus();
     // Runs a nested event loop until the form is hidden (a modal showing).
     void run_modal_loop();
     // Stops following the form for good: the window is hidden and deleted later. When the
@@ -48,6 +50,7 @@ protected:
     void moveEvent(QMoveEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void build();

@@ -55,7 +55,7 @@ void QtUi::run_modal(Form& form) {
     w.show();
     w.raise();
     w.activateWindow();
-    w.focus_first();
+    w.show_focus();
     w.run_modal_loop();
     if (owner && owner->isVisible()) owner->activateWindow();
 }
@@ -67,7 +67,7 @@ void QtUi::show_form(Form& form) {
     w.show();
     w.raise();
     w.activateWindow();
-    if (fresh) w.focus_first();
+    if (fresh) w.show_focus();
 }
 
 void QtUi::hide_form(Form& form) {
