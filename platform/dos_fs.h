@@ -100,9 +100,13 @@ public:
 
     // Changes.
     // Keeps the source's modification time; writes a temporary file in the target directory
-    // and renames it over the target. A copy onto the source itself (the same file, however
-    // spelled) fails with 75 and leaves it intact; a read-only target fails with 70; a
-    // failed copy leaves no partial file and the old target as it was.
+    // and renames it over the target. The data goes through the kernel: a reflink where the
+    // file system shares blocks, else copy_file_range, else read and write. The new file is
+    // synced before it replaces an existing target (a new target needs no sync: the source
+    // still holds the bytes). A copy onto the source itself (the same file, however spelled;
+    // see same_file) fails with 75 and leaves it intact; a read-only target fails with 70, a
+    // full disk with 61, a missing source with 53; a failed copy leaves no partial file and
+    // the old target as it was.
     Status copy_file(std::string_view from, std::string_view to);
     // 75 for a directory, 70 for a read-only file.
     Status delete_file(std::string_view path);
