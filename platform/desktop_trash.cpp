@@ -12,7 +12,6 @@
 #include <climits>
 #include <cstdlib>
 #include <ctime>
-#include <optional>
 #include <vector>
 
 #include "platform/dos_fs_host.h"

@@ -73,7 +73,7 @@ int copy_by_read_write(int from, int to)
 // than failing the copy itself (a full disk or an I/O error stays an error).
 bool kernel_copy_refused(int err)
 {
-    return err == EXDEV || err == EINVAL || err == ENOSYS || err == EOPNOTSUPP || err == ENOTSUP
+    return err == EXDEV || err == EINVAL || err == ENOSYS || err == EOPNOTSUPP
         || err == EBADF || err == EPERM || err == ETXTBSY;
 }
 
