@@ -2,6 +2,7 @@
 #include "launch/assoc_exts.h"
 
 #include "app/program_state.h"
+#include "platform/app_dir.h"
 #include "platform/dos_fs.h"
 #include "platform/dos_names.h"
 #include "platform/services.h"
@@ -12,7 +13,7 @@ std::string system_settings_path()
 {
     const std::string windir = platform::environment_variable("windir");
     if (windir.empty())
-        return state().AppDir + "win.ini";
+        return platform::program_file(state().AppDir, "win.ini");
     std::string dir = platform::dos().accept_user_path(windir);
     if (dir.empty() || dir.back() != '\\')
         dir += '\\';

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/program_state.h"
+#include "platform/app_dir.h"
 #include "platform/services.h"
 
 namespace zuv {
@@ -37,7 +38,7 @@ const char* listing_wait_clip(int n)
 void play_clip(const std::string& name)
 {
     if (state().SoundOn)
-        platform::services().sound->play_async(state().AppDir + name);
+        platform::services().sound->play_async(platform::program_file(state().AppDir, name));
 }
 
 void play_clip_or_beep(const std::string& name)

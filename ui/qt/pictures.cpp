@@ -1,12 +1,13 @@
-// Asset pixmaps resolved in the program's directory, cached by name once loaded.
+// Asset pixmaps from the program's compiled-in resources, cached by name.
 #include "ui/qt/pictures.h"
 
-#include <QDir>
 #include <QHash>
 
-#include "platform/app_dir.h"
-
 namespace zuv::ui::qt {
+
+QString picture_resource(const std::string& asset) {
+    return QStringLiteral(":/pictures/") + QString::fromStdString(asset);
+}
 
 QPixmap picture(const std::string& asset) {
     static QHash<QString, QPixmap> cache;
@@ -14,9 +15,8 @@ QPixmap picture(const std::string& asset) {
     const QString name = QString::fromStdString(asset);
     auto it = cache.constFind(name);
     if (it != cache.constEnd()) return *it;
-    QPixmap p(QDir(QString::fromStdString(platform::app_dir_host())).filePath(name));
-    // A missing file is looked for again next time: it draws nothing meanwhile.
-    if (!p.isNull()) cache.insert(name, p);
+    QPixmap p(picture_resource(asset));
+    cache.insert(name, p);
     return p;
 }
 
