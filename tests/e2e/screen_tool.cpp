@@ -2,15 +2,19 @@
 // own pictures in them, with the same compiled-in pictures the renderer draws.
 //
 //   e2e_screen shot OUT.png                    the whole screen as a PNG
-//   e2e_screen find SHOT.png ASSET X Y W H     how many times the picture ASSET shows,
-//                                              whole and at its natural size, with its top
-//                                              left corner inside the rectangle
+//   e2e_screen find SHOT.png ASSET X Y W H [S] how many times the picture ASSET shows,
+//                                              whole, at its natural size or drawn S x S
+//                                              pixels, with its top left corner inside the
+//                                              rectangle
+//   e2e_screen lines SHOT.png X Y H            how many pixels of the column X, Y to Y+H
+//                                              have the colour of the grid's lines
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
 #include <QWindow>
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -29,9 +33,11 @@ bool matches_at(const QImage& shot, const QImage& pic, int x, int y) {
     return true;
 }
 
-int find(const QString& shot_path, const std::string& asset, QRect area) {
+int find(const QString& shot_path, const std::string& asset, QRect area, int drawn) {
     const QImage shot = QImage(shot_path).convertToFormat(QImage::Format_RGB32);
-    const QImage pic = QImage(zuv::ui::qt::picture_resource(asset)).convertToFormat(QImage::Format_ARGB32);
+    const QPixmap pixmap = drawn > 0 ? zuv::ui::qt::picture_at(asset, QSize(drawn, drawn), 1.0)
+                                     : zuv::ui::qt::picture(asset);
+    const QImage pic = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
     if (shot.isNull() || pic.isNull()) return -1;
     area &= QRect(0, 0, shot.width() - pic.width() + 1, shot.height() - pic.height() + 1);
     int found = 0;
@@ -48,7 +54,7 @@ int find(const QString& shot_path, const std::string& asset, QRect area) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool offscreen = argc > 1 && std::strcmp(argv[1], "find") == 0;
+    const bool offscreen = argc > 1 && std::strcmp(argv[1], "shot") != 0;
     if (offscreen) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const std::string command = argc > 1 ? argv[1] : "";
@@ -57,12 +63,22 @@ int main(int argc, char** argv) {
         QPixmap shot = screen ? screen->grabWindow(0) : QPixmap();
         return !shot.isNull() && shot.save(QString::fromLocal8Bit(argv[2]), "PNG") ? 0 : 1;
     }
-    if (command == "find" && argc == 8) {
+    if (command == "find" && (argc == 8 || argc == 9)) {
         QRect area(std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]), std::atoi(argv[7]));
-        int n = find(QString::fromLocal8Bit(argv[2]), argv[3], area);
+        int n = find(QString::fromLocal8Bit(argv[2]), argv[3], area, argc == 9 ? std::atoi(argv[8]) : 0);
         std::printf("%d\n", n);
         return n < 0 ? 1 : 0;
     }
-    std::fprintf(stderr, "usage: e2e_screen shot OUT.png | find SHOT.png ASSET X Y W H\n");
+    if (command == "lines" && argc == 6) {
+        const QImage shot = QImage(QString::fromLocal8Bit(argv[2])).convertToFormat(QImage::Format_RGB32);
+        const int x = std::atoi(argv[3]), y = std::atoi(argv[4]), h = std::atoi(argv[5]);
+        int n = 0;
+        for (int at = std::max(0, y); at < std::min(shot.height(), y + h); ++at)
+            if (x >= 0 && x < shot.width() && (shot.pixel(x, at) & 0xFFFFFF) == 0xC0C0C0) ++n;
+        std::printf("%d\n", n);
+        return shot.isNull() ? 1 : 0;
+    }
+    std::fprintf(stderr, "usage: e2e_screen shot OUT.png | find SHOT.png ASSET X Y W H [S] | "
+                         "lines SHOT.png X Y H\n");
     return 2;
 }

@@ -55,8 +55,33 @@ private:
     QLabel* m_label;
 };
 
-// Draws the control's picture at its natural size from the top left corner, over the
-// background when the kind has one.
+// The part of a widget that shows: inside its container, and above or below any widget
+// stacked over the container that covers the container's top or bottom edge there (the
+// grid covers the toolbar strip's last row).
+QRect shown_part(const QWidget& w) {
+    QRect room = w.rect();
+    const QWidget* container = w.parentWidget();
+    if (!container) return room;
+    const QRect box = container->rect().translated(-w.pos());
+    room &= box;
+    const QWidget* outer = container->parentWidget();
+    if (!outer) return room;
+    const QObjectList& siblings = outer->children();
+    for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(container)) + 1; i < siblings.size(); ++i) {
+        const auto* s = qobject_cast<const QWidget*>(siblings[i]);
+        if (!s || !s->isVisible()) continue;
+        const QRect over = s->geometry().translated(-container->pos() - w.pos());
+        if (!over.intersects(room)) continue;
+        if (over.top() > room.top() && over.bottom() >= box.bottom()) room.setBottom(over.top() - 1);
+        else if (over.bottom() < room.bottom() && over.top() <= box.top()) room.setTop(over.bottom() + 1);
+    }
+    return room;
+}
+
+// Draws the control's picture at its natural size (scaled by the DPI) from the top left
+// corner, over the background when the kind has one. Where only part of the control shows
+// (the toolbar's icons reach above and below its strip), a picture that would be cut off
+// is drawn smaller, whole and centred in the part that shows.
 class PictureWidget : public QWidget {
 public:
     PictureWidget(Control& c, QWidget* parent, bool filled)
@@ -66,8 +91,17 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         if (m_filled) p.fillRect(rect(), palette().color(QPalette::Window));
-        QPixmap pic = picture(m_control.picture());
-        if (!pic.isNull()) p.drawPixmap(0, 0, pic);
+        const QPixmap natural = picture(m_control.picture());
+        if (natural.isNull()) return;
+        const QRect room = shown_part(*this);
+        const double dpi = screen_dpi();
+        const QSize whole = fitted_size(natural.size(), natural.size() * 64, dpi);
+        const QSize size = fitted_size(natural.size(), room.size(), dpi);
+        if (size.isEmpty()) return;
+        QPoint at(0, 0);
+        if (size != whole)
+            at = room.topLeft() + QPoint((room.width() - size.width()) / 2, (room.height() - size.height()) / 2);
+        p.drawPixmap(at, picture_at(m_control.picture(), size, devicePixelRatioF()));
     }
 
 private:
