@@ -6,6 +6,7 @@
 #include "app/shutdown.h"
 #include "app/startup.h"
 #include "app/window_sizing.h"
+#include "platform/services.h"
 
 namespace zuv {
 
@@ -40,7 +41,16 @@ ui::Label& Form1::slot_label(int slot) const
 
 void Form1::Form_Load() { run_startup(*this); }
 
-void Form1::Form_Resize() { Grid1.set_height(grid_height_after_resize(height(), Grid1.height())); }
+void Form1::Form_Resize()
+{
+    Grid1.set_height(grid_height_after_resize(height(), Grid1.height()));
+    // A window wider than its layout: the grid and its comment column follow its width.
+    const WindowSizing layout =
+        initial_sizing(platform::services().screen->width_twips(), !state().CommandLine.empty());
+    const GridWidths widths = grid_widths_for_window(layout, width());
+    Grid1.set_width(widths.grid_width);
+    Grid1.set_col_width(2, widths.comment_width);
+}
 
 void Form1::Form_QueryUnload() { run_closing(); }
 

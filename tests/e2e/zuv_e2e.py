@@ -378,9 +378,10 @@ def wide_flow(run):
     """A window wider than its design width: the grid follows to the right edge."""
     run.start()
     x, y, w, h = run.geometry
+    run.session.display.run(["xdotool", "windowmove", "--sync", run.window, "0", str(y)])
     run.session.display.run(["xdotool", "windowsize", "--sync", run.window, str(w + 400), str(h)])
-    run.geometry = None
-    run.geometry = wait_for(run._settled_geometry, "the widened window")
+    run.geometry = wait_for(lambda: (g := run._settled_geometry()) and g[2] == w + 400 and g,
+                            "the widened window")
     wait_for(lambda: _grid_reaches_right(run), "the grid to reach the right edge", timeout=5)
     run.exit_by_menu()
 
@@ -388,10 +389,11 @@ def wide_flow(run):
 def _grid_reaches_right(run):
     run.snap("widened")
     x, y, w, h = run.geometry
-    # The lines of the grid's rows run to the right edge, less the scroll bar: a column of
-    # pixels 30 px from the right shows the white cells and grey lines of the grid, not the
-    # window's background.
-    return int(run.session.screen(["lines", str(run.last_shot), str(x + w - 30), str(y + 60),
+    # The lines of the grid's rows run to the right edge, less the room kept for the scroll
+    # bar (430 twips, 29 px) and the 100 twips between grid and window edge: a column of
+    # pixels 45 px from the right edge crosses the rows' grey lines, not the window's
+    # background.
+    return int(run.session.screen(["lines", str(run.last_shot), str(x + w - 45), str(y + 60),
                                    str(h - 80)])) >= 3
 
 
