@@ -73,10 +73,14 @@ inline void send_key(QWidget* w, int key, const QString& text = {}, Qt::Keyboard
 
 namespace zuv::ui::qt::testing {
 
-// Whether `shot` shows the program's picture `asset` at its natural size somewhere inside
-// `area`: every opaque pixel of the picture matches, and the picture has some.
-inline bool shows_picture(const QImage& shot, QRect area, const std::string& asset) {
-    const QImage pic = QImage(picture_resource(asset)).convertToFormat(QImage::Format_ARGB32);
+// Whether `shot` shows the program's picture `asset` somewhere inside `area` (pixels of
+// the shot), at its natural size or drawn at `drawn` (device-independent pixels at the
+// shot's device pixel ratio): every opaque pixel of the picture matches, and it has some.
+inline bool shows_picture(const QImage& shot, QRect area, const std::string& asset, QSize drawn = {}) {
+    const double dpr = shot.devicePixelRatio();
+    const QImage pic = (drawn.isEmpty() ? picture(asset) : picture_at(asset, drawn, dpr))
+                           .toImage()
+                           .convertToFormat(QImage::Format_ARGB32);
     if (pic.isNull()) return false;
     const QImage img = shot.convertToFormat(QImage::Format_ARGB32);
     area &= img.rect();

@@ -35,21 +35,28 @@ public:
         deliver_mouse(w, {.click = true, .dbl_click = true});
     }
     void apply(Property what) override {
-        if (what == Property::Caption)
-            m_label->setText(shown_text(strip_access_key(control().caption())));
-        else if (what == Property::Alignment)
+        if (what == Property::Alignment)
             m_label->setAlignment(qt_alignment(control().alignment()) | Qt::AlignTop);
-        else
+        else if (what != Property::Caption)
             ControlView::apply(what);
-        if (what == Property::Geometry || what == Property::Font) fit_wrap();
+        if (what == Property::Caption || what == Property::Geometry || what == Property::Font) fit_text();
     }
 
 private:
-    // Words wrap onto the next line only where a next line fits: in a label one line high
-    // a long text runs on and is cut at the right edge, instead of leaving the top of a
-    // second line showing.
-    void fit_wrap() {
-        m_label->setWordWrap(m_label->height() >= 2 * QFontMetrics(m_label->font()).lineSpacing());
+    // Words wrap onto the next line only where a next line fits. A label one line high
+    // shows a text too long for it shortened in the middle with "…" (the beginning and the
+    // end of a path stay), with the whole text as its tooltip, instead of leaving the top
+    // of a second line showing or cutting the end off.
+    void fit_text() {
+        const QString text = shown_text(strip_access_key(control().caption()));
+        const QFontMetrics fm(m_label->font());
+        const bool lines = m_label->height() >= 2 * fm.lineSpacing();
+        m_label->setWordWrap(lines);
+        QString shown = text;
+        if (!lines && !text.contains(QLatin1Char('\n')) && fm.horizontalAdvance(text) > m_label->width())
+            shown = fm.elidedText(text, Qt::ElideMiddle, m_label->width());
+        m_label->setText(shown);
+        m_label->setToolTip(shown == text ? QString() : text);
     }
 
     QLabel* m_label;
