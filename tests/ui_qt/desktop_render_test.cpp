@@ -8,6 +8,11 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
+#include <QAbstractScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -166,6 +171,37 @@ TEST_F(QtTest, GridDigitsOfAMinchoFaceAreSetInGothic) {
     EXPECT_GT(CellText("FILE1", mincho).width(), CellText("FILE", mincho).width());
     EXPECT_EQ(fitting_start(QStringLiteral("FILE1234"), mincho, CellText("FILE1", mincho).width()),
               QStringLiteral("FILE1"));
+}
+
+TEST_F(DesktopRender, TheScrollBarsThumbStandsOutFromItsGroove) {
+    form.Grid1.set_rows(500);
+    ASSERT_NO_FATAL_FAILURE(show());
+    auto* grid = static_cast<QAbstractScrollArea*>(widget(form.Grid1));
+    QScrollBar* bar = grid->verticalScrollBar();
+    ASSERT_TRUE(testing::wait_for([&] { return bar->isVisible() && bar->maximum() > 0; }));
+    QStyleOptionSlider opt;
+    opt.initFrom(bar);
+    opt.orientation = Qt::Vertical;
+    opt.minimum = bar->minimum();
+    opt.maximum = bar->maximum();
+    opt.sliderPosition = opt.sliderValue = bar->value();
+    opt.pageStep = bar->pageStep();
+    opt.singleStep = bar->singleStep();
+    opt.subControls = QStyle::SC_All;
+    const QRect thumb = bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, bar);
+    const QRect groove = bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarGroove, bar);
+    ASSERT_TRUE(thumb.isValid() && groove.height() > thumb.height() + 10);
+    const QImage img = bar->grab().toImage();
+    // The groove below the thumb, and the darkest and lightest pixels across the thumb.
+    const int groove_grey = qGray(img.pixel(groove.center().x(), (thumb.bottom() + groove.bottom()) / 2));
+    int darkest = 255, lightest = 0;
+    for (int x = thumb.left(); x <= thumb.right(); ++x) {
+        darkest = std::min(darkest, qGray(img.pixel(x, thumb.center().y())));
+        lightest = std::max(lightest, qGray(img.pixel(x, thumb.center().y())));
+    }
+    EXPECT_GE(groove_grey - darkest, 80) << "the thumb's frame is dark against the groove";
+    EXPECT_LE(groove_grey, 230) << "the groove is no white beside the white cells";
+    EXPECT_GE(lightest - groove_grey, 8) << "the thumb is lighter than its groove";
 }
 
 // Run again with QT_SCALE_FACTOR=2 (the test "ui_qt.hidpi"): pictures are drawn at twice

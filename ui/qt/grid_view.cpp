@@ -27,6 +27,8 @@ const QColor kLines(192, 192, 192);
 const QColor kCurrentFill(0, 0, 128);
 const QColor kCurrentText(255, 255, 255);
 const QColor kSelectionFill(200, 216, 240);
+const QColor kBarButton(208, 208, 208);
+const QColor kBarFrame(64, 64, 64);
 constexpr int kPadding = 1;   // pixels between a cell's edge, its picture and its text
 
 bool is_number(const std::string& text) {
@@ -39,6 +41,13 @@ GridView::GridView(Grid& grid, QWidget* parent) : QAbstractScrollArea(parent), m
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The style draws thumb and groove in shades of the button colour, nearly white beside
+    // the white cells, and frames the thumb in a shade of the window colour: a grey button
+    // colour and a dark window colour give the thumb a dark frame on a grey groove.
+    QPalette bar = verticalScrollBar()->palette();
+    bar.setColor(QPalette::Button, kBarButton);
+    bar.setColor(QPalette::Window, kBarFrame);
+    verticalScrollBar()->setPalette(bar);
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setMouseTracking(true);
     viewport()->setAutoFillBackground(false);
