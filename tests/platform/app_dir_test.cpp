@@ -7,6 +7,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -124,6 +127,67 @@ TEST_F(ProgramFile, AppDirFirstThenTheDataDirectoryThenAppDirAgain)
     drives.write(std::string("C/") + probe, "own");
     EXPECT_EQ(program_file("C:\\", probe), "C:\\" + probe) << "AppDir's own still comes first";
     std::remove(shipped.c_str());
+}
+
+// ZUV_APPDIR set for one test, and put back.
+class AppDirVariable {
+public:
+    explicit AppDirVariable(const std::string& value)
+    {
+        if (const char* old = std::getenv("ZUV_APPDIR"))
+            m_old = old;
+        setenv("ZUV_APPDIR", value.c_str(), 1);
+    }
+    ~AppDirVariable()
+    {
+        if (m_old)
+            setenv("ZUV_APPDIR", m_old->c_str(), 1);
+        else
+            unsetenv("ZUV_APPDIR");
+    }
+
+private:
+    std::optional<std::string> m_old;
+};
+
+std::string read_all(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The data directory is the test program's directory (the build's bin/, which holds the
+// shipped zuv.ini).
+TEST(PrepareAppDir, AFirstStartCreatesAppDirWithTheShippedSettingsOnly)
+{
+    TempDrives drives;
+    const std::string shipped = read_all(program_dir_host() + "/zuv.ini");
+    ASSERT_NE(shipped.find("SubDir = True"), std::string::npos) << "the build copies zuv.ini to bin/";
+    const std::string dir = drives.path("config/zuv");
+    AppDirVariable variable(dir);
+    std::ostringstream warnings;
+
+    ASSERT_TRUE(prepare_app_dir(warnings));
+    EXPECT_EQ(read_all(dir + "/zuv.ini"), shipped) << "created with its parents, and seeded";
+
+    { std::ofstream(dir + "/zuv.ini", std::ios::binary) << "[ZUV.INI]\r\nSound = True\r\n"; }
+    ASSERT_TRUE(prepare_app_dir(warnings));
+    EXPECT_EQ(read_all(dir + "/zuv.ini"), "[ZUV.INI]\r\nSound = True\r\n") << "the user's settings stay";
+
+    std::filesystem::remove(dir + "/zuv.ini");
+    ASSERT_TRUE(prepare_app_dir(warnings));
+    EXPECT_FALSE(std::filesystem::exists(dir + "/zuv.ini")) << "an existing directory is not seeded again";
+    EXPECT_EQ(warnings.str(), "");
+}
+
+TEST(PrepareAppDir, ADirectoryThatCannotBeMadeIsReported)
+{
+    TempDrives drives;
+    const std::string file = drives.write("plain", "x");
+    AppDirVariable variable(file + "/zuv");
+    std::ostringstream warnings;
+    EXPECT_FALSE(prepare_app_dir(warnings));
+    EXPECT_NE(warnings.str().find(file + "/zuv"), std::string::npos) << warnings.str();
 }
 
 }  // namespace
