@@ -8,7 +8,12 @@
 //                                              rectangle
 //   e2e_screen lines SHOT.png X Y H            how many pixels of the column X, Y to Y+H
 //                                              have the colour of the grid's lines
-#include <QGuiApplication>
+//   e2e_screen peer                            a bare Qt main window titled "peer" with a
+//                                              menu bar, until it is closed: the exit
+//                                              benchmark's peer
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
@@ -54,10 +59,18 @@ int find(const QString& shot_path, const std::string& asset, QRect area, int dra
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool offscreen = argc > 1 && std::strcmp(argv[1], "shot") != 0;
+    const bool offscreen = argc > 1 && std::strcmp(argv[1], "shot") != 0 && std::strcmp(argv[1], "peer") != 0;
     if (offscreen) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     const std::string command = argc > 1 ? argv[1] : "";
+    if (command == "peer") {
+        QMainWindow window;
+        window.setWindowTitle(QStringLiteral("peer"));
+        window.menuBar()->addMenu(QStringLiteral("File"))->addAction(QStringLiteral("Exit"), &app, &QApplication::quit);
+        window.resize(900, 640);
+        window.show();
+        return app.exec();
+    }
     if (command == "shot" && argc == 3) {
         QScreen* screen = QGuiApplication::primaryScreen();
         QPixmap shot = screen ? screen->grabWindow(0) : QPixmap();
@@ -79,6 +92,6 @@ int main(int argc, char** argv) {
         return shot.isNull() ? 1 : 0;
     }
     std::fprintf(stderr, "usage: e2e_screen shot OUT.png | find SHOT.png ASSET X Y W H [S] | "
-                         "lines SHOT.png X Y H\n");
+                         "lines SHOT.png X Y H | peer\n");
     return 2;
 }

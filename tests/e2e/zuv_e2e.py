@@ -158,6 +158,7 @@ class Run:
         self.exit_code = None
         self.timings = {}
         self.shots = {}
+        self.closers = []
         self.program_path = env.bin / "zuv"
         self.env = dict(env.display.env, ZUV_DRIVES="C=%s" % self.c, ZUV_APPDIR=str(self.app),
                         HOME=str(self.root), LANG="C.UTF-8")
@@ -211,28 +212,30 @@ class Run:
 
     def exit_by_menu(self, answers=()):
         """File menu (clicked), then its exit entry (its access key X); the process must end
-        with exit code 0. Records the time from the key to the window's going and to the
-        process's end."""
+        with exit code 0. Records the times from the key to the window's going and to the
+        process's end (the window goes with the process)."""
+        before = self._visible_windows()
         self.click_menu_bar(0)
-        wait_for(self._popup_shown, "the file menu")
+        wait_for(lambda: self._visible_windows() > before, "the file menu")
         self.snap("file-menu")
         pressed = time.monotonic()
-        self.key("x")
+        # The open menu has the keyboard: activating the main window would close it.
+        self.key("x", activate=False)
         for a in answers:
-            self.key(a)
+            self.key(a, activate=False)
         gone = wait_for(lambda: self._window_gone(), "the window to close", timeout=10, interval=0.002)
         code = self._wait_exit(timeout=10)
         ended = time.monotonic()
         self.timings["key to window gone"] = gone - pressed
-        self.timings["window gone to process end"] = ended - gone
+        self.timings["key to process end"] = ended - pressed
         if code != 0:
             raise Failure("exit code %d" % code)
 
-    def _popup_shown(self):
+    def _visible_windows(self):
         out = self.session.display.run(
             ["xdotool", "search", "--onlyvisible", "--pid", str(self.pid()), "--class", ""],
             check=False)
-        return len(out.split()) > 1
+        return len(out.split())
 
     def _window_gone(self):
         if self.program.poll() is not None:
@@ -249,7 +252,12 @@ class Run:
             raise Failure("the program did not end within %.1f s after its window closed" % timeout)
         return self.exit_code
 
+    def on_close(self, fn):
+        self.closers.append(fn)
+
     def close(self):
+        for fn in reversed(self.closers):
+            fn()
         if self.program and self.program.poll() is None:
             os.killpg(self.program.pid, signal.SIGKILL)
             self.program.wait()
@@ -258,8 +266,11 @@ class Run:
         shutil.rmtree(self.root, ignore_errors=True)
 
     # Input.
-    def key(self, *keys):
-        self.session.display.run(["xdotool", "windowactivate", "--sync", self.window])
+    def key(self, *keys, activate=True):
+        """Presses keys (xdotool names: "Return", "alt+f", "x") in the main window, or in
+        whatever has the keyboard when `activate` is false."""
+        if activate:
+            self.session.display.run(["xdotool", "windowactivate", "--sync", self.window])
         for k in keys:
             self.session.display.run(["xdotool", "key", "--clearmodifiers", k])
 
@@ -348,7 +359,7 @@ TOOLBAR_ICON_PX = 24
 def window_flow(run):
     """Start on a drive of one's own: the toolbar with every picture, the listing of the
     start directory, the window at its design size; the exit menu entry ends the program
-    with exit code 0 within 0.3 s after the window closed."""
+    with exit code 0."""
     run.start()
     if run.cwd() != run.work:
         raise Failure("the program's directory is %s, not %s" % (run.cwd(), run.work))
@@ -366,11 +377,9 @@ def window_flow(run):
     for asset, n in (("cell_folder.png", 2), ("cell_document.png", 1), ("cell_file.png", 2)):
         run.expect_count(asset, n, grid_area(run))
     run.exit_by_menu()
-    took = run.timings["window gone to process end"]
-    run.session.figures.append("exit: %.3f s from the window's closing to the process's end "
-                               "(%.3f s from the key)" % (took, run.timings["key to window gone"]))
-    if took > 0.3:
-        raise Failure("the process ended %.3f s after its window closed" % took)
+    # The figure only; bench/exit_bench.py measures it against a peer.
+    run.session.figures.append("exit: the process ended %.3f s after the exit key"
+                               % run.timings["key to process end"])
 
 
 @flow("wide")
@@ -427,6 +436,7 @@ def install_flow(run):
     # Root may write anywhere: the program then runs as an unprivileged user, who may read
     # the tree and write only the home directory.
     (prefix / "lib/zuv").chmod(0o555)
+    run.on_close(lambda: (prefix / "lib/zuv").chmod(0o755))
     if os.geteuid() == 0:
         run.user = pwd.getpwnam("nobody")
         for d in (run.root, prefix):
@@ -450,7 +460,6 @@ def install_flow(run):
     if shipped.count(b"\r\n") != 7 or b"SubDir = True\r\n" not in shipped:
         raise Failure("the shipped zuv.ini is not seven CR LF lines with SubDir = True")
     run.exit_by_menu()
-    (prefix / "lib/zuv").chmod(0o755)
 
 
 def missing_tools():
