@@ -214,9 +214,9 @@ class Run:
         """File menu (clicked), then its exit entry (its access key X); the process must end
         with exit code 0. Records the times from the key to the window's going and to the
         process's end (the window goes with the process)."""
-        before = self._visible_windows()
+        before = self.visible_windows()
         self.click_menu_bar(0)
-        wait_for(lambda: self._visible_windows() > before, "the file menu")
+        wait_for(lambda: self.visible_windows() - before, "the file menu")
         self.snap("file-menu")
         pressed = time.monotonic()
         # The open menu has the keyboard: activating the main window would close it.
@@ -231,11 +231,12 @@ class Run:
         if code != 0:
             raise Failure("exit code %d" % code)
 
-    def _visible_windows(self):
+    def visible_windows(self):
+        """The ids of the program's visible windows (menus and tooltips included)."""
         out = self.session.display.run(
             ["xdotool", "search", "--onlyvisible", "--pid", str(self.pid()), "--class", ""],
             check=False)
-        return len(out.split())
+        return set(out.split())
 
     def _window_gone(self):
         if self.program.poll() is not None:
@@ -404,6 +405,24 @@ def _grid_reaches_right(run):
     # background.
     return int(run.session.screen(["lines", str(run.last_shot), str(x + w - 45), str(y + 60),
                                    str(h - 80)])) >= 3
+
+
+@flow("deep-path")
+def deep_path_flow(run):
+    """A start directory too deep for the path display: shortened in the middle, the whole
+    path as the tooltip, which shows while the mouse rests on it."""
+    deep = run.work / "報告書の下書き" / "第三四半期の資料" / "添付資料一式" / "最終版の控え"
+    deep.mkdir(parents=True)
+    (deep / "END.TXT").write_bytes(b"end\r\n")
+    run.cwd_at_start = deep
+    run.start()
+    before = run.visible_windows()
+    # The path display stands right of the trash icon: 600 + 720 * 4 twips for the three
+    # drives C:, Y: and Z:, under the menu bar.
+    run.session.display.run(["xdotool", "mousemove", "--window", run.window, str((600 + 720 * 4) // 15 + 60), "30"])
+    wait_for(lambda: run.visible_windows() - before, "the path display's tooltip", timeout=8)
+    run.snap("tooltip")
+    run.exit_by_menu()
 
 
 @flow("install")
