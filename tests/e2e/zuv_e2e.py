@@ -306,10 +306,21 @@ class Run:
             args.append(str(size))
         return int(self.session.screen(args))
 
-    def expect_count(self, asset, expected, area=None, size=None):
-        got = self.count(asset, area, size)
-        if got != expected:
-            raise Failure("%s shows %d times in %s, expected %d" % (asset, got, self.last_shot.name, expected))
+    def expect_count(self, asset, expected, area=None, size=None, timeout=5):
+        """Waits until the picture shows `expected` times, taking the last step's
+        screenshot again while the window is still being drawn."""
+        step = next(k for k, v in self.shots.items() if v == self.last_shot)
+        got = [None]
+
+        def matches():
+            got[0] = self.count(asset, area, size)
+            if got[0] != expected:
+                self.snap(step)
+            return got[0] == expected
+        try:
+            wait_for(matches, "%s to show %d times" % (asset, expected), timeout=timeout, interval=0.1)
+        except Failure:
+            raise Failure("%s shows %d times in %s, expected %d" % (asset, got[0], self.last_shot.name, expected))
 
     def cwd(self):
         return Path(os.readlink("/proc/%d/cwd" % self.pid()))
