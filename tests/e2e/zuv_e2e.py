@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""End-to-end flows of the real ZUV window.
+r"""End-to-end flows of the real ZUV window.
 
 Starts a private X display (Xvfb, its number chosen by the server through -displayfd) with
 a small window manager (openbox), runs the real program in it on a temporary drive map,
@@ -12,13 +12,13 @@ Every step keeps a screenshot under the output directory: NN-FLOW-STEP.png.
 Nothing sleeps blindly: every wait polls for a window, a file or a process with a time
 limit, and a flow that times out fails with what it waited for.
 
-A flow is a function taking a Run (the program on a fresh temporary drive, see
-Run.__init__ for its files), registered with @flow. Adding one is a few lines, e.g.:
+A flow is a function taking a Run (the program on a fresh temporary drive; the Run class
+lists its files), registered with @flow. Adding one is a few lines, e.g.:
 
     @flow("enter-and-back")
     def enter_and_back(run):
         run.start()
-        run.key("Down", "Down")                    # the row of [ALPHA]
+        run.key("Down")                            # the row of [ALPHA]
         run.step("enter", "Return", wait=lambda: run.cwd() == run.work / "ALPHA")
         run.step("back", "BackSpace", wait=lambda: run.cwd() == run.work)
         run.exit_by_menu()
@@ -28,9 +28,12 @@ Run.__init__ for its files), registered with @flow. Adding one is a few lines, e
         run.start()
         run.key("Down", "Down", "Down")            # DATA.BIN
         run.step("edit", "c", wait=lambda: run.window_named("ｺﾒﾝﾄ"))
-        run.type_text("テスト"); run.key("Return")
+        run.key("T", "E", "S", "T", "Return")
         run.exit_by_menu(answers=["y"])            # the save question
-        run.expect_bytes(run.work / "zuvi.dat", "DATA     BIN テスト\\r\\n".encode("cp932"))
+        run.expect_bytes(run.work / "zuvi.dat",
+                         "NOTE     TXT メモです\r\nDATA     BIN TEST\r\n".encode("cp932"))
+
+and add its name to the list in tests/CMakeLists.txt.
 """
 
 import argparse
@@ -285,6 +288,16 @@ class Run:
         x = 8 + 48 * index      # entries are about 48 pixels wide at 96 dpi
         self.click(x + 10, 10)
 
+    def step(self, name, action, wait):
+        """One step: `action` (keys for key(), or a function), then `wait` polled until it
+        holds; the step's screenshot is taken then."""
+        if callable(action):
+            action()
+        else:
+            self.key(*([action] if isinstance(action, str) else action))
+        wait_for(wait, "step %s" % name)
+        self.snap(name)
+
     # Looking.
     def snap(self, step):
         """A screenshot of the step; a step taken again (while polling) overwrites its own."""
@@ -430,9 +443,10 @@ def deep_path_flow(run):
     before = run.visible_windows()
     # The path display stands right of the trash icon: 600 + 720 * 4 twips for the three
     # drives C:, Y: and Z:, under the menu bar.
-    run.session.display.run(["xdotool", "mousemove", "--window", run.window, str((600 + 720 * 4) // 15 + 60), "30"])
-    wait_for(lambda: run.visible_windows() - before, "the path display's tooltip", timeout=8)
-    run.snap("tooltip")
+    x = (600 + 720 * 4) // 15 + 60
+    run.step("tooltip", lambda: run.session.display.run(
+                 ["xdotool", "mousemove", "--window", run.window, str(x), "30"]),
+             wait=lambda: run.visible_windows() - before)
     run.exit_by_menu()
 
 
@@ -484,11 +498,10 @@ def install_flow(run):
         run.expect_count(asset, n, toolbar_area(run), TOOLBAR_ICON_PX)
     # At the root of C:: [DOCS] (the current cell, under its focus frame), [MUSIC], [PHOTOS].
     run.expect_count("cell_folder.png", 2, grid_area(run))
-    ini = config / "zuv" / "zuv.ini"
     shipped = (prefix / "lib/zuv/zuv.ini").read_bytes()
-    wait_for(lambda: ini.is_file() and ini.read_bytes() == shipped, "%s, the shipped settings" % ini)
     if shipped.count(b"\r\n") != 7 or b"SubDir = True\r\n" not in shipped:
         raise Failure("the shipped zuv.ini is not seven CR LF lines with SubDir = True")
+    run.expect_bytes(config / "zuv" / "zuv.ini", shipped)
     run.exit_by_menu()
 
 
