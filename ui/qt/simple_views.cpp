@@ -102,7 +102,8 @@ protected:
         if (natural.isNull()) return;
         const QRect room = shown_part(*this);
         const double dpi = screen_dpi();
-        const QSize whole = fitted_size(natural.size(), natural.size() * 64, dpi);
+        const QSize unbounded(1 << 20, 1 << 20);
+        const QSize whole = fitted_size(natural.size(), unbounded, dpi);
         const QSize size = fitted_size(natural.size(), room.size(), dpi);
         if (size.isEmpty()) return;
         QPoint at(0, 0);
