@@ -114,14 +114,16 @@ bool read_names(int fd, Names& out)
     return true;
 }
 
-// What the platform's host_entry gives, looked up relative to an open directory.
+// An entry looked up relative to an open directory (or AT_FDCWD), following symbolic links.
+// A link whose target cannot be reached, because it is missing or because the links loop,
+// is still an entry of its directory: it is given by the link's own status, as dangling.
 int entry_at(int dir_fd, const char* name, platform::HostEntry& entry)
 {
     entry = platform::HostEntry();
     if (::fstatat(dir_fd, name, &entry.st, 0) == 0)
         return 0;
     const int err = errno;
-    if (err == ENOENT && ::fstatat(dir_fd, name, &entry.st, AT_SYMLINK_NOFOLLOW) == 0) {
+    if ((err == ENOENT || err == ELOOP) && ::fstatat(dir_fd, name, &entry.st, AT_SYMLINK_NOFOLLOW) == 0) {
         entry.dangling = true;
         return 0;
     }
@@ -313,7 +315,7 @@ bool detail(const std::string& host_dir, ListedEntry& entry)
         return true;
     const std::string path = join(host_dir, entry.host_name);
     platform::HostEntry found;
-    if (platform::host_entry(path, found) != 0)
+    if (entry_at(AT_FDCWD, path.c_str(), found) != 0)
         return false;
     fill(entry, found, platform::dos_attributes(found, entry.host_name, path));
     return true;
