@@ -40,13 +40,24 @@ struct Names {
     std::vector<bool> regular;
 };
 
+// The last directory read. Its descriptor stays open until the next enumeration, which
+// either uses the names again (the subdirectories after the files) and then lets it go, or
+// reads another directory; so no directory is held open for longer than that.
 struct LastRead {
     std::string host_dir;
+    int fd = -1;
     dev_t dev = 0;
     ino_t ino = 0;
     timespec mtime{}, ctime{};
     bool settled = false;
     Names names;
+
+    void let_go()
+    {
+        if (fd >= 0)
+            ::close(fd);
+        fd = -1;
+    }
 };
 
 int rank(std::string_view name)
@@ -78,10 +89,12 @@ bool unchanged(const LastRead& last, const struct stat& st)
            same_time(last.mtime, st.st_mtim) && same_time(last.ctime, st.st_ctim);
 }
 
-void remember(LastRead& last, const std::string& host_dir, const struct stat& st, Names names)
+void remember(LastRead& last, const std::string& host_dir, int fd, const struct stat& st, Names names)
 {
     timespec now{};
     ::clock_gettime(CLOCK_REALTIME, &now);
+    last.let_go();
+    last.fd = fd;
     last.host_dir = host_dir;
     last.dev = st.st_dev;
     last.ino = st.st_ino;
@@ -130,43 +143,70 @@ int entry_at(int dir_fd, const char* name, platform::HostEntry& entry)
     return err;
 }
 
-// Who may write what, taken once per directory: a walk then decides the read-only bit of
-// each entry from its mode bits as access() would (owner, group, others; the super-user
-// writes anything that has a write bit; nothing on a read-only mount), instead of asking the
-// kernel once per file. Access-control lists are not consulted.
-struct WriteCheck {
-    uid_t euid = ::geteuid();
-    gid_t egid = ::getegid();
-    std::vector<gid_t> groups;
-    bool read_only_mount = false;
-
-    explicit WriteCheck(int dir_fd)
+// Who may write what: a walk decides the read-only bit of each entry from its mode bits as
+// access() would (owner, group, others; the super-user writes anything that has a write
+// bit; nothing on a read-only mount), instead of asking the kernel once per file.
+// Access-control lists are not consulted. The credentials and the mount's read-only flag
+// are taken again for another file system and after a second, so that a walk does not ask
+// for them in every directory; the supplementary groups only when an entry needs them.
+class WriteCheck {
+public:
+    void prepare(int dir_fd, dev_t dev)
     {
-        const int n = ::getgroups(0, nullptr);
-        if (n > 0) {
-            groups.resize(std::size_t(n));
-            groups.resize(std::size_t(std::max(0, ::getgroups(n, groups.data()))));
-        }
+        timespec now{};
+        ::clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+        if (m_valid && dev == m_dev && now.tv_sec <= m_taken + 1)
+            return;
+        m_valid = true;
+        m_dev = dev;
+        m_taken = now.tv_sec;
+        m_euid = ::geteuid();
+        m_egid = ::getegid();
+        m_groups_known = false;
         struct statvfs fs {};
-        read_only_mount = dir_fd >= 0 && ::fstatvfs(dir_fd, &fs) == 0 && (fs.f_flag & ST_RDONLY);
+        m_read_only_mount = ::fstatvfs(dir_fd, &fs) == 0 && (fs.f_flag & ST_RDONLY);
     }
 
-    bool writable(const struct stat& st) const
+    bool writable(const struct stat& st)
     {
-        if (read_only_mount)
+        if (m_read_only_mount)
             return false;
-        if (euid == 0)
+        if (m_euid == 0)
             return (st.st_mode & 0222) != 0;
-        if (st.st_uid == euid)
+        if (st.st_uid == m_euid)
             return st.st_mode & S_IWUSR;
-        if (st.st_gid == egid || std::find(groups.begin(), groups.end(), st.st_gid) != groups.end())
+        if (st.st_gid == m_egid || in_groups(st.st_gid))
             return st.st_mode & S_IWGRP;
         return st.st_mode & S_IWOTH;
     }
+
+private:
+    bool in_groups(gid_t gid)
+    {
+        if (!m_groups_known) {
+            m_groups_known = true;
+            m_groups.clear();
+            const int n = ::getgroups(0, nullptr);
+            if (n > 0) {
+                m_groups.resize(std::size_t(n));
+                m_groups.resize(std::size_t(std::max(0, ::getgroups(n, m_groups.data()))));
+            }
+        }
+        return std::find(m_groups.begin(), m_groups.end(), gid) != m_groups.end();
+    }
+
+    bool m_valid = false;
+    dev_t m_dev = 0;
+    time_t m_taken = 0;
+    uid_t m_euid = 0;
+    gid_t m_egid = 0;
+    bool m_groups_known = false;
+    std::vector<gid_t> m_groups;
+    bool m_read_only_mount = false;
 };
 
 // platform::dos_attributes for an entry of an open directory.
-int attributes_at(const std::string& name, const platform::HostEntry& found, const WriteCheck& check)
+int attributes_at(const std::string& name, const platform::HostEntry& found, WriteCheck& check)
 {
     int attributes = 0;
     if (found.is_directory())
@@ -191,17 +231,34 @@ void fill(ListedEntry& entry, const platform::HostEntry& found, int attributes)
     entry.detailed = true;
 }
 
-// The directory's host path, its status and, unless the last reading still holds, an open
-// descriptor (-1 otherwise; it is then opened when an entry needs looking up). A known host
-// path is tried first; the DOS path is resolved when that fails.
-bool locate(const SearchSpec& spec, const std::string* known_host, const LastRead& last,
-            std::string& host, struct stat& st, int& fd)
+// Whether the last reading holds for the directory `host`: the same path, and its held
+// descriptor shows the same directory with the same times (a change, a rename or removal
+// of it changes its ctime). The descriptor is handed over to the caller.
+bool reuse(LastRead& last, const std::string& host, struct stat& st, int& fd)
+{
+    if (last.fd < 0 || host != last.host_dir)
+        return false;
+    if (::fstat(last.fd, &st) != 0 || !unchanged(last, st)) {
+        last.let_go();
+        return false;
+    }
+    fd = last.fd;
+    last.fd = -1;
+    return true;
+}
+
+// The directory's host path, its status and an open descriptor; `fresh` tells whether its
+// names must be read (false when the last reading still holds). A known host path is tried
+// first; the DOS path is resolved when that fails.
+bool locate(const SearchSpec& spec, const std::string* known_host, LastRead& last,
+            std::string& host, struct stat& st, int& fd, bool& fresh)
 {
     const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
     fd = -1;
+    fresh = false;
     if (known_host) {
         host = *known_host;
-        if (host == last.host_dir && ::stat(host.c_str(), &st) == 0 && unchanged(last, st))
+        if (reuse(last, host, st, fd))
             return true;
         fd = ::open(host.c_str(), flags);
     }
@@ -210,7 +267,7 @@ bool locate(const SearchSpec& spec, const std::string* known_host, const LastRea
         if (!resolved)
             return false;
         host = std::move(*resolved);
-        if (host == last.host_dir && ::stat(host.c_str(), &st) == 0 && unchanged(last, st))
+        if (reuse(last, host, st, fd))
             return true;
         fd = ::open(host.c_str(), flags);
         if (fd < 0)
@@ -221,6 +278,7 @@ bool locate(const SearchSpec& spec, const std::string* known_host, const LastRea
         fd = -1;
         return false;
     }
+    fresh = true;
     return true;
 }
 
@@ -251,15 +309,16 @@ std::optional<Listing> list_matching(const SearchSpec& spec, const std::string* 
     Listing listing;
     struct stat own{};
     int fd = -1;
-    if (!locate(spec, known_host, last, listing.host_dir, own, fd))
+    bool fresh = false;
+    if (!locate(spec, known_host, last, listing.host_dir, own, fd, fresh))
         return std::nullopt;
-    if (fd >= 0) {
-        Names fresh;
-        if (!read_names(fd, fresh)) {
+    if (fresh) {
+        Names names;
+        if (!read_names(fd, names)) {
             ::close(fd);
             return std::nullopt;
         }
-        remember(last, listing.host_dir, own, std::move(fresh));
+        remember(last, listing.host_dir, fd, own, std::move(names));
     }
     const Names& read = last.names;
 
@@ -287,7 +346,8 @@ std::optional<Listing> list_matching(const SearchSpec& spec, const std::string* 
         return listed_before(read.shorts[a], read.shorts[b]);
     });
 
-    std::optional<WriteCheck> check;
+    static WriteCheck check;
+    bool prepared = false;
     listing.entries.reserve(listing.entries.size() + order.size());
     for (const std::uint32_t i : order) {
         ListedEntry& e = listing.entries.emplace_back();
@@ -295,16 +355,17 @@ std::optional<Listing> list_matching(const SearchSpec& spec, const std::string* 
         std::memcpy(e.name, read.shorts[i].data(), read.shorts[i].size());
         e.regular = read.regular[i];
         if (expect == Expect::kAll || !e.regular) {
-            if (fd < 0)
-                fd = ::open(listing.host_dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-            if (!check)
-                check.emplace(fd);
+            if (!prepared) {
+                check.prepare(fd, own.st_dev);
+                prepared = true;
+            }
             platform::HostEntry found;
-            if (fd >= 0 && entry_at(fd, e.host_name.c_str(), found) == 0)
-                fill(e, found, attributes_at(e.host_name, found, *check));
+            if (entry_at(fd, e.host_name.c_str(), found) == 0)
+                fill(e, found, attributes_at(e.host_name, found, check));
         }
     }
-    if (fd >= 0)
+    // A reading used the second time is not held any longer.
+    if (!fresh)
         ::close(fd);
     return listing;
 }
