@@ -33,7 +33,8 @@
 namespace zuv::dirkit {
 namespace {
 
-// The names of a directory as the directory gives them, with what it says of their type.
+// The names of a directory with what the directory says of their type, put in name order
+// once when read, so that every enumeration of the reading only picks its matches.
 struct Names {
     std::vector<std::string> names;
     std::vector<std::string> shorts;   // platform::short_names of `names`
@@ -124,6 +125,23 @@ bool read_names(int fd, Names& out)
         }
     }
     out.shorts = platform::short_names(out.names);
+
+    std::vector<std::uint32_t> order(out.names.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = static_cast<std::uint32_t>(i);
+    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return listed_before(out.shorts[a], out.shorts[b]);
+    });
+    Names sorted;
+    sorted.names.reserve(order.size());
+    sorted.shorts.reserve(order.size());
+    sorted.regular.reserve(order.size());
+    for (const std::uint32_t i : order) {
+        sorted.names.push_back(std::move(out.names[i]));
+        sorted.shorts.push_back(std::move(out.shorts[i]));
+        sorted.regular.push_back(out.regular[i]);
+    }
+    out = std::move(sorted);
     return true;
 }
 
@@ -220,10 +238,25 @@ int attributes_at(const std::string& name, const platform::HostEntry& found, Wri
     return attributes;
 }
 
+// The packed local time of a modification time. The files of a directory mostly share a
+// few seconds, so the last conversion is kept.
+DosStamp stamp_of(const timespec& mtime)
+{
+    static time_t last_second = 0;
+    static DosStamp last_stamp;
+    static bool known = false;
+    if (!known || mtime.tv_sec != last_second) {
+        last_stamp = pack_stamp(platform::dos_date_time(mtime));
+        last_second = mtime.tv_sec;
+        known = true;
+    }
+    return last_stamp;
+}
+
 void fill(ListedEntry& entry, const platform::HostEntry& found, int attributes)
 {
     entry.attributes = static_cast<std::uint8_t>(attributes & 0x3F);
-    entry.stamp = pack_stamp(platform::dos_date_time(found.st.st_mtim));
+    entry.stamp = stamp_of(found.st.st_mtim);
     entry.size = 0;
     if (!(attributes & platform::kAttrDirectory) && !found.dangling)
         entry.size = static_cast<std::uint32_t>(std::min<std::uint64_t>(
@@ -333,7 +366,7 @@ std::optional<Listing> list_matching(const SearchSpec& spec, const std::string* 
             }
         }
     }
-    // Matching names in name order ("." and ".." are already in front).
+    // Matching names, in name order ("." and ".." are already in front).
     std::vector<std::uint32_t> order;
     for (std::size_t i = 0; i < read.names.size(); ++i) {
         // A name longer than 8.3 allows cannot be presented; the alias rule never makes one.
@@ -342,9 +375,6 @@ std::optional<Listing> list_matching(const SearchSpec& spec, const std::string* 
             platform::dos_wildcard_match(spec.pattern, short_name))
             order.push_back(static_cast<std::uint32_t>(i));
     }
-    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-        return listed_before(read.shorts[a], read.shorts[b]);
-    });
 
     static WriteCheck check;
     bool prepared = false;

@@ -3,6 +3,7 @@
 #include "platform/dos_names.h"
 
 #include <algorithm>
+#include <array>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -20,12 +21,18 @@ std::size_t char_length(std::string_view text, std::size_t i)
     return n;
 }
 
-bool forbidden_in_name(unsigned char c)
-{
-    if (c < 0x20)
-        return true;
-    return std::string_view("\"*+,/:;<=>?[\\]| ").find(static_cast<char>(c)) != std::string_view::npos;
-}
+// Control characters and "*+,/:;<=>?[\]| and the blank, by table: every byte of every
+// name of a directory passes through here.
+constexpr std::array<bool, 256> kForbidden = [] {
+    std::array<bool, 256> table{};
+    for (int c = 0; c < 0x20; ++c)
+        table[c] = true;
+    for (char c : std::string_view("\"*+,/:;<=>?[\\]| "))
+        table[static_cast<unsigned char>(c)] = true;
+    return table;
+}();
+
+bool forbidden_in_name(unsigned char c) { return kForbidden[c]; }
 
 char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
@@ -128,15 +135,20 @@ bool dos_wildcard_match(std::string_view pattern, std::string_view name)
 std::vector<std::string> short_names(const std::vector<std::string>& names)
 {
     std::vector<std::string> result(names.size());
-    std::unordered_set<std::string> taken;
     std::vector<std::size_t> long_ones;
     for (std::size_t i = 0; i < names.size(); ++i) {
-        if (fits_8_3(names[i])) {
+        if (fits_8_3(names[i]))
             result[i] = names[i];
-            taken.insert(ascii_upper(names[i]));
-        } else {
+        else
             long_ones.push_back(i);
-        }
+    }
+    if (long_ones.empty())
+        return result;
+    std::unordered_set<std::string> taken;
+    taken.reserve(names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (!result[i].empty())
+            taken.insert(ascii_upper(result[i]));
     }
     std::sort(long_ones.begin(), long_ones.end(),
               [&](std::size_t a, std::size_t b) { return names[a] < names[b]; });
