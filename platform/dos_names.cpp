@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace zuv::platform {
 namespace {
@@ -102,6 +102,35 @@ std::pair<std::string_view, std::string_view> split_at_last_dot(std::string_view
     return {name.substr(0, dot), name.substr(dot + 1)};
 }
 
+// A set of non-empty names held elsewhere, for at most `capacity` names, kept in one table
+// (open addressing), so that a directory's names need no allocation each.
+class NameSet {
+public:
+    explicit NameSet(std::size_t capacity) : m_table(std::bit_ceil(capacity * 2 + 2)) {}
+
+    bool contains(std::string_view name) const { return !m_table[slot(name)].empty(); }
+
+    void insert(std::string_view name)
+    {
+        std::string_view& at = m_table[slot(name)];
+        if (at.empty())
+            at = name;
+    }
+
+private:
+    // The slot holding `name`, or the free slot where it belongs.
+    std::size_t slot(std::string_view name) const
+    {
+        const std::size_t mask = m_table.size() - 1;
+        std::size_t i = std::hash<std::string_view>{}(name) & mask;
+        while (!m_table[i].empty() && m_table[i] != name)
+            i = (i + 1) & mask;
+        return i;
+    }
+
+    std::vector<std::string_view> m_table;
+};
+
 }  // namespace
 
 std::string ascii_upper(std::string_view text)
@@ -144,11 +173,15 @@ std::vector<std::string> short_names(const std::vector<std::string>& names)
     }
     if (long_ones.empty())
         return result;
-    std::unordered_set<std::string> taken;
-    taken.reserve(names.size());
+    // Every name takes its place in `taken` once: the upper-cased 8.3 names first, then each
+    // alias, which is upper-case already and stays where it is in `result`.
+    std::vector<std::string> uppers(names.size());
+    NameSet taken(names.size());
     for (std::size_t i = 0; i < names.size(); ++i) {
-        if (!result[i].empty())
-            taken.insert(ascii_upper(result[i]));
+        if (!result[i].empty()) {
+            uppers[i] = ascii_upper(result[i]);
+            taken.insert(uppers[i]);
+        }
     }
     std::sort(long_ones.begin(), long_ones.end(),
               [&](std::size_t a, std::size_t b) { return names[a] < names[b]; });
@@ -176,9 +209,10 @@ std::vector<std::string> short_names(const std::vector<std::string>& names)
                     continue;
             }
             std::string alias = cut + "~" + std::to_string(n) + (ext.empty() ? "" : "." + ext);
-            if (taken.insert(ascii_upper(alias)).second) {
+            if (!taken.contains(alias)) {
                 hint = n + 1;
                 result[i] = std::move(alias);
+                taken.insert(result[i]);
                 break;
             }
             ++n;
