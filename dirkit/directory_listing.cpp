@@ -283,17 +283,18 @@ bool reuse(LastRead& last, const std::string& host, struct stat& st, int& fd)
 // The directory's host path, its status and an open descriptor; `fresh` tells whether its
 // names must be read (false when the last reading still holds). A known host path is tried
 // first; the DOS path is resolved when that fails.
-bool locate(const SearchSpec& spec, const std::string* known_host, LastRead& last,
+bool locate(const SearchSpec& spec, const KnownHost* known_host, LastRead& last,
             std::string& host, struct stat& st, int& fd, bool& fresh)
 {
     const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
     fd = -1;
     fresh = false;
     if (known_host) {
-        host = *known_host;
+        host = known_host->path;
         if (reuse(last, host, st, fd))
             return true;
-        fd = ::open(host.c_str(), flags);
+        fd = known_host->parent_fd >= 0 ? ::openat(known_host->parent_fd, known_host->name.c_str(), flags)
+                                        : ::open(host.c_str(), flags);
     }
     if (fd < 0) {
         platform::Result<std::string> resolved = platform::dos().host_path(spec.directory);
@@ -317,6 +318,41 @@ bool locate(const SearchSpec& spec, const std::string* known_host, LastRead& las
 
 }  // namespace
 
+namespace {
+int held_directories = 0;
+}  // namespace
+
+HeldDirectory::HeldDirectory(int fd) : m_fd(fd)
+{
+    if (m_fd < 0)
+        return;
+    if (held_directories >= kMostHeld) {
+        ::close(m_fd);
+        m_fd = -1;
+        return;
+    }
+    ++held_directories;
+}
+
+HeldDirectory& HeldDirectory::operator=(HeldDirectory&& other) noexcept
+{
+    if (this != &other) {
+        close();
+        m_fd = other.m_fd;
+        other.m_fd = -1;
+    }
+    return *this;
+}
+
+void HeldDirectory::close()
+{
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        --held_directories;
+        m_fd = -1;
+    }
+}
+
 bool listed_before(std::string_view a, std::string_view b)
 {
     const int ra = rank(a), rb = rank(b);
@@ -335,7 +371,7 @@ bool listed_before(std::string_view a, std::string_view b)
     return a < b;
 }
 
-std::optional<Listing> list_matching(const SearchSpec& spec, const std::string* known_host,
+std::optional<Listing> list_matching(const SearchSpec& spec, const KnownHost* known_host,
                                      Expect expect)
 {
     static LastRead last;
@@ -394,9 +430,10 @@ std::optional<Listing> list_matching(const SearchSpec& spec, const std::string* 
                 fill(e, found, attributes_at(e.host_name, found, check));
         }
     }
-    // A reading used the second time is not held any longer.
+    // A reading used the second time is given up by the last reading; the listing keeps
+    // it, as the enumeration whose subdirectories are entered next.
     if (!fresh)
-        ::close(fd);
+        listing.dir = HeldDirectory(fd);
     return listing;
 }
 

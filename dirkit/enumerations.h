@@ -53,8 +53,8 @@ private:
     std::uint16_t allocate();
     void release(std::uint16_t index);
     void drop_entries(Slot& slot);
-    std::optional<std::string> known_host_dir(const std::string& directory) const;
-    bool load(Slot& slot, const std::string* known_host);
+    std::optional<KnownHost> known_host_dir(const std::string& directory) const;
+    bool load(Slot& slot, const KnownHost* known_host);
     void keep_within_budget(const Slot& current);
     void finish(std::uint16_t index);
     std::size_t seek(Slot& slot, std::size_t position, bool directories_only);
