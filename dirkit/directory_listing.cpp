@@ -39,6 +39,7 @@ struct Names {
     std::vector<std::string> names;
     std::vector<std::string> shorts;   // platform::short_names of `names`
     std::vector<bool> regular;
+    std::vector<std::uint32_t> order;  // indices of the above, in name order of `shorts`
 };
 
 // The last directory read. Its descriptor stays open until the next enumeration, which
@@ -120,28 +121,19 @@ bool read_names(int fd, Names& out)
             const std::string_view name = e->d_name;
             if (name == "." || name == "..")
                 continue;
+            if (out.names.empty())
+                out.names.reserve(std::size_t(n) / 32);
             out.names.emplace_back(name);
             out.regular.push_back(e->d_type == DT_REG);
         }
     }
     out.shorts = platform::short_names(out.names);
-
-    std::vector<std::uint32_t> order(out.names.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        order[i] = static_cast<std::uint32_t>(i);
-    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+    out.order.resize(out.names.size());
+    for (std::size_t i = 0; i < out.order.size(); ++i)
+        out.order[i] = static_cast<std::uint32_t>(i);
+    std::sort(out.order.begin(), out.order.end(), [&](std::uint32_t a, std::uint32_t b) {
         return listed_before(out.shorts[a], out.shorts[b]);
     });
-    Names sorted;
-    sorted.names.reserve(order.size());
-    sorted.shorts.reserve(order.size());
-    sorted.regular.reserve(order.size());
-    for (const std::uint32_t i : order) {
-        sorted.names.push_back(std::move(out.names[i]));
-        sorted.shorts.push_back(std::move(out.shorts[i]));
-        sorted.regular.push_back(out.regular[i]);
-    }
-    out = std::move(sorted);
     return true;
 }
 
@@ -404,7 +396,7 @@ std::optional<Listing> list_matching(const SearchSpec& spec, const KnownHost* kn
     }
     // Matching names, in name order ("." and ".." are already in front).
     std::vector<std::uint32_t> order;
-    for (std::size_t i = 0; i < read.names.size(); ++i) {
+    for (const std::uint32_t i : read.order) {
         // A name longer than 8.3 allows cannot be presented; the alias rule never makes one.
         const std::string& short_name = read.shorts[i];
         if (!short_name.empty() && short_name.size() <= 12 &&
