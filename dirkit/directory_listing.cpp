@@ -52,7 +52,7 @@ struct LastRead {
     ino_t ino = 0;
     timespec mtime{}, ctime{};
     bool settled = false;
-    Names names;
+    std::shared_ptr<const Names> names = std::make_shared<Names>();
 
     void let_go()
     {
@@ -75,9 +75,12 @@ ListedEntry dot_entry(const char* name)
     return e;
 }
 
-std::string join(const std::string& host_dir, const std::string& name)
+std::string join(const std::string& host_dir, std::string_view name)
 {
-    return (host_dir == "/" ? "" : host_dir) + "/" + name;
+    std::string path = host_dir == "/" ? "" : host_dir;
+    path += '/';
+    path += name;
+    return path;
 }
 
 bool same_time(const timespec& a, const timespec& b)
@@ -91,7 +94,8 @@ bool unchanged(const LastRead& last, const struct stat& st)
            same_time(last.mtime, st.st_mtim) && same_time(last.ctime, st.st_ctim);
 }
 
-void remember(LastRead& last, const std::string& host_dir, int fd, const struct stat& st, Names names)
+void remember(LastRead& last, const std::string& host_dir, int fd, const struct stat& st,
+              std::shared_ptr<const Names> names)
 {
     timespec now{};
     ::clock_gettime(CLOCK_REALTIME, &now);
@@ -216,7 +220,7 @@ private:
 };
 
 // platform::dos_attributes for an entry of an open directory.
-int attributes_at(const std::string& name, const platform::HostEntry& found, WriteCheck& check)
+int attributes_at(std::string_view name, const platform::HostEntry& found, WriteCheck& check)
 {
     int attributes = 0;
     if (found.is_directory())
@@ -374,14 +378,16 @@ std::optional<Listing> list_matching(const SearchSpec& spec, const KnownHost* kn
     if (!locate(spec, known_host, last, listing.host_dir, own, fd, fresh))
         return std::nullopt;
     if (fresh) {
-        Names names;
-        if (!read_names(fd, names)) {
+        auto names = std::make_shared<Names>();
+        if (!read_names(fd, *names)) {
             ::close(fd);
             return std::nullopt;
         }
         remember(last, listing.host_dir, fd, own, std::move(names));
     }
-    const Names& read = last.names;
+    const Names& read = *last.names;
+    listing.names = last.names;
+    listing.names_kept = read.names.size();
 
     const bool root = spec.directory.size() == 3 && spec.directory.ends_with(":\\");
     if (!root) {
@@ -418,7 +424,7 @@ std::optional<Listing> list_matching(const SearchSpec& spec, const KnownHost* kn
                 prepared = true;
             }
             platform::HostEntry found;
-            if (entry_at(fd, e.host_name.c_str(), found) == 0)
+            if (entry_at(fd, e.host_name.data(), found) == 0)
                 fill(e, found, attributes_at(e.host_name, found, check));
         }
     }

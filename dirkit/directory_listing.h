@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,7 +14,9 @@
 namespace zuv::dirkit {
 
 struct ListedEntry {
-    std::string host_name;       // as it stands on disk; "." and ".." for those entries
+    // As it stands on disk ("." and ".." for those entries): a NUL-terminated name kept by
+    // the listing's `names`.
+    std::string_view host_name;
     char name[13] = {};          // the 8.3 name or the short alias, NUL-terminated
     bool regular = false;        // known from the directory itself to be a regular file
     bool detailed = false;       // the fields below are filled in
@@ -49,6 +52,9 @@ private:
 struct Listing {
     std::string host_dir;
     std::vector<ListedEntry> entries;   // in name order
+    // The directory's names as read, shared by every listing of that reading.
+    std::shared_ptr<const void> names;
+    std::size_t names_kept = 0;         // how many names `names` holds
     HeldDirectory dir;                  // the directory, when it is kept open
 };
 

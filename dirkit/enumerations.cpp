@@ -77,7 +77,7 @@ void Enumerations::release(std::uint16_t index)
 
 void Enumerations::drop_entries(Slot& slot)
 {
-    m_cached_entries -= slot.listing.entries.size();
+    m_cached_entries -= slot.listing.entries.size() + slot.listing.names_kept;
     slot.listing = {};
     slot.loaded = false;
 }
@@ -106,8 +106,8 @@ std::optional<KnownHost> Enumerations::known_host_dir(const std::string& directo
                                    });
         if (at != entries.end() && at->name == last && at->detailed &&
             (at->attributes & platform::kAttrDirectory) && at->host_name != "." && at->host_name != "..")
-            return KnownHost{(s.listing.host_dir == "/" ? "" : s.listing.host_dir) + "/" + at->host_name,
-                             s.listing.dir.fd(), at->host_name};
+            return KnownHost{(s.listing.host_dir == "/" ? "" : s.listing.host_dir) + "/" + std::string(at->host_name),
+                             s.listing.dir.fd(), std::string(at->host_name)};
     }
     return std::nullopt;
 }
@@ -120,7 +120,7 @@ bool Enumerations::load(Slot& slot, const KnownHost* known_host)
     slot.listing = std::move(*listed);
     slot.loaded = true;
     ++slot.reading;
-    m_cached_entries += slot.listing.entries.size();
+    m_cached_entries += slot.listing.entries.size() + slot.listing.names_kept;
     keep_within_budget(slot);
     return true;
 }

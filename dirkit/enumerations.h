@@ -19,7 +19,8 @@ public:
     // Most enumerations kept for parked records, and most of them kept after their end.
     static constexpr std::size_t kMaxSlots = 4096;
     static constexpr std::size_t kMaxFinished = 64;
-    // Entries kept in memory for enumerations other than the current one.
+    // Entries, and the directory names they come from, kept in memory for enumerations
+    // other than the current one.
     static constexpr std::size_t kEntryBudget = 1 << 14;
 
     // Abandons the enumeration of `record` and starts one for `path`. On a match the record
