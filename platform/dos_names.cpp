@@ -36,11 +36,16 @@ bool forbidden_in_name(unsigned char c) { return kForbidden[c]; }
 
 char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
-// Blanks and dots dropped, other forbidden characters as "_", ASCII upper-cased.
-std::string alias_part(std::string_view text)
+// Blanks and dots dropped, other forbidden characters as "_", ASCII upper-cased; at most the
+// first `max_bytes` bytes of that (bytes are mapped one by one, so a UTF-8 character that
+// starts within them is whole when they are followed by three more).
+std::string alias_part(std::string_view text, std::size_t max_bytes)
 {
     std::string out;
+    out.reserve(std::min(text.size(), max_bytes));
     for (char c : text) {
+        if (out.size() == max_bytes)
+            break;
         if (c == ' ' || c == '.')
             continue;
         out += forbidden_in_name(static_cast<unsigned char>(c)) ? '_' : upper(c);
@@ -193,8 +198,10 @@ std::vector<std::string> short_names(const std::vector<std::string>& names)
         std::string_view name = names[i];
         name.remove_prefix(std::min(name.find_first_not_of('.'), name.size()));
         auto [base_part, ext_part] = split_at_last_dot(name);
-        std::string base = alias_part(base_part);
-        std::string ext = utf8_cut(alias_part(ext_part), 3);
+        // Of the base at most 6 bytes are used, of the extension 3: enough is kept to cut them
+        // without splitting a character.
+        std::string base = alias_part(base_part, 6 + 3);
+        std::string ext = utf8_cut(alias_part(ext_part, 3 + 3), 3);
         if (base.empty())
             base = "_";
         int n = 1;
