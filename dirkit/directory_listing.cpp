@@ -401,12 +401,13 @@ std::optional<Listing> list_matching(const SearchSpec& spec, const KnownHost* kn
         }
     }
     // Matching names, in name order ("." and ".." are already in front).
+    const platform::DosWildcard wildcard(spec.pattern);
     std::vector<std::uint32_t> order;
     for (const std::uint32_t i : read.order) {
         // A name longer than 8.3 allows cannot be presented; the alias rule never makes one.
         const std::string& short_name = read.shorts[i];
         if (!short_name.empty() && short_name.size() <= 12 &&
-            platform::dos_wildcard_match(spec.pattern, short_name))
+            wildcard.matches(short_name))
             order.push_back(static_cast<std::uint32_t>(i));
     }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <tuple>
 #include <unordered_map>
 
 namespace zuv::platform {
@@ -161,9 +162,21 @@ bool fits_8_3(std::string_view name)
 
 bool dos_wildcard_match(std::string_view pattern, std::string_view name)
 {
-    auto [pattern_base, pattern_ext] = split_at_last_dot(pattern);
+    return DosWildcard(pattern).matches(name);
+}
+
+DosWildcard::DosWildcard(std::string_view pattern)
+{
+    std::tie(m_base, m_ext) = split_at_last_dot(pattern);
+    m_every_name = m_base.starts_with('*') && m_ext.starts_with('*');
+}
+
+bool DosWildcard::matches(std::string_view name) const
+{
+    if (m_every_name)
+        return true;
     auto [name_base, name_ext] = split_at_last_dot(name);
-    return match_part(pattern_base, name_base) && match_part(pattern_ext, name_ext);
+    return match_part(m_base, name_base) && match_part(m_ext, name_ext);
 }
 
 std::vector<std::string> short_names(const std::vector<std::string>& names)
