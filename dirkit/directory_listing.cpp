@@ -7,11 +7,13 @@
 // is read; the others only if they are ever reported, so that a walk asking for
 // subdirectories never looks at the files the directory itself says are regular.
 //
-// The names of the last directory read are kept, so that the enumeration that follows on
-// the same directory (the files, then the subdirectories) need not read it again. They are
-// used only while the directory's identity and times are unchanged and its last change lay
-// well before it was read, so that a change made after the reading cannot carry the same
-// time.
+// The names of the last directory read are kept, sorted once, with its open descriptor, so
+// that the enumeration that follows on the same directory (the files, then the
+// subdirectories) need not read it again. They are used only while the directory, as its
+// descriptor shows it, has the same identity and times and its last change lay well before
+// it was read, so that a change made after the reading cannot carry the same time. The
+// listing of that second enumeration keeps the descriptor while it lives, and the
+// subdirectories a walk enters from it are opened relative to it (see HeldDirectory).
 #include "dirkit/directory_listing.h"
 
 #include <dirent.h>
