@@ -163,18 +163,23 @@ int entry_at(int dir_fd, const char* name, platform::HostEntry& entry)
 // access() would (owner, group, others; the super-user writes anything that has a write
 // bit; nothing on a read-only mount), instead of asking the kernel once per file.
 // Access-control lists are not consulted. The credentials and the mount's read-only flag
-// are taken again for another file system and after a second, so that a walk does not ask
-// for them in every directory; the supplementary groups only when an entry needs them.
+// are taken again for another mount (told by its id, so that a read-only bind mount of a
+// writable file system is told apart) and after a second, so that a walk does not ask for
+// them in every directory; where the mount id is not known, in every directory. The
+// supplementary groups are taken only when an entry needs them.
 class WriteCheck {
 public:
-    void prepare(int dir_fd, dev_t dev)
+    void prepare(int dir_fd)
     {
         timespec now{};
         ::clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
-        if (m_valid && dev == m_dev && now.tv_sec <= m_taken + 1)
+        struct statx mount {};
+        const bool known_mount = ::statx(dir_fd, "", AT_EMPTY_PATH, STATX_MNT_ID, &mount) == 0 &&
+                                 (mount.stx_mask & STATX_MNT_ID);
+        if (m_valid && known_mount && mount.stx_mnt_id == m_mount && now.tv_sec <= m_taken + 1)
             return;
-        m_valid = true;
-        m_dev = dev;
+        m_valid = known_mount;
+        m_mount = mount.stx_mnt_id;
         m_taken = now.tv_sec;
         m_euid = ::geteuid();
         m_egid = ::getegid();
@@ -212,7 +217,7 @@ private:
     }
 
     bool m_valid = false;
-    dev_t m_dev = 0;
+    std::uint64_t m_mount = 0;
     time_t m_taken = 0;
     uid_t m_euid = 0;
     gid_t m_egid = 0;
@@ -423,7 +428,7 @@ std::optional<Listing> list_matching(const SearchSpec& spec, const KnownHost* kn
         e.regular = read.regular[i];
         if (expect == Expect::kAll || !e.regular) {
             if (!prepared) {
-                check.prepare(fd, own.st_dev);
+                check.prepare(fd);
                 prepared = true;
             }
             platform::HostEntry found;
