@@ -234,5 +234,41 @@ TEST_F(GridKeysTest, EscAsksTheSaveQuestionThenEnds)
     EXPECT_EQ(read_file(work() / "zuvi.dat"), "README       memo\r\n");
 }
 
+// zuvi.dat is a directory, so the save fails: the program does not end, and the window
+// does not close, until the user answers No.
+TEST_F(GridKeysTest, AFailedSaveKeepsTheProgramRunning)
+{
+    start_in_work();
+    fs::create_directories(work() / "zuvi.dat");
+    m_ui.on_modal("Form2", [](ui::Form& f) {
+        auto& d = static_cast<Form2&>(f);
+        d.Text1.set_text("keep me");
+        d.Command1.user_click();
+    });
+    go(2, 2);
+    grid().user_keystroke(ui::keys::kReturn, 0, 13);
+    struct Case {
+        const char* name;
+        std::function<void()> end;
+    };
+    const Case cases[] = {
+        {"closing the window", [this] { main().request_close(); }},
+        {"the exit menu", [this] { main().mnFExit.user_choose(); }},
+        {"Esc", [this] { grid().user_keystroke(ui::keys::kEscape, 0, 27); }},
+    };
+    for (const Case& c : cases) {
+        m_ui.answer_message(ui::kIdYes);
+        m_ui.answer_message(ui::kIdOk);
+        c.end();
+        EXPECT_EQ(m_program_ends, 0) << c.name;
+        EXPECT_TRUE(main().loaded()) << c.name;
+        EXPECT_EQ(cell(2, 2), "keep me") << c.name;
+        EXPECT_EQ(comment_tables().CommentsChanged, 1) << c.name;
+    }
+    m_ui.answer_message(ui::kIdNo);
+    main().request_close();
+    EXPECT_EQ(m_program_ends, 1);
+}
+
 }  // namespace
 }  // namespace zuv::testing

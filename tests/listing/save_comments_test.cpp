@@ -1,7 +1,6 @@
 // The save question and its ways of writing the CP932 comment file: a complete listing, a
 // partial one (written, listed completely, written again), the shared file of a network
 // drive, No, and a write that fails and keeps the edits.
-#include "app/shutdown.h"
 #include "comment_edit_fixture.h"
 #include "forms/form4.h"
 #include "listing/change_drive.h"
@@ -96,8 +95,6 @@ TEST_F(SaveCommentsTest, NoWritesNothingAndTheCommandGoesOn)
 // zuvi.dat is a directory, so the file cannot be replaced.
 TEST_F(SaveCommentsTest, AFailedWriteKeepsTheEditsAndStopsTheCommand)
 {
-    int ends = 0;
-    set_program_end([&] { ++ends; });
     const fs::path docs = drive_root('C') / "DOCS";
     write_file(docs / "A.TXT", "a");
     fs::create_directories(docs / "zuvi.dat");
@@ -111,9 +108,6 @@ TEST_F(SaveCommentsTest, AFailedWriteKeepsTheEditsAndStopsTheCommand)
     const Case cases[] = {
         {"ChangeDrive", [] { ChangeDrive("C:\\"); }},
         {"entering a directory", [] { (void)EnterDirectory(".."); }},
-        {"closing the window", [this] { main().request_close(); }},
-        {"the exit menu", [] { (void)run_exit(); }},
-        {"the quick exit", [] { (void)run_quick_exit(); }},
     };
     for (const Case& c : cases) {
         m_ui.clear_log();
@@ -127,14 +121,11 @@ TEST_F(SaveCommentsTest, AFailedWriteKeepsTheEditsAndStopsTheCommand)
         EXPECT_EQ(comment_tables().CommentsChanged, 1) << c.name;
         EXPECT_EQ(cell(0, 2), "keep me") << c.name;
         EXPECT_EQ(platform::dos().current_directory(), "C:\\DOCS") << c.name;
-        EXPECT_TRUE(main().loaded()) << c.name;
-        EXPECT_EQ(ends, 0) << c.name;
     }
     // No drops the edits and the command goes on.
     m_ui.answer_message(ui::kIdNo);
     ChangeDrive("C:\\");
     EXPECT_EQ(platform::dos().current_directory(), "C:\\");
-    set_program_end(nullptr);
 }
 
 }  // namespace
