@@ -127,5 +127,25 @@ TEST_F(ToolbarCommandsTest, DropsOnIconsAndTheTrash)
     }
 }
 
+TEST_F(ToolbarCommandsTest, TheEleventhSlotShowsItsIconAndLetterLikeTheOthers)
+{
+    std::vector<DriveSpec> drives;
+    for (char letter = 'C'; letter <= 'N'; ++letter)
+        drives.push_back({letter, platform::kDriveFixed, ""});
+    map_drives(drives);   // and Z: for the program directory: 13 drives
+    start_main(drive_root('C'));
+    EXPECT_TRUE(main().slot_icon(10, 'A').visible());
+    EXPECT_EQ(main().slot_label(10).caption(), "m");
+    EXPECT_EQ(main().slot_label(10).font(), main().slot_label(9).font());
+    EXPECT_EQ(main().slot_label(10).width(), main().slot_label(9).width());
+    main().slot_icon(10, 'A').fire_click();
+    EXPECT_EQ(here(), "M:\\");
+    EXPECT_TRUE(main().slot_icon(10, 'C').visible());
+    // A drop on the letter of slot 9 copies there: not built yet, so it refuses.
+    m_services.log().clear();
+    main().slot_label(9).fire_drag_drop(grid(), 0, 0);
+    EXPECT_EQ(beeps(), 1);
+}
+
 }  // namespace
 }  // namespace zuv::testing
