@@ -1,6 +1,7 @@
 // Resetting the state of every owner at once.
 #include "fresh_state.h"
 
+#include "comments/comment_dialog_state.h"
 #include "comments/comment_tables.h"
 #include "core/program_identity.h"
 #include "listing/listing_state.h"
@@ -15,6 +16,7 @@ void reset_all_state()
     reset_settings();
     reset_listing();
     reset_comment_tables();
+    reset_comment_dialog_state();
     reset_drive_slots();
 }
 
