@@ -2,8 +2,10 @@
 #include <algorithm>
 
 #include "app_fixture.h"
+#include "comments/comment_file.h"
 #include "launch/form4.h"
 #include "listing/list_directory.h"
+#include "platform/text_codec.h"
 
 namespace zuv::testing {
 namespace {
@@ -161,6 +163,35 @@ TEST_F(ListDirectoryTest, CommentIsReadUpTo80Bytes)
     write_file(work / "zuvi.dat", "A        TXT " + std::string(100, 'c') + "\r\n");
     start_main(work);
     EXPECT_EQ(cell(0, 2), std::string(80, 'c'));
+}
+
+TEST(CommentLine, LeadByteAtTheEndOfTheKeyOrTheText)
+{
+    struct Case {
+        std::string line;   // CP932 bytes
+        const char* key;
+        const char* text;
+    } cases[] = {
+        {"ABCDEFGHIJKL\x81", "ABCDEFGHIJKL", ""},
+        {"A        TXT ok\x82", "A        TXT", "ok\uF782"},
+        {"A        TXT", "A        TXT", ""},
+    };
+    for (const auto& c : cases) {
+        const std::string line = platform::cp932_to_utf8(c.line);
+        EXPECT_EQ(comment_line_key(line), c.key) << c.line;
+        EXPECT_EQ(comment_line_text(line), c.text) << c.line;
+    }
+}
+
+TEST_F(ListDirectoryTest, CommentLineOf13BytesEndingInALeadByteIsListed)
+{
+    settings("False");
+    const fs::path work = drive_root('C') / "w";
+    write_file(work / "a.txt", "");
+    write_file(work / "zuvi.dat", "ABCDEFGHIJKL\x81\r\nA        TXT fine\r\n");
+    start_main(work);
+    EXPECT_EQ(state().NumCmts, 2);
+    EXPECT_EQ(cell(0, 2), "fine");
 }
 
 TEST_F(ListDirectoryTest, NetworkDriveWithoutOwnFileUsesTheSharedFile)
