@@ -16,6 +16,7 @@
 #include "platform/services.h"
 #include "settings/settings_file.h"
 #include "ui/dialogs.h"
+#include "ui/handler_guard.h"
 #include "voice/voice.h"
 
 namespace zuv {
@@ -24,6 +25,11 @@ const char* window_title() { return "ZUV 0.60"; }
 
 void run_startup(Form1& f)
 {
+    // A handler that fails is reported with the error clip, and the program goes on.
+    ui::set_handler_failure_reporter([](const ui::HandlerFailure& failure) {
+        play_clip_or_beep("hendes_f.wav");
+        ui::show_handler_failure(failure);
+    });
     auto& s = state();
     s.DriveType.assign(31, 0);
     s.AppVersion = kAppVersion;
