@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "ui/dialogs.h"
+#include "ui/ui_backend.h"
 
 namespace zuv::ui {
 namespace {
@@ -49,6 +50,10 @@ void set_handler_failure_reporter(std::function<void(const HandlerFailure&)> r) 
 
 void show_handler_failure(const HandlerFailure& failure)
 {
+    if (!installed_backend()) {
+        std::fprintf(stderr, "zuv: %s failed: %s\n", failure.handler.c_str(), failure.error.c_str());
+        return;
+    }
     msg_box("エラーが発生しました！\n" + failure.handler + ": " + failure.error, kMbExclamation, "ZUV");
 }
 

@@ -25,7 +25,8 @@ struct HandlerFailure {
 // What the program does with a failure; nullptr restores the default (the message box).
 // The program installs one that plays its error clip before the box.
 void set_handler_failure_reporter(std::function<void(const HandlerFailure&)> reporter);
-// The message box of a failure: "エラーが発生しました！", the handler and the error text.
+// The message box of a failure: "エラーが発生しました！", the handler and the error text
+// (on standard error while no UI backend is installed).
 void show_handler_failure(const HandlerFailure& failure);
 
 namespace detail {
