@@ -7,20 +7,55 @@
 
 namespace zuv::lha {
 
+namespace {
+
+bool starts_with_drive(const std::string& part) {
+    return part.size() >= 2 && part[1] == ':' &&
+           ((part[0] >= 'A' && part[0] <= 'Z') || (part[0] >= 'a' && part[0] <= 'z'));
+}
+
+void rebuild_display(MemberPath& path) {
+    path.display.clear();
+    for (const auto& part : path.parts) {
+        if (!path.display.empty())
+            path.display += '\\';
+        path.display += part;
+    }
+}
+
+}  // namespace
+
+bool strip_leading_root(MemberPath& path) {
+    bool stripped = path.absolute;
+    path.absolute = false;
+    // "C:\DIR\NAME" comes as the components "C:", "DIR", "NAME"; "C:NAME" as "C:NAME".
+    if (!stripped && !path.parts.empty() && starts_with_drive(path.parts.front())) {
+        std::string rest = path.parts.front().substr(2);
+        if (rest.empty())
+            path.parts.erase(path.parts.begin());
+        else
+            path.parts.front() = rest;
+        stripped = true;
+    }
+    if (stripped)
+        rebuild_display(path);
+    return stripped;
+}
+
 std::string unsafe_path_reason(const MemberPath& path) {
     if (path.absolute)
         return "absolute path";
     if (path.parts.empty())
         return "empty name";
-    const std::string& first = path.parts.front();
-    if (first.size() >= 2 && first[1] == ':' &&
-        ((first[0] >= 'A' && first[0] <= 'Z') || (first[0] >= 'a' && first[0] <= 'z')))
+    if (starts_with_drive(path.parts.front()))
         return "path with a drive letter";
     for (const auto& part : path.parts) {
         if (part == "..")
             return "path with \"..\"";
         if (part.find('\0') != std::string::npos)
             return "name holds a NUL byte";
+        if (part.find('/') != std::string::npos)
+            return "name holds a \"/\"";
     }
     return {};
 }
