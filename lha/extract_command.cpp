@@ -108,7 +108,7 @@ private:
         }
         int write_error = 0;
         off_t written = 0;
-        DecodeStatus status = decode_member(m_archive, h, unwrap_macbinary(h, [&](const std::uint8_t* d, std::size_t n) {
+        auto to_file = [&](const std::uint8_t* d, std::size_t n) {
             if (!write_all(fd.get(), d, n)) {
                 write_error = errno;
                 return false;
@@ -117,7 +117,8 @@ private:
             sync_file_range(fd.get(), written, static_cast<off_t>(n), SYNC_FILE_RANGE_WRITE);
             written += static_cast<off_t>(n);
             return true;
-        }));
+        };
+        DecodeStatus status = decode_member(m_archive, h, unwrap_macbinary(h, to_file));
         std::string problem;
         if (status != DecodeStatus::ok) {
             problem = decode_status_text(status);

@@ -119,13 +119,12 @@ std::string walk_extensions(const std::vector<std::uint8_t>& bytes, std::size_t 
     return {};
 }
 
-// The CRC of the first `size` header bytes, taken with the CRC field itself as 0.
-bool header_crc_matches(std::vector<std::uint8_t> bytes, std::size_t size, const ExtState& st) {
-    if (st.crc_pos + 2 > size)
-        return false;
+// The CRC of the whole header (the OS-9/68k layout's 2 bytes too), taken with the CRC
+// field itself as 0.
+bool header_crc_matches(std::vector<std::uint8_t> bytes, const ExtState& st) {
     bytes[st.crc_pos] = 0;
     bytes[st.crc_pos + 1] = 0;
-    return crc16_update(0, bytes.data(), size) == st.crc;
+    return crc16_update(0, bytes.data(), bytes.size()) == st.crc;
 }
 
 void take_common_fields(const std::uint8_t* b, MemberHeader& h) {
@@ -269,10 +268,7 @@ HeaderRead read_level23(const ArchiveFile& archive, std::uint64_t offset, std::u
     }
     if (!problem.empty())
         return bad(HeaderStatus::damaged, problem);
-    // The OS-9/68k header's CRC is taken over the whole header or over the part its size
-    // field covers.
-    if (st.has_crc && !header_crc_matches(b, b.size(), st) &&
-        !(b.size() == total + 2 && header_crc_matches(b, static_cast<std::size_t>(total), st)))
+    if (st.has_crc && !header_crc_matches(b, st))
         return bad(HeaderStatus::damaged, "header CRC wrong");
     return r;
 }

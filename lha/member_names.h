@@ -4,8 +4,8 @@
 // 65001 UTF-8), else as UTF-8 for archives made on UNIX ('U') whose names are valid UTF-8,
 // else as CP932. Directory names end each component with 0xFF; "\" and "/" separate
 // components too, but a CP932 lead byte always takes its trail byte, so that a trail byte
-// 0x5C never splits a name. Writing: CP932 with code page 932 when CP932 holds every component exactly, UTF-8
-// with code page 65001 otherwise, so that no name is ever changed.
+// 0x5C never splits a name. Writing: CP932 with code page 932 when CP932 holds every
+// component exactly, UTF-8 with code page 65001 otherwise, so that no name is ever changed.
 #pragma once
 
 #include <cstdint>

@@ -99,7 +99,8 @@ TEST_F(LhaTest, SecondFileOfAMemberNameIsNamedAndLeftOut) {
     LhaRun r = lha("a ARC " + dir + "\\A.TXT C:\\" + dir + "\\A.TXT");
     fs::remove_all(drive_c() / dir);
     EXPECT_EQ(r.result, 1) << r.report;
-    EXPECT_NE(r.report.find("skipped C:\\" + dir + "\\A.TXT: another file is stored under that name"),
+    EXPECT_NE(r.report.find("skipped C:\\" + dir +
+                            "\\A.TXT: another file is stored under that name"),
               std::string::npos)
         << r.report;
     EXPECT_EQ(paths_of(m_dir / "ARC.LZH"), Paths{dir + "\\A.TXT"});

@@ -1,7 +1,8 @@
 // Archives as other LHA tools write them, crafted byte by byte: member paths with a leading
 // separator or drive, the level-2 headers of LHa for OS-9/68k, Amiga and MorphOS file
 // comments in level-0 and level-1 name fields, MacBinary-wrapped data from classic Mac OS,
-// and -lz5- members far larger than the 64 KB the compressed data is read in.
+// and -lz5- members far larger than the 64 KB the compressed data is read in. Where lhasa
+// reads the same layout, it must give the same files.
 #include <algorithm>
 #include <array>
 #include <unordered_map>
@@ -87,27 +88,33 @@ std::size_t count_of(const std::string& text, const std::string& piece) {
 }
 
 TEST_F(Foreign, LeadingSeparatorsAndDrivesAreRemovedOnceSaidPerArchive) {
+    // lhasa keeps a drive as a directory "c:", and takes "/" in a level-2 name as "_".
     struct Case {
         std::string member;
         std::string on_disk;
+        bool peer_agrees;
     } cases[] = {
-        {level0_member("\\subdir\\subdir2\\hello.txt", "1"), "subdir/subdir2/hello.txt"},
-        {level0_member("/Untitled/subdir/hello.txt", "2"), "Untitled/subdir/hello.txt"},
-        {level0_member("/tmp/absolute_path.txt", "3"), "tmp/absolute_path.txt"},
-        {level0_member("\\\\\\DOUBLE.TXT", "4"), "DOUBLE.TXT"},
-        {level0_member("C:\\DRIVE.TXT", "5"), "DRIVE.TXT"},
-        {level0_member("c:/lower/DRIVE.TXT", "6"), "lower/DRIVE.TXT"},
-        {level0_member("C:RELATIVE.TXT", "7"), "RELATIVE.TXT"},
+        {level0_member("\\subdir\\subdir2\\hello.txt", "1"), "subdir/subdir2/hello.txt", true},
+        {level0_member("/Untitled/subdir/hello.txt", "2"), "Untitled/subdir/hello.txt", true},
+        {level0_member("/tmp/absolute_path.txt", "3"), "tmp/absolute_path.txt", true},
+        {level0_member("\\\\\\double.txt", "4"), "double.txt", true},
+        {level0_member("C:\\DRIVE.TXT", "5"), "DRIVE.TXT", false},
+        {level0_member("c:/lower/DRIVE.TXT", "6"), "lower/DRIVE.TXT", false},
+        {level0_member("C:RELATIVE.TXT", "7"), "RELATIVE.TXT", false},
         {level2_member({.raw_dir = "\xFFrooted\xFF", .raw_name = "L2.TXT", .data = "8"}),
-         "rooted/L2.TXT"},
-        {level2_member({.raw_name = "/L2NAME.TXT", .data = "9"}), "L2NAME.TXT"},
+         "rooted/L2.TXT", true},
+        {level2_member({.raw_name = "/L2NAME.TXT", .data = "9"}), "L2NAME.TXT", false},
     };
-    std::string archive;
-    Tree expected;
+    std::string archive, peer_archive;
+    Tree expected, peer_expected;
     for (const auto& c : cases) {
         archive += c.member;
         std::string data = c.member.substr(c.member.size() - 1);
         expected.emplace_back(c.on_disk, data);
+        if (c.peer_agrees) {
+            peer_archive += c.member;
+            peer_expected.emplace_back(c.on_disk, data);
+        }
     }
     archive += level0_member("PLAIN.TXT", "p") + kEnd;
     expected.emplace_back("PLAIN.TXT", "p");
@@ -120,6 +127,16 @@ TEST_F(Foreign, LeadingSeparatorsAndDrivesAreRemovedOnceSaidPerArchive) {
     EXPECT_EQ(count_of(r.report, "leading separators and drive letters removed"), 1u) << r.report;
     EXPECT_NE(r.report.find("extracted subdir\\subdir2\\hello.txt"), std::string::npos)
         << r.report;
+
+    // Where the peer strips too, it gives the same files.
+    std::sort(peer_expected.begin(), peer_expected.end());
+    fs::remove_all(m_dir / "OUT");
+    r = extract(peer_archive + kEnd);
+    EXPECT_EQ(tree_of(m_dir / "OUT"), peer_expected) << r.report;
+    fs::create_directories(m_dir / "PEER");
+    std::string out;
+    ASSERT_EQ(run_in(m_dir / "PEER", "lhasa xq ../IN.LZH", &out), 0) << out;
+    EXPECT_EQ(tree_of(m_dir / "PEER"), peer_expected);
 
     // An archive of plain paths says nothing of it.
     r = extract(level0_member("PLAIN.TXT", "p") + kEnd);
@@ -156,7 +173,7 @@ TEST_F(Foreign, Os9HeadersTwoBytesShortAreReadOnlyForOs9) {
         bool read;
     } cases[] = {
         {"OS-9, CRC over the whole header", 'K', 0, true},
-        {"OS-9, CRC over the counted part", 'K', 1, true},
+        {"OS-9, CRC over the counted part only", 'K', 1, false},
         {"OS-9, CRC wrong", 'K', 2, false},
         {"UNIX", 'U', 0, false},
         {"MS-DOS", 'M', 0, false},
@@ -164,12 +181,12 @@ TEST_F(Foreign, Os9HeadersTwoBytesShortAreReadOnlyForOs9) {
     for (const auto& c : cases) {
         fs::remove_all(m_dir / "OUT");
         std::string archive = os9_member("os9file.txt", "made on OS-9/68k", c.os_id, c.crc_span) +
-                              level0_member("AFTER.TXT", "after") + kEnd;
+                              level0_member("after.txt", "after") + kEnd;
         LhaRun r = extract(archive);
         if (c.read) {
             EXPECT_EQ(r.result, 0) << c.what << "\n" << r.report;
             EXPECT_EQ(tree_of(m_dir / "OUT"),
-                      (Tree{{"AFTER.TXT", "after"}, {"os9file.txt", "made on OS-9/68k"}}))
+                      (Tree{{"after.txt", "after"}, {"os9file.txt", "made on OS-9/68k"}}))
                 << c.what;
         } else {
             EXPECT_EQ(r.result, 2) << c.what << "\n" << r.report;
@@ -177,10 +194,17 @@ TEST_F(Foreign, Os9HeadersTwoBytesShortAreReadOnlyForOs9) {
                                                                               << r.report;
             EXPECT_TRUE(tree_of(m_dir / "OUT").empty()) << c.what;
         }
+        // The peer reads the same members.
+        fs::remove_all(m_dir / "PEER");
+        fs::create_directories(m_dir / "PEER");
+        std::string out;
+        run_in(m_dir / "PEER", "lhasa xq ../IN.LZH", &out);
+        EXPECT_EQ(tree_of(m_dir / "PEER"), tree_of(m_dir / "OUT")) << c.what << "\n" << out;
     }
     // A well-formed level-2 header of OS-9 stays as it is.
     fs::remove_all(m_dir / "OUT");
-    LhaRun r = extract(level2_member({.raw_name = "FINE.TXT", .data = "fine", .os_id = 'K'}) + kEnd);
+    LhaRun r =
+        extract(level2_member({.raw_name = "FINE.TXT", .data = "fine", .os_id = 'K'}) + kEnd);
     EXPECT_EQ(r.result, 0) << r.report;
     EXPECT_EQ(tree_of(m_dir / "OUT"), (Tree{{"FINE.TXT", "fine"}}));
 }
@@ -201,6 +225,11 @@ TEST_F(Foreign, AmigaCommentsAfterANulAreShownAndNotPartOfTheName) {
         EXPECT_EQ(r.result, 0) << r.report;
         EXPECT_EQ(tree_of(m_dir / "OUT"),
                   (Tree{{"metadata.txt", "file with a comment"}, {"plain.txt", "no comment"}}));
+        fs::remove_all(m_dir / "PEER");
+        fs::create_directories(m_dir / "PEER");
+        std::string out;
+        ASSERT_EQ(run_in(m_dir / "PEER", "lhasa xq ../IN.LZH", &out), 0) << out;
+        EXPECT_EQ(tree_of(m_dir / "PEER"), tree_of(m_dir / "OUT")) << out;
 
         r = lha("l IN.LZH");
         EXPECT_EQ(r.result, 0) << r.report;
@@ -216,21 +245,24 @@ TEST_F(Foreign, AmigaCommentsAfterANulAreShownAndNotPartOfTheName) {
     }
 }
 
-// A MacBinary header for a data fork and a resource fork of the given lengths.
-std::string macbinary_header(std::uint32_t data, std::uint32_t resource) {
+// The member time of level01_member (2024-01-01 12:00:00 local) as classic Mac OS counts
+// it: seconds since 1904-01-01, local time.
+constexpr std::uint32_t kMacTime = 3786955200u;
+
+// A MacBinary header as MacLHA writes it, for a data fork of `data` bytes.
+std::string macbinary_header(std::uint32_t data, const std::string& name = "Read Me") {
     std::string h(128, '\0');
-    const std::string name = "Read Me";
     h[1] = static_cast<char>(name.size());
     h.replace(2, name.size(), name);
     h.replace(65, 8, "TEXTttxt");
+    h[73] = '\x01';   // Finder flags
     auto be32 = [&](std::size_t at, std::uint32_t v) {
         for (int i = 0; i < 4; ++i)
             h[at + i] = static_cast<char>((v >> (24 - 8 * i)) & 0xFF);
     };
     be32(83, data);
-    be32(87, resource);
-    h[122] = '\x81';
-    h[123] = '\x81';
+    be32(91, kMacTime);
+    be32(95, kMacTime);
     return h;
 }
 
@@ -241,45 +273,59 @@ std::string pad128(std::string s) {
 
 TEST_F(Foreign, MacBinaryIsStrippedOnlyWhenEveryCheckHolds) {
     const std::string fork = text_bytes(300, 51);
-    const std::string resource = random_bytes(200, 52);
-    const std::string header = macbinary_header(300, 200);
-    auto changed = [&](std::size_t at, char value) {
+    const std::string header = macbinary_header(300);
+    auto changed = [&](std::size_t at, std::string bytes) {
         std::string h = header;
-        h[at] = value;
+        h.replace(at, bytes.size(), bytes);
         return h;
+    };
+    auto be32 = [](std::uint32_t v) {
+        return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16),
+                           static_cast<char>(v >> 8), static_cast<char>(v)};
     };
     struct Case {
         const char* what;
         std::string data;
-        char os_id;
-        bool stripped;
+        std::optional<std::string> fork;   // what comes out; none: the data as it is
+        char os_id = 'm';
     } cases[] = {
-        {"both forks padded", header + pad128(fork) + pad128(resource), 'm', true},
-        {"last fork unpadded", header + pad128(fork) + resource, 'm', true},
-        {"data fork only", macbinary_header(300, 0) + fork, 'm', true},
-        {"data fork only, padded", macbinary_header(300, 0) + pad128(fork), 'm', true},
-        {"MacBinary I", changed(122, 0).replace(123, 1, 1, '\0') + pad128(fork) + resource, 'm',
-         true},
-        {"not made on a Mac", header + pad128(fork) + pad128(resource), 'U', false},
-        {"old version byte set", changed(0, 1) + pad128(fork) + pad128(resource), 'm', false},
-        {"zero byte 74 set", changed(74, 1) + pad128(fork) + pad128(resource), 'm', false},
-        {"zero byte 82 set", changed(82, 1) + pad128(fork) + pad128(resource), 'm', false},
-        {"empty name", changed(1, 0) + pad128(fork) + pad128(resource), 'm', false},
-        {"name too long", changed(1, 64) + pad128(fork) + pad128(resource), 'm', false},
-        {"later version needed", changed(123, '\x82') + pad128(fork) + pad128(resource), 'm',
-         false},
-        {"forks shorter than the data", header + pad128(fork) + pad128(resource) + "x", 'm',
-         false},
-        {"forks longer than the data", header + pad128(fork) + resource.substr(1), 'm', false},
-        {"shorter than a header", header.substr(0, 100), 'm', false},
+        {"a padded data fork", header + pad128(fork), fork},
+        {"a data fork of whole blocks", macbinary_header(256) + fork.substr(0, 256),
+         fork.substr(0, 256)},
+        {"an empty data fork", macbinary_header(0), ""},
+        {"a modification date 9 hours off", changed(95, be32(kMacTime - 9 * 3600)) + pad128(fork),
+         fork},
+        {"not made on a Mac", header + pad128(fork), {}, 'U'},
+        {"old version byte set", changed(0, "\x01") + pad128(fork), {}},
+        {"zero byte 74 set", changed(74, "\x01") + pad128(fork), {}},
+        {"zero byte 82 set", changed(82, "\x01") + pad128(fork), {}},
+        {"empty name", changed(1, std::string(1, '\0')) + pad128(fork), {}},
+        {"name too long", changed(1, "\x40") + pad128(fork), {}},
+        {"another name", changed(2, "Rxad Me") + pad128(fork), {}},
+        {"bytes after the name", changed(30, "x") + pad128(fork), {}},
+        {"a resource fork", changed(87, be32(200)) + pad128(fork) + pad128(fork.substr(0, 200)),
+         {}},
+        {"a data fork not padded", header + fork, {}},
+        {"a block more than the fork", header + pad128(fork) + std::string(128, '\0'), {}},
+        {"a Get Info comment", changed(99, "\x01") + pad128(fork), {}},
+        {"MacBinary II fields", changed(122, "\x81\x81") + pad128(fork), {}},
+        {"a modification date a day off", changed(95, be32(kMacTime + 86400)) + pad128(fork), {}},
+        {"shorter than a header", header.substr(0, 100), {}},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string expected = c.fork ? *c.fork : c.data;
         fs::remove_all(m_dir / "OUT");
         LhaRun r = extract(level01_member(1, c.os_id, "Read Me", c.data) + kEnd);
-        EXPECT_EQ(r.result, 0) << c.what << "\n" << r.report;
-        EXPECT_EQ(tree_of(m_dir / "OUT"), (Tree{{"Read Me", c.stripped ? fork : c.data}}))
-            << c.what;
-        EXPECT_EQ(lha("t IN.LZH").result, 0) << c.what;
+        EXPECT_EQ(r.result, 0) << r.report;
+        EXPECT_EQ(tree_of(m_dir / "OUT"), (Tree{{"Read Me", expected}}));
+        EXPECT_EQ(lha("t IN.LZH").result, 0);
+        // The peer gives the same bytes.
+        fs::remove_all(m_dir / "PEER");
+        fs::create_directories(m_dir / "PEER");
+        std::string out;
+        ASSERT_EQ(run_in(m_dir / "PEER", "lhasa xq ../IN.LZH", &out), 0) << out;
+        EXPECT_EQ(tree_of(m_dir / "PEER"), (Tree{{"Read Me", expected}}));
     }
 }
 

@@ -44,7 +44,8 @@ TEST_F(Names, TrailByte5CNeverSplitsAName) {
             {"level 0", level0_member(c.raw, "0"), on_disk},
             {"level 0 in a directory", level0_member("DIR\\" + c.raw, "1"), "DIR/" + on_disk},
             {"level 2", level2_member({.raw_name = c.raw, .data = "2"}), on_disk},
-            {"level 2 directory", level2_member({.raw_dir = c.raw + "\xFF", .raw_name = "IN", .data = "3"}),
+            {"level 2 directory",
+             level2_member({.raw_dir = c.raw + "\xFF", .raw_name = "IN", .data = "3"}),
              on_disk + "/IN"},
         };
         for (const auto& f : forms) {
