@@ -1,9 +1,10 @@
 // "a ARCHIVE FILE...": creates an archive or adds to it. The new archive is written to a
-// temporary file beside the old one: members of the same name are replaced in place, the
-// others copied byte for byte, new files appended; it is renamed over the old archive only
-// when everything succeeded, so any failure leaves the old archive as it was. An archive
-// named through a symbolic link is replaced where the link points; the link stays. A file
-// that is not an archive, or an archive with damage anywhere, is never rewritten.
+// temporary file beside the old one: members of exactly the same name are replaced in
+// place, the others copied byte for byte, new files appended; it is renamed over the old
+// archive only when everything succeeded, so any failure leaves the old archive as it was.
+// An archive named through a symbolic link is replaced where the link points; the link
+// stays. A file that is not an archive, or an archive with damage anywhere, is never
+// rewritten.
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
