@@ -246,13 +246,14 @@ HeaderRead read_level23(const ArchiveFile& archive, std::uint64_t offset, std::u
     h.header_size = total;
     std::uint64_t next = level == 2 ? le16(b.data() + 24) : le32(b.data() + 28);
     const int width = level == 2 ? 2 : 4;
+    const MemberHeader fixed_fields = h;
     ExtState st;
     std::size_t end = 0;
     std::string problem = walk_extensions(b, fixed, next, width, h, st, end);
     if (!problem.empty() && level == 2 && h.os_id == 'K' && total + 2 <= avail) {
         // LHa for OS-9/68k: the extended headers end 2 bytes after the size the header
         // gives. Taken only when the chain then ends exactly there.
-        MemberHeader k = h;
+        MemberHeader k = fixed_fields;
         ExtState kst;
         std::vector<std::uint8_t> longer(b.size() + 2);
         if (!archive.read_at(offset, longer.data(), longer.size()))
