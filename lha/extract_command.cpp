@@ -1,8 +1,10 @@
 // "x ARCHIVE [DEST\]": extracts every member under DEST. Members are written to a temporary
 // name and renamed into place once their length and CRC are right, so a damaged member
-// leaves no file. Unsafe paths are refused, symbolic-link members skipped, set-uid, set-gid
-// and sticky bits and ownership never applied, and an existing file is replaced only by a
-// newer member.
+// leaves no file. A leading drive and leading separators are removed from member paths
+// (said once in the report), paths with ".." refused, symbolic-link members skipped,
+// set-uid, set-gid and sticky bits and ownership never applied, and an existing file is
+// replaced only by a newer member. MacBinary-wrapped data of classic Mac OS members is
+// given as its data fork.
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
@@ -12,6 +14,7 @@
 #include "lha/archive_walk.h"
 #include "lha/commands.h"
 #include "lha/dest_tree.h"
+#include "lha/macbinary.h"
 #include "lha/member_names.h"
 #include "lha/member_reader.h"
 #include "platform/dos_fs.h"
@@ -33,6 +36,11 @@ public:
     void extract(const MemberHeader& h) {
         MemberPath path = decode_member_path(h);
         std::string shown = (path.absolute ? "\\" : "") + path.display;
+        if (strip_leading_root(path)) {
+            m_roots_stripped = true;
+            if (!path.parts.empty())
+                shown = path.display;
+        }
         if (h.is_symlink()) {
             skip(shown + ": symbolic link, not extracted");
             return;
@@ -74,6 +82,9 @@ public:
     }
 
     void summary(const std::string& archive_name) {
+        if (m_roots_stripped)
+            m_report.note(archive_name +
+                          ": leading separators and drive letters removed from member paths");
         m_report.note(archive_name + ": " + std::to_string(m_counts.extracted) + " extracted, " +
                       std::to_string(m_counts.skipped) + " skipped, " +
                       std::to_string(m_counts.failed) + " failed");
@@ -99,7 +110,7 @@ private:
         }
         int write_error = 0;
         off_t written = 0;
-        DecodeStatus status = decode_member(m_archive, h, [&](const std::uint8_t* d, std::size_t n) {
+        auto to_file = [&](const std::uint8_t* d, std::size_t n) {
             if (!write_all(fd.get(), d, n)) {
                 write_error = errno;
                 return false;
@@ -108,7 +119,8 @@ private:
             sync_file_range(fd.get(), written, static_cast<off_t>(n), SYNC_FILE_RANGE_WRITE);
             written += static_cast<off_t>(n);
             return true;
-        });
+        };
+        DecodeStatus status = decode_member(m_archive, h, unwrap_macbinary(h, to_file));
         std::string problem;
         if (status != DecodeStatus::ok) {
             problem = decode_status_text(status);
@@ -137,6 +149,7 @@ private:
     Report& m_report;
     mode_t m_umask;
     Counts m_counts;
+    bool m_roots_stripped = false;
 };
 
 // The host directory of a DEST argument ("OUT\", "C:\", "D:"), or of the current directory.

@@ -22,26 +22,34 @@ struct CompressedSource {
     bool failed = false;
 };
 
+// Fills the whole request unless the member's data ends: the -lz5- decoder reads a match as
+// one request of two bytes and takes a shorter answer for the end of the data, so a request
+// may not stop at the end of the buffer.
 size_t read_compressed(void* buf, size_t buf_len, void* user_data) {
     auto* src = static_cast<CompressedSource*>(user_data);
-    if (src->at == src->filled) {
-        std::size_t n =
-            static_cast<std::size_t>(std::min<std::uint64_t>(src->buffer.size(), src->remaining));
-        if (n == 0)
-            return 0;
-        if (!src->archive->read_at(src->offset, src->buffer.data(), n)) {
-            src->failed = true;
-            return 0;
+    auto* out = static_cast<std::uint8_t*>(buf);
+    std::size_t done = 0;
+    while (done < buf_len) {
+        if (src->at == src->filled) {
+            std::size_t n = static_cast<std::size_t>(
+                std::min<std::uint64_t>(src->buffer.size(), src->remaining));
+            if (n == 0)
+                break;
+            if (!src->archive->read_at(src->offset, src->buffer.data(), n)) {
+                src->failed = true;
+                break;
+            }
+            src->offset += n;
+            src->remaining -= n;
+            src->at = 0;
+            src->filled = n;
         }
-        src->offset += n;
-        src->remaining -= n;
-        src->at = 0;
-        src->filled = n;
+        std::size_t n = std::min(buf_len - done, src->filled - src->at);
+        std::memcpy(out + done, src->buffer.data() + src->at, n);
+        src->at += n;
+        done += n;
     }
-    std::size_t n = std::min(buf_len, src->filled - src->at);
-    std::memcpy(buf, src->buffer.data() + src->at, n);
-    src->at += n;
-    return n;
+    return done;
 }
 
 struct DecoderDeleter {
