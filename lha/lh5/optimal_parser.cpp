@@ -15,7 +15,7 @@ namespace zuv::lha::lh5 {
 namespace {
 
 constexpr int kMaxMatchesPerPos = 32;
-constexpr int kTakeAtOnce = 200;  // a match this long is taken without weighing others
+constexpr int kTakeAtOnce = 16;  // a match this long is taken without weighing others
 constexpr double kUnit = 16.0;
 constexpr std::uint32_t kMinPrice = 16;
 constexpr std::uint32_t kMaxPrice = 16 * 18;

@@ -1,7 +1,8 @@
 // Turns a segment of input into tokens by the cheapest path: every position may emit a
 // literal or any length of its matches, priced in bits by a cost model. The first prices
 // come from a greedy parse of the same matches; each pass then prices by the tokens of the
-// pass before. A very long match is taken at once, which keeps runs and repeats fast.
+// pass before. A match of 16 bytes or more is taken at once and the positions it covers are
+// not searched, which keeps repetitive data fast.
 #pragma once
 
 #include "lha/lh5/block_coder.h"
