@@ -86,8 +86,21 @@ public:
         });
     }
 
-    void summary(const std::string& archive_name) {
+    // The walk's own lines (damage met between members) follow those of the members
+    // before it; then the counts.
+    void summary(const std::string& archive_name, const Report& walk) {
         m_work.finish();
+        const std::string& text = walk.text();
+        for (std::size_t at = 0, end; at < text.size(); at = end + 1) {
+            end = text.find('\n', at);
+            if (end == std::string::npos)
+                end = text.size();
+            const std::string line = text.substr(at, end - at);
+            if (walk.failed())
+                m_report.fail(line);
+            else
+                m_report.warn(line);
+        }
         m_report.note(archive_name + ": " + std::to_string(m_counts.extracted) + " extracted, " +
                       std::to_string(m_counts.skipped) + " skipped, " +
                       std::to_string(m_counts.failed) + " failed");
@@ -226,8 +239,9 @@ void run_extract(const std::vector<std::string>& args, Report& report) {
         return;
     }
     Extractor extractor(archive, dest, report);
-    walk_members(archive, args[0], report, [&](const MemberHeader& h) { extractor.extract(h); });
-    extractor.summary(args[0]);
+    Report walk;
+    walk_members(archive, args[0], walk, [&](const MemberHeader& h) { extractor.extract(h); });
+    extractor.summary(args[0], walk);
 }
 
 }  // namespace zuv::lha

@@ -85,6 +85,23 @@ TEST_F(ParallelExtract, AFailingMemberIsReportedInItsPlace) {
     EXPECT_EQ(tree_of(m_dir / "OUT").size(), 11u);
 }
 
+TEST_F(ParallelExtract, DamageAfterTheMembersIsReportedAfterThem) {
+    std::string archive;
+    std::vector<std::string> lines;
+    for (int i = 0; i < 10; ++i) {
+        const std::string name = "M" + std::to_string(10 + i) + ".TXT";
+        archive += level2_member({.raw_name = name, .data = text_bytes(300000, i)});
+        lines.push_back("extracted " + name);
+    }
+    const std::string last = level2_member({.raw_name = "CUT.TXT", .data = "x"});
+    put_archive(archive + last.substr(0, 10));
+    LhaRun r = lha("x IN.LZH OUT\\");
+    EXPECT_EQ(r.result, 2) << r.report;
+    lines.push_back("truncated");
+    lines.push_back("10 extracted, 0 skipped, 0 failed");
+    expect_in_order(r.report, lines);
+}
+
 struct Pair {
     std::string name;
     CraftedMember first, second;
