@@ -29,8 +29,9 @@ void SegmentCoder::code(Segment& segment)
     const int end = static_cast<int>(segment.bytes.size());
     m_finder.reset();
     m_finder.insert_until(buf, begin, end);
-    m_parser.parse(m_finder, buf, begin, end, kPasses, m_tokens);
-    if (!shrinks(end - begin)) {
+    const bool may_shrink =
+        m_parser.parse(m_finder, buf, begin, end, kPasses, 8 * static_cast<std::uint64_t>(end - begin), m_tokens);
+    if (!may_shrink || !shrinks(end - begin)) {
         // Random or packed data: refining would gain a few bytes at a high price, and the
         // archiver stores a member that does not shrink anyway.
         segment.tokens = m_tokens;
