@@ -92,11 +92,9 @@ void code_job(SegmentCoder& coder, Job& job)
 // Worker threads that code queued segments; each thread keeps its own coder.
 class WorkerPool {
 public:
-    explicit WorkerPool(unsigned threads)
-    {
-        for (unsigned i = 0; i < threads; ++i)
-            m_threads.emplace_back([this] { work(); });
-    }
+    // Up to `threads` workers, started one per job submitted, so that a short input does
+    // not pay for threads (and their coders' tables) it has no work for.
+    explicit WorkerPool(unsigned threads) : m_max(threads) {}
 
     ~WorkerPool()
     {
@@ -116,6 +114,8 @@ public:
             std::lock_guard lock(m_mutex);
             m_queue.push_back(job);
         }
+        if (m_threads.size() < m_max)
+            m_threads.emplace_back([this] { work(); });
         m_work.notify_one();
     }
 
@@ -153,6 +153,7 @@ private:
     std::condition_variable m_done;
     std::deque<Job*> m_queue;
     bool m_stopping = false;
+    const std::size_t m_max;
     std::vector<std::thread> m_threads;
 };
 
