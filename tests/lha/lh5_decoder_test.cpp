@@ -55,7 +55,8 @@ Bytes encode(const Bytes& input)
     lh5_encode(
         [&](std::uint8_t* buf, std::size_t size) -> long {
             const std::size_t n = std::min(size, input.size() - at);
-            std::memcpy(buf, input.data() + at, n);
+            if (n > 0)
+                std::memcpy(buf, input.data() + at, n);
             at += n;
             return static_cast<long>(n);
         },
@@ -90,7 +91,8 @@ Decoded ours(Lh5Method method, const Bytes& stream, std::uint64_t size, std::siz
         method,
         [&](std::uint8_t* buf, std::size_t room) -> long {
             const std::size_t n = std::min({room, piece, stream.size() - at});
-            std::memcpy(buf, stream.data() + at, n);
+            if (n > 0)
+                std::memcpy(buf, stream.data() + at, n);
             at += n;
             return static_cast<long>(n);
         },
@@ -111,7 +113,8 @@ Bytes lhasa(Lh5Method method, const Bytes& stream, std::size_t size)
     auto callback = [](void* buf, std::size_t len, void* user) -> std::size_t {
         auto* src = static_cast<Source*>(user);
         const std::size_t n = std::min(len, src->s->size() - src->at);
-        std::memcpy(buf, src->s->data() + src->at, n);
+        if (n > 0)
+            std::memcpy(buf, src->s->data() + src->at, n);
         src->at += n;
         return n;
     };
@@ -449,7 +452,8 @@ TEST(Lh5Decoder, ReadAndWriteFailuresAreReported)
             if (at > 1000)
                 return -1;
             const std::size_t n = std::min<std::size_t>(room, 1000);
-            std::memcpy(buf, stream.data() + at, n);
+            if (n > 0)
+                std::memcpy(buf, stream.data() + at, n);
             at += n;
             return static_cast<long>(n);
         },
@@ -462,7 +466,8 @@ TEST(Lh5Decoder, ReadAndWriteFailuresAreReported)
         Lh5Method::lh5,
         [&](std::uint8_t* buf, std::size_t room) -> long {
             const std::size_t n = std::min(room, stream.size() - at);
-            std::memcpy(buf, stream.data() + at, n);
+            if (n > 0)
+                std::memcpy(buf, stream.data() + at, n);
             at += n;
             return static_cast<long>(n);
         },

@@ -54,7 +54,8 @@ Bytes encode(const Bytes& input, unsigned threads, std::size_t piece)
     Lh5Result r = lh5_encode(
         [&](std::uint8_t* buf, std::size_t size) -> long {
             const std::size_t n = std::min({size, piece, input.size() - at});
-            std::memcpy(buf, input.data() + at, n);
+            if (n > 0)
+                std::memcpy(buf, input.data() + at, n);
             at += n;
             return static_cast<long>(n);
         },
@@ -76,7 +77,8 @@ Bytes decode(const Bytes& stream, std::size_t size)
         Lh5Method::lh5,
         [&](std::uint8_t* buf, std::size_t room) -> long {
             const std::size_t n = std::min(room, stream.size() - at);
-            std::memcpy(buf, stream.data() + at, n);
+            if (n > 0)
+                std::memcpy(buf, stream.data() + at, n);
             at += n;
             return static_cast<long>(n);
         },
