@@ -180,11 +180,14 @@ void run_add(const std::vector<std::string>& args, Report& report) {
                 builder.add_source(s, /*replacing=*/false);
         builder.finish();
         mode_t mode = exists ? (ast.st_mode & 0777) : (0666 & ~current_umask());
-        if (fsync(fd.get()) != 0 || fchmod(fd.get(), mode) != 0 || !fd.close())
+        // Only an archive that replaces one is flushed before the rename: a crash must not
+        // leave an empty file where the old archive was.
+        if ((exists && fsync(fd.get()) != 0) || fchmod(fd.get(), mode) != 0 || !fd.close())
             throw Failure{"cannot write the new archive: " + errno_text(errno)};
         if (renameat(dir_fd.get(), temp.c_str(), dir_fd.get(), base.c_str()) != 0)
             throw Failure{"cannot replace the archive: " + errno_text(errno)};
-        fsync(dir_fd.get());
+        if (exists)
+            fsync(dir_fd.get());
     } catch (const Failure& f) {
         unlinkat(dir_fd.get(), temp.c_str(), 0);
         report.fail(name + ": " + f.text + (exists ? left_alone : ""));

@@ -1,12 +1,14 @@
-// Decodes member data through liblhasa's decoders, reading only the member's own bytes.
+// Decodes member data, reading only the member's own bytes.
 #include "lha/member_reader.h"
 
 #include <algorithm>
 #include <cstring>
 #include <lhasa.h>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "lha/lh5/lh5_decoder.h"
 
 namespace zuv::lha {
 namespace {
@@ -56,10 +58,51 @@ struct DecoderDeleter {
     void operator()(LHADecoder* d) const { lha_decoder_free(d); }
 };
 
+std::optional<Lh5Method> own_method(const std::string& method) {
+    if (method == "-lh5-")
+        return Lh5Method::lh5;
+    if (method == "-lh6-")
+        return Lh5Method::lh6;
+    if (method == "-lh7-")
+        return Lh5Method::lh7;
+    return std::nullopt;
+}
+
+DecodeStatus decode_own(Lh5Method method, const ArchiveFile& archive, const MemberHeader& header,
+                        const DecodeSink& sink) {
+    std::uint64_t offset = header.data_offset();
+    std::uint64_t remaining = header.compressed_size;
+    bool read_failed = false;
+    auto read = [&](std::uint8_t* buf, std::size_t size) -> long {
+        const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(size, remaining));
+        if (n == 0)
+            return 0;
+        if (!archive.read_at(offset, buf, n)) {
+            read_failed = true;
+            return -1;
+        }
+        offset += n;
+        remaining -= n;
+        return static_cast<long>(n);
+    };
+    Lh5DecodeResult r = lh5_decode(method, read, header.original_size, sink);
+    switch (r.status) {
+    case Lh5DecodeResult::ok: break;
+    case Lh5DecodeResult::write_failed: return DecodeStatus::sink_failed;
+    case Lh5DecodeResult::read_failed: return DecodeStatus::read_failed;
+    case Lh5DecodeResult::damaged: return DecodeStatus::wrong_length;
+    }
+    if (read_failed)
+        return DecodeStatus::read_failed;
+    return r.crc == header.crc ? DecodeStatus::ok : DecodeStatus::wrong_crc;
+}
+
 }  // namespace
 
 DecodeStatus decode_member(const ArchiveFile& archive, const MemberHeader& header,
                            const DecodeSink& sink) {
+    if (auto own = own_method(header.method))
+        return decode_own(*own, archive, header, sink);
     char method[6] = {};
     header.method.copy(method, 5);
     LHADecoderType* type = lha_decoder_for_name(method);
