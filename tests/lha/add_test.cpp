@@ -5,52 +5,12 @@
 #include <sched.h>
 #include <unistd.h>
 
-#include "lha/header_reader.h"
+#include "lha/archive_members.h"
 #include "lha/lha_harness.h"
 #include "lha/member_names.h"
 
 namespace lha_test {
 namespace {
-
-struct Member {
-    std::string path;   // as our reader decodes it, "\"-separated
-    std::string raw;    // header and data bytes
-};
-
-// The members of an archive as they lie in the file.
-std::vector<Member> members_of(const fs::path& archive) {
-    zuv::lha::ArchiveFile file;
-    std::string problem;
-    std::vector<Member> out;
-    if (!file.open(archive.string(), problem)) {
-        ADD_FAILURE() << archive << ": " << problem;
-        return out;
-    }
-    std::string bytes = read_file(archive);
-    std::uint64_t offset = 0;
-    for (;;) {
-        auto r = zuv::lha::read_header(file, offset);
-        if (r.status == zuv::lha::HeaderStatus::end)
-            break;
-        if (r.status != zuv::lha::HeaderStatus::member) {
-            ADD_FAILURE() << archive << ": " << r.problem;
-            break;
-        }
-        out.push_back({zuv::lha::decode_member_path(r.header).display,
-                       bytes.substr(r.header.offset, r.header.end() - r.header.offset)});
-        offset = r.header.end();
-    }
-    return out;
-}
-
-std::vector<std::string> paths_of(const std::vector<Member>& members) {
-    std::vector<std::string> out;
-    for (const auto& m : members)
-        out.push_back(m.path);
-    return out;
-}
-
-using Paths = std::vector<std::string>;
 
 TEST_F(LhaTest, AddCreatesArchiveWithDefaultExtension) {
     write_file(m_dir / "A.TXT", "a");
