@@ -8,6 +8,7 @@
 #include "lha/archive_members.h"
 #include "lha/lha_harness.h"
 #include "lha/member_names.h"
+#include "platform/small_tmpfs.h"
 
 namespace lha_test {
 namespace {
@@ -172,9 +173,11 @@ TEST_F(LhaTest, AddOnAFullDiskLeavesOldArchive) {
     fs::path disk = m_dir / "DISK";
     fs::create_directories(disk);
     if (::geteuid() != 0 || ::unshare(CLONE_NEWNS) != 0 ||
-        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-        ::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=256k") != 0)
+        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
         GTEST_SKIP() << "needs root to mount a small tmpfs";
+    zuv::platform::SmallTmpfs small(disk.string(), "size=256k");
+    if (!small.ready())
+        GTEST_SKIP() << small.reason();
     write_file(disk / "SMALL.TXT", text_bytes(10000, 36));
     write_file(m_dir / "BIG.BIN", random_bytes(400000, 37));
     fs::current_path(disk);
@@ -186,7 +189,6 @@ TEST_F(LhaTest, AddOnAFullDiskLeavesOldArchive) {
     EXPECT_NE(r.report.find("No space left on device"), std::string::npos) << r.report;
     EXPECT_TRUE(read_file(disk / "ARC.LZH") == before);
     EXPECT_EQ(tree_of(disk).size(), 2u) << "a temporary file was left";
-    ::umount(disk.c_str());
 }
 
 TEST_F(LhaTest, AddRefusesToRewriteADamagedArchive) {
