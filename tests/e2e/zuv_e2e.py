@@ -450,6 +450,54 @@ def deep_path_flow(run):
     run.exit_by_menu()
 
 
+# The toolbar's icons in the client area: slot k's icon at 480 + 720 k twips, the parent
+# icon at 0, under the menu bar.
+def toolbar_icon_at(twips_left):
+    return (twips_left // 15 + 12, 32)
+
+
+@flow("walk")
+def walk_flow(run):
+    """Into a directory and back with Enter, Backspace and the parent icon; to another
+    drive and back with the toolbar, which remembers the directory; marks with Space and
+    Home."""
+    run.start()
+    alpha = run.work / "ALPHA"
+    run.key("Down")                                  # [ALPHA]
+    run.step("enter", "Return", wait=lambda: run.cwd() == alpha)
+    run.step("backspace", "BackSpace", wait=lambda: run.cwd() == run.work)
+    run.key("Down")
+    run.step("enter-again", "Return", wait=lambda: run.cwd() == alpha)
+    run.step("parent-icon", lambda: run.click(*toolbar_icon_at(0)), wait=lambda: run.cwd() == run.work)
+    # Slot 2 is the program directory's drive (C:, then the drives the program adds).
+    run.step("other-drive", lambda: run.click(*toolbar_icon_at(480 + 720 * 2)),
+             wait=lambda: run.cwd() != run.work)
+    run.step("back-to-c", lambda: run.click(*toolbar_icon_at(480)), wait=lambda: run.cwd() == run.work)
+    run.key("Down", "Down", "Down", "space", "space")   # DATA.BIN and NOTE.TXT marked
+    run.snap("space-marks")
+    run.key("Home")                                  # marks cleared
+    run.snap("home-clears")
+    run.key("Home")                                  # every file marked
+    run.snap("home-marks")
+    run.exit_by_menu()
+
+
+@flow("comment")
+def comment_flow(run):
+    """A comment typed in Japanese in the comment dialog; the save question at the exit
+    answered はい writes it to zuvi.dat in CP932."""
+    run.start()
+    run.key("Down", "Down", "Down", "Right")         # the comment of DATA.BIN
+    run.step("dialog", "Return", wait=lambda: run.window_named("ファイルのコメント入力"))
+    dialog = run.window_named("ファイルのコメント入力")
+    run.session.display.run(["xdotool", "type", "--window", dialog, "データの控え"])
+    run.key("Return", activate=False)               # OK
+    run.snap("edited")
+    run.exit_by_menu(answers=["Return"])             # はい
+    run.expect_bytes(run.work / "zuvi.dat",
+                     "DATA     BIN データの控え\r\nNOTE     TXT メモです\r\n".encode("cp932"))
+
+
 @flow("install")
 def install_flow(run):
     """An installation into a temporary prefix, started with an empty HOME, ZUV_APPDIR and
