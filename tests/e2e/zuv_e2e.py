@@ -484,18 +484,41 @@ def walk_flow(run):
 
 @flow("comment")
 def comment_flow(run):
-    """A comment typed in Japanese in the comment dialog; the save question at the exit
-    answered はい writes it to zuvi.dat in CP932."""
+    """A comment typed in the comment dialog; the save question at the exit answered はい
+    writes it to zuvi.dat in CP932, beside the Japanese comment that was there."""
     run.start()
     run.key("Down", "Down", "Down", "Right")         # the comment of DATA.BIN
     run.step("dialog", "Return", wait=lambda: run.window_named("ファイルのコメント入力"))
-    dialog = run.window_named("ファイルのコメント入力")
-    run.session.display.run(["xdotool", "type", "--window", dialog, "データの控え"])
+    # Keys of the keyboard map only: xdotool types other characters by remapping a key,
+    # and the program may miss some of them while it catches up with the new map.
+    run.session.display.run(["xdotool", "type", "Backup copy"])
     run.key("Return", activate=False)               # OK
     run.snap("edited")
-    run.exit_by_menu(answers=["Return"])             # はい
-    run.expect_bytes(run.work / "zuvi.dat",
-                     "DATA     BIN データの控え\r\nNOTE     TXT メモです\r\n".encode("cp932"))
+    # 終了, then はい once the save question is up (Enter is its default button).
+    before = run.visible_windows()
+    run.click_menu_bar(0)
+    wait_for(lambda: run.visible_windows() - before, "the file menu")
+    run.key("x", activate=False)
+    wait_for(lambda: run.window_named("ZUV Ver"), "the save question")
+    run.snap("save-question")
+    run.key("Return", activate=False)
+    wait_for(run._window_gone, "the window to close")
+    if run._wait_exit(timeout=10) != 0:
+        raise Failure("exit code %d" % run.exit_code)
+    saved = wait_for(lambda: _comment_lines(run.work / "zuvi.dat"), "zuvi.dat to be written", timeout=5)
+    if saved != ["DATA     BIN Backup copy", "NOTE     TXT メモです"]:
+        raise Failure("zuvi.dat holds %r" % saved)
+
+
+def _comment_lines(path):
+    """The lines of a CP932 comment file once it holds the new comment, else None."""
+    if not path.exists():
+        return None
+    text = path.read_bytes().decode("cp932")
+    lines = text.split("\r\n")
+    if lines[-1] != "" or not lines[0].startswith("DATA"):
+        return None
+    return lines[:-1]
 
 
 @flow("install")
