@@ -4,6 +4,7 @@
 #include "comments/comment_dialog_state.h"
 #include "comments/comment_tables.h"
 #include "core/program_identity.h"
+#include "fileops/fileops_state.h"
 #include "listing/listing_state.h"
 #include "settings/settings_state.h"
 #include "toolbar/drive_slots.h"
@@ -18,6 +19,7 @@ void reset_all_state()
     reset_comment_tables();
     reset_comment_dialog_state();
     reset_drive_slots();
+    reset_fileops_state();
 }
 
 }  // namespace zuv::testing
