@@ -2,10 +2,13 @@
 // window-level events to start-up, sizing and the ways the program ends.
 #include "forms/form1.h"
 
+#include "app/form1_commands.h"
 #include "app/shutdown.h"
 #include "app/startup.h"
 #include "forms/form1_controls.h"
 #include "forms/window_sizing.h"
+#include "core/program_identity.h"
+#include "platform/services.h"
 
 namespace zuv {
 
@@ -19,14 +22,29 @@ Form1::Form1() : Form("Form1", form1_control_table())
     on_resize = [this] { Form_Resize(); };
     on_query_unload = [this] { Form_QueryUnload(); };
     mnFExit.on_click = [this] { mnFExit_Click(); };
+    wire_form1_commands(*this);
 }
 
 void Form1::Form_Load() { run_startup(*this); }
 
-void Form1::Form_Resize() { Grid1.set_height(grid_height_after_resize(height(), Grid1.height())); }
+void Form1::Form_Resize()
+{
+    Grid1.set_height(grid_height_after_resize(height(), Grid1.height()));
+    // A window wider than its layout: the grid and its comment column follow its width.
+    const WindowSizing layout =
+        initial_sizing(platform::services().screen->width_twips(), !program().CommandLine.empty());
+    const GridWidths widths = grid_widths_for_window(layout, width());
+    Grid1.set_width(widths.grid_width);
+    Grid1.set_col_width(2, widths.comment_width);
+}
 
-void Form1::Form_QueryUnload() { run_closing(); }
+void Form1::Form_QueryUnload()
+{
+    // The window stays when the changed comments could not be written.
+    if (!run_closing())
+        cancel_unload();
+}
 
-void Form1::mnFExit_Click() { run_exit(); }
+void Form1::mnFExit_Click() { (void)run_exit(); }
 
 }  // namespace zuv
