@@ -6,7 +6,7 @@
 
 #include "fileops/error_report.h"
 #include "fileops/fileops_messages.h"
-#include "fileops/listing_rows.h"
+#include "fileops/row_removal.h"
 #include "fileops/target_path.h"
 #include "forms/form1.h"
 #include "platform/dos_fs.h"

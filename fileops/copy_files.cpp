@@ -9,7 +9,7 @@
 #include "fileops/copy_step.h"
 #include "fileops/error_report.h"
 #include "fileops/fileops_messages.h"
-#include "fileops/listing_rows.h"
+#include "fileops/row_removal.h"
 #include "fileops/target_dir.h"
 #include "fileops/target_path.h"
 #include "forms/form1.h"

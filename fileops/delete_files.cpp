@@ -8,8 +8,9 @@
 #include "fileops/error_report.h"
 #include "fileops/fileops_messages.h"
 #include "fileops/fileops_state.h"
-#include "fileops/listing_rows.h"
+#include "fileops/row_removal.h"
 #include "forms/form1.h"
+#include "listing/listing_rows.h"
 #include "listing/listing_state.h"
 #include "platform/desktop_trash.h"
 #include "platform/dos_fs.h"
@@ -101,7 +102,7 @@ void DeleteFiles()
     const bool single = s.NumMarked == 0;
     std::string question = fileops_text::kDeleteMarked;
     if (single) {
-        if (row_is_directory(grid.row())) {
+        if (is_directory_row(grid.row())) {
             play_clip_or_beep(fileops_clip::kRefuse);
             return;
         }

@@ -12,7 +12,7 @@
 #include "fileops/error_report.h"
 #include "fileops/fileops_messages.h"
 #include "fileops/fileops_state.h"
-#include "fileops/listing_rows.h"
+#include "fileops/row_removal.h"
 #include "fileops/target_path.h"
 #include "forms/form1.h"
 #include "listing/listing_state.h"

@@ -1,5 +1,5 @@
 // What the file operations read from and change in the listing on screen: the file of a
-// row, directory rows, and taking deleted or moved rows out of the listing in place.
+// row, its mark, and taking deleted or moved rows out of the listing in place.
 #pragma once
 
 #include <string>
@@ -8,8 +8,6 @@ namespace zuv {
 
 // FileName(row) of the listing: the name every operation addresses the row's file by.
 const std::string& row_file_name(int row);
-// A parent or directory row: the listing writes one blank into its mark column.
-bool row_is_directory(int row);
 bool row_is_marked(int row);
 
 // Takes row r out of the listing: the grid row goes, the entries of FileName and RowKey

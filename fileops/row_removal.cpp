@@ -1,5 +1,5 @@
 // Reading and changing the listing's rows in place.
-#include "fileops/listing_rows.h"
+#include "fileops/row_removal.h"
 
 #include "fileops/fileops_messages.h"
 #include "forms/form1.h"
@@ -26,8 +26,6 @@ const std::string& row_file_name(int row)
     const auto& names = listing().FileName;
     return row >= 0 && row < int(names.size()) ? names[std::size_t(row)] : none;
 }
-
-bool row_is_directory(int row) { return form1->Grid1.cell_text(row, 0) == " "; }
 
 bool row_is_marked(int row) { return form1->Grid1.cell_text(row, 0) == "*"; }
 
