@@ -64,6 +64,8 @@ void MoveByMenu()
     Form1& main = *form1;
     main.Grid1.drag_cancel();
     const CopyOutcome copy = copy_files_with_outcome(platform::dos().current_directory());
+    // The grid is drawn again between the two steps.
+    main.Grid1.set_visible(false);
     main.Grid1.set_visible(true);
     if (fileops_state().TargetDir.empty() || copy.copied_rows.empty())
         return;
@@ -87,7 +89,6 @@ void MoveByMenu()
     if (ui::msg_box(question, ui::kMbYesNo) != ui::kIdYes)
         return;
     delete_rows(trash, single, std::move(selected));
-    grid.set_visible(true);
 }
 
 }  // namespace zuv
