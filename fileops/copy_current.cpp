@@ -23,12 +23,13 @@ bool copy_current_into(const std::string& t)
     Form1& main = *form1;
     const std::string& n = row_file_name(main.Grid1.row());
     auto& fs = platform::dos();
-    if (fs.same_file(n, t + n)) {
+    const std::string target = t + on_disk_name(n);
+    if (fs.same_file(n, target)) {
         main.set_mouse_pointer(ui::kPointerDefault);
         report_failure(fileops_text::kOntoItself);
         return false;
     }
-    if (platform::Status copied = fs.copy_file(n, t + n); !copied) {
+    if (platform::Status copied = fs.copy_file(n, target); !copied) {
         main.set_mouse_pointer(ui::kPointerDefault);
         report_failure(copied.error() == platform::kFileAlreadyOpen ? fileops_text::kFileOpen
                                                                     : fileops_text::kNotAValidName);

@@ -6,6 +6,9 @@
 // itself is left alone, not counted, and told once at the end.
 #include "fileops/copy_files.h"
 
+#include <optional>
+#include <unordered_map>
+
 #include "fileops/copy_step.h"
 #include "fileops/error_report.h"
 #include "fileops/fileops_messages.h"
@@ -14,7 +17,9 @@
 #include "fileops/target_path.h"
 #include "forms/form1.h"
 #include "listing/listing_state.h"
+#include "listing/row_key.h"
 #include "platform/dos_fs.h"
+#include "platform/dos_names.h"
 #include "ui/dialogs.h"
 #include "voice/voice.h"
 
@@ -24,10 +29,36 @@ namespace {
 
 enum class Answer { None, Yes, No };
 
+// Names of one directory's normal files by their upper-cased spelling, read once.
+using NameTable = std::unordered_map<std::string, std::string>;
+
+std::optional<NameTable> read_names(const std::string& dir)
+{
+    auto names = platform::dos().file_names(dir, "*.*");
+    if (!names)
+        return std::nullopt;
+    NameTable table;
+    for (std::string& n : *names)
+        table.emplace(platform::ascii_upper(n), std::move(n));
+    return table;
+}
+
 // One run of CopyFiles after the target is known.
+//
+// A copy of many files reads the listed and the target directory once and keeps the
+// target's table up to date with its own copies, so that the same-name test of each file
+// costs no look-up of the name in every letter case on disk. A new copy takes the name as
+// it is spelled in the listed directory (FileName is upper-cased for 8.3 names); a name
+// that exists in the target in another case is replaced under the target's spelling.
 class CopyRun {
 public:
-    explicit CopyRun(std::string target) : m_target(std::move(target)) {}
+    CopyRun(std::string target, bool many) : m_target(std::move(target))
+    {
+        if (many) {
+            m_source_names = read_names("");
+            m_target_names = read_names(m_target);
+        }
+    }
 
     // The question for the file of row r when its name exists in the target and no
     // answer holds yet. False: the user cancelled.
@@ -62,8 +93,13 @@ public:
     platform::Status copy(int r)
     {
         auto& fs = platform::dos();
-        if (platform::Status copied = fs.copy_file(row_file_name(r), target_of(r)); !copied)
+        const std::string target = target_of(r);
+        if (platform::Status copied = fs.copy_file(row_file_name(r), target); !copied)
             return copied;
+        if (m_target_names) {
+            const std::string name = target.substr(m_target.size());
+            m_target_names->emplace(platform::ascii_upper(name), name);
+        }
         ++m_count;
         auto& grid = form1->Grid1;
         grid.set_col(2);
@@ -77,7 +113,7 @@ public:
     // True (and remembered for the closing message) when the target of row r is the file.
     bool onto_itself(int r)
     {
-        if (!platform::dos().same_file(row_file_name(r), target_of(r)))
+        if (!exists(r) || !platform::dos().same_file(row_file_name(r), target_of(r)))
             return false;
         m_onto_itself = true;
         return true;
@@ -87,10 +123,33 @@ public:
     bool any_onto_itself() const { return m_onto_itself; }
 
 private:
-    std::string target_of(int r) const { return m_target + row_file_name(r); }
-    bool exists(int r) const { return platform::dos().exists_normal(target_of(r)); }
+    // The name of row r's file as the listed directory spells it.
+    std::string spelled(int r) const
+    {
+        const std::string& n = row_file_name(r);
+        if (!m_source_names)
+            return on_disk_name(n);
+        auto it = m_source_names->find(platform::ascii_upper(n));
+        return it != m_source_names->end() && dos_path_can_carry(it->second) ? it->second : n;
+    }
+    std::string target_of(int r) const
+    {
+        std::string name = spelled(r);
+        if (m_target_names) {
+            if (auto it = m_target_names->find(platform::ascii_upper(name)); it != m_target_names->end())
+                name = it->second;
+        }
+        return m_target + name;
+    }
+    bool exists(int r) const
+    {
+        if (!m_target_names)
+            return platform::dos().exists_normal(target_of(r));
+        return m_target_names->count(platform::ascii_upper(spelled(r))) > 0;
+    }
 
     std::string m_target;
+    std::optional<NameTable> m_source_names, m_target_names;
     Answer m_answer = Answer::None;
     int m_count = 0;
     bool m_onto_itself = false;
@@ -130,7 +189,7 @@ CopyOutcome copy_files_with_outcome(const std::string& preset)
     std::string t = AskTargetDir(preset, prompt);
     if (t.empty())
         return outcome;
-    CopyRun run(normalise_target(std::move(t)));
+    CopyRun run(normalise_target(std::move(t)), s.NumMarked > 0);
     main.set_mouse_pointer(ui::kPointerHourglass);
 
     bool stopped = false;

@@ -43,7 +43,7 @@ void MoveToTypedDir()
     std::string answer = ui::input_box(n + fileops_text::kMoveWhereTo);
     if (answer.empty())
         return;
-    const std::string target = normalise_target(std::move(answer)) + n;
+    const std::string target = normalise_target(std::move(answer)) + on_disk_name(n);
     auto& fs = platform::dos();
     if (fs.same_file(n, target)) {
         report_failure(fileops_text::kOntoItself);

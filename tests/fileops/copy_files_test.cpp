@@ -188,5 +188,47 @@ TEST_F(CopyFilesTest, PromptsAndACancelledDialog)
     EXPECT_FALSE(fs::exists(drive_root('D') / "A.TXT"));
 }
 
+TEST_F(CopyFilesTest, TheCKeysTypedTargets)
+{
+    struct Case {
+        const char* typed;
+        fs::path lands;          // empty: nothing is copied
+        std::string message;     // "" none
+    } cases[] = {
+        {"D", drive_root('D') / "CUR" / "A.TXT", ""},
+        {"D:", drive_root('D') / "CUR" / "A.TXT", ""},
+        {"C:\\TMP", drive_root('C') / "TMP" / "A.TXT", ""},
+        {"C:\\TMP\\", drive_root('C') / "TMP" / "A.TXT", ""},
+        {"C:\\NOPE", {}, "有効なファイル名ではありません"},
+        {"", {}, ""},
+    };
+    fs::create_directories(drive_root('D') / "CUR");
+    fs::create_directories(drive_root('C') / "TMP");
+    start_in_work({{"A.TXT", "a"}});
+    ASSERT_TRUE(platform::dos().change_directory("D:\\CUR"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        m_ui.clear_log();
+        m_services.log().clear();
+        current(0);
+        m_ui.answer_input(c.typed);
+        if (!c.message.empty())
+            m_ui.answer_message(ui::kIdOk);
+        CopyToTypedDir();
+        std::vector<std::string> expected{"A.TXTをどのディレクトリにコピーしますか？"};
+        if (!c.message.empty())
+            expected.push_back(c.message);
+        EXPECT_EQ(prompts(), expected);
+        EXPECT_EQ(played("hendesu_f.wav"), !c.message.empty());
+        EXPECT_EQ(main().mouse_pointer(), ui::kPointerDefault);
+        if (!c.lands.empty()) {
+            EXPECT_EQ(read_file(c.lands), "a");
+            fs::remove(c.lands);
+        }
+        EXPECT_FALSE(fs::exists(drive_root('C') / "NOPE"));
+        EXPECT_EQ(read_file(work() / "A.TXT"), "a");
+    }
+}
+
 }  // namespace
 }  // namespace zuv::testing
