@@ -47,9 +47,10 @@ std::optional<NameTable> read_names(const std::string& dir)
 //
 // A copy of many files reads the listed and the target directory once and keeps the
 // target's table up to date with its own copies, so that the same-name test of each file
-// costs no look-up of the name in every letter case on disk. A new copy takes the name as
-// it is spelled in the listed directory (FileName is upper-cased for 8.3 names); a name
-// that exists in the target in another case is replaced under the target's spelling.
+// costs no look-up of the name in every letter case on disk, and each file is addressed by
+// its name as it is spelled on disk (FileName is upper-cased for 8.3 names), which a
+// look-up finds at once. A new copy takes that spelling; a name that exists in the target
+// in another case is replaced under the target's spelling.
 class CopyRun {
 public:
     CopyRun(std::string target, bool many) : m_target(std::move(target))
@@ -80,7 +81,7 @@ public:
         if (m_answer != Answer::Yes || !exists(r))
             return true;
         auto& fs = platform::dos();
-        auto ours = fs.file_date_time(row_file_name(r));
+        auto ours = fs.file_date_time(spelled(r));
         if (!ours)
             return platform::Result<bool>::failure(ours.error());
         auto theirs = fs.file_date_time(target_of(r));
@@ -94,11 +95,14 @@ public:
     {
         auto& fs = platform::dos();
         const std::string target = target_of(r);
-        if (platform::Status copied = fs.copy_file(row_file_name(r), target); !copied)
-            return copied;
         if (m_target_names) {
+            // The table knows the name's spelling in the target, or that it has none.
             const std::string name = target.substr(m_target.size());
+            if (platform::Status copied = fs.copy_file_as(spelled(r), m_target, name); !copied)
+                return copied;
             m_target_names->emplace(platform::ascii_upper(name), name);
+        } else if (platform::Status copied = fs.copy_file(spelled(r), target); !copied) {
+            return copied;
         }
         ++m_count;
         auto& grid = form1->Grid1;
@@ -113,7 +117,7 @@ public:
     // True (and remembered for the closing message) when the target of row r is the file.
     bool onto_itself(int r)
     {
-        if (!exists(r) || !platform::dos().same_file(row_file_name(r), target_of(r)))
+        if (!exists(r) || !platform::dos().same_file(spelled(r), target_of(r)))
             return false;
         m_onto_itself = true;
         return true;
@@ -123,7 +127,8 @@ public:
     bool any_onto_itself() const { return m_onto_itself; }
 
 private:
-    // The name of row r's file as the listed directory spells it.
+    // The name of row r's file as the listed directory spells it; FileName itself for a
+    // name a DOS path cannot carry (its alias).
     std::string spelled(int r) const
     {
         const std::string& n = row_file_name(r);

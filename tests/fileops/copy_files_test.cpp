@@ -1,6 +1,8 @@
 // CopyFiles over real directories: the same-name question and its one answer for all
 // marked files, the count message and its clip, the comment lines carried in CP932 for
 // copied files only, and a target that is the file itself.
+#include <algorithm>
+
 #include "fileops/copy_files.h"
 #include "fileops_fixture.h"
 
@@ -186,6 +188,35 @@ TEST_F(CopyFilesTest, PromptsAndACancelledDialog)
                                                "マークの付いたファイルを\r\nコピーします"}));
     EXPECT_TRUE(m_ui.boxes().empty());
     EXPECT_FALSE(fs::exists(drive_root('D') / "A.TXT"));
+}
+
+TEST_F(CopyFilesTest, CopiesKeepTheNameAsSpelledOnDisk)
+{
+    // The rows' FileName is upper-cased; the copies are not. A name the target holds in
+    // another case is replaced under the target's spelling.
+    start_in_work({{"readme.txt", "r"}, {"Notes.md", "n"}});
+    write_file(drive_root('D') / "NOTES.MD", "old");
+    for (bool marked : {false, true}) {
+        SCOPED_TRACE(marked);
+        fs::remove(drive_root('D') / "readme.txt");
+        listing().NumMarked = 0;
+        current(1);   // readme.txt
+        if (marked) {
+            mark(0);
+            mark(1);
+        }
+        pick_target("D:\\");
+        if (marked)
+            m_ui.answer_message(ui::kIdNo);   // the same-name question, for NOTES.MD
+        m_ui.answer_message(ui::kIdOk);
+        CopyFiles("D:");
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(drive_root('D')))
+            names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (std::vector<std::string>{"NOTES.MD", "readme.txt"}));
+        EXPECT_EQ(read_file(drive_root('D') / "NOTES.MD"), marked ? "n" : "old");
+    }
 }
 
 TEST_F(CopyFilesTest, TheCKeysTypedTargets)
