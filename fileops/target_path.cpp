@@ -17,6 +17,8 @@ std::string normalise_target(std::string t)
 
 std::string on_disk_name(const std::string& file_name)
 {
+    if (file_name == "..")
+        return file_name;
     auto host = platform::dos().host_path(file_name);
     if (!host)
         return file_name;

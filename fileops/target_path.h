@@ -13,8 +13,8 @@ std::string normalise_target(std::string t);
 
 // The name of the listed file `file_name` (a FileName, relative to the current directory)
 // as it is spelled on disk, which its copy or moved file keeps: FileName upper-cases names
-// that fit 8.3. A name a DOS path cannot carry keeps its alias, and so does a file that
-// cannot be found.
+// that fit 8.3. A name a DOS path cannot carry keeps its alias, and so do the parent row
+// ".." and a file that cannot be found.
 std::string on_disk_name(const std::string& file_name);
 
 }  // namespace zuv
