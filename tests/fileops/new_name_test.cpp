@@ -116,6 +116,23 @@ TEST_F(NewNameTest, DirectoriesAndTheParentRow)
     EXPECT_TRUE(fs::exists(work()));
 }
 
+TEST_F(NewNameTest, TheDialogStartsWithTheRowsNameAndTakesTwelveCharacters)
+{
+    start_in_work({{"A.TXT", "a"}});
+    current(0);
+    m_ui.on_modal("Form6", [](ui::Form& f) {
+        auto& d = static_cast<Form6&>(f);
+        EXPECT_EQ(d.Text1.text(), "A.TXT");
+        EXPECT_TRUE(d.Command2.enabled());
+        d.Text1.set_text("");
+        d.Text1.user_type("ABCDEFGH.TXTX");
+        EXPECT_EQ(d.Text1.text(), "ABCDEFGH.TXT");
+        d.Command1.user_click();
+    });
+    OpenFileNameDialog();
+    EXPECT_EQ(read_file(work() / "ABCDEFGH.TXT"), "a");
+}
+
 TEST_F(NewNameTest, ARowWhoseNameADosPathCannotCarryTouchesOnlyItsFile)
 {
     // "\X.TXT" in C:\W: as it stands, the name addresses X.TXT of the parent C:\ (a
