@@ -64,6 +64,7 @@ TEST_F(CopyFilesTest, OneFileAndTheSameNameQuestion)
         }
         EXPECT_EQ(read_file(drive_root('D') / "A.TXT"), c.copied ? "new" : c.target == Absent ? "" : "old");
         EXPECT_EQ(played("owari_f.wav"), c.copied);
+        EXPECT_NE(std::find(m_ui.log().begin(), m_ui.log().end(), "pointer Form1 11"), m_ui.log().end());
         EXPECT_EQ(main().mouse_pointer(), ui::kPointerDefault);
         EXPECT_EQ(grid().col(), c.copied ? 2 : 1);
     }

@@ -89,6 +89,7 @@ TEST_F(DeleteMoveTest, DeleteWithAndWithoutTheTrash)
             EXPECT_EQ(read_file(work() / "GONE.TXT"), "bytes");
         }
         fs::remove(work() / "GONE.TXT");
+        EXPECT_NE(std::find(m_ui.log().begin(), m_ui.log().end(), "pointer Form1 11"), m_ui.log().end());
         EXPECT_EQ(main().mouse_pointer(), ui::kPointerDefault);
     }
 }
