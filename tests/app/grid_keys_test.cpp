@@ -61,18 +61,19 @@ TEST_F(GridKeysTest, MarkingKeepsNumMarkedEqualToTheStars)
 }
 
 // Operations of other subsystems refuse until they are built: never silence. With the
-// voice off the refusal is a beep.
+// voice off the refusal is a beep. The file operations open their first box or dialog,
+// which the test cancels.
 TEST_F(GridKeysTest, CommandKeysOnAFileCellAndOnADirectoryCell)
 {
     struct Case {
         int key;
         int row, col;
-        const char* expect;   // "refusal", "form4", "nothing"
+        const char* expect;   // "refusal", "form4", "nothing", or the first line of the UI's log
     };
     const Case cases[] = {
-        {'c', 2, 1, "refusal"}, {'d', 2, 1, "refusal"}, {'e', 2, 1, "refusal"},
+        {'c', 2, 1, "inputbox"}, {'d', 2, 1, "msgbox"}, {'e', 2, 1, "refusal"},
         {'e', 1, 1, "refusal"}, {'f', 2, 1, "refusal"}, {'j', 2, 1, "refusal"},
-        {'m', 2, 1, "refusal"}, {'n', 1, 1, "refusal"}, {'p', 2, 1, "refusal"},
+        {'m', 2, 1, "inputbox"}, {'n', 1, 1, "modal Form6"}, {'p', 2, 1, "refusal"},
         {'u', 2, 1, "refusal"}, {'v', 2, 1, "refusal"}, {'v', 2, 2, "refusal"},
         {'x', 2, 1, "refusal"}, {'r', 1, 1, "refusal"},
         {'w', 2, 1, "form4"}, {'L', 1, 2, "form4"},
@@ -86,12 +87,22 @@ TEST_F(GridKeysTest, CommandKeysOnAFileCellAndOnADirectoryCell)
         const std::string expect = c.expect;
         if (expect == "form4")
             m_ui.on_modal("Form4", [](ui::Form& f) { static_cast<Form4&>(f).Command2.user_click(); });
+        if (expect == "inputbox")
+            m_ui.answer_input("");
+        if (expect == "msgbox")
+            m_ui.answer_message(ui::kIdNo);
+        if (expect == "modal Form6")
+            m_ui.on_modal("Form6", [](ui::Form& f) { f.request_close(); });
         press(c.key);
         const std::string what = std::string(1, char(c.key)) + " at " + std::to_string(c.row) + "," +
                                  std::to_string(c.col);
         EXPECT_EQ(beeps(), expect == "refusal" ? 1 : 0) << what;
         const bool modal = std::find(m_ui.log().begin(), m_ui.log().end(), "modal Form4") != m_ui.log().end();
         EXPECT_EQ(modal, expect == "form4") << what;
+        if (expect == "inputbox" || expect == "msgbox" || expect == "modal Form6") {
+            ASSERT_FALSE(m_ui.log().empty()) << what;
+            EXPECT_EQ(m_ui.log().front().rfind(expect, 0), 0u) << what << ": " << m_ui.log().front();
+        }
         EXPECT_EQ(platform::dos().current_directory(), "C:\\WORK") << what;
     }
 }

@@ -521,6 +521,60 @@ def _comment_lines(path):
     return lines[:-1]
 
 
+@flow("copy-and-trash")
+def copy_and_trash_flow(run):
+    """Two marked files dragged onto the icon of drive D: the target dialog opens on D:,
+    its OK copies both, the count message follows; then the current file dropped on the
+    trash icon goes, after the question, into the desktop's trash."""
+    d = run.root / "d"
+    d.mkdir()
+    run.env["ZUV_DRIVES"] = "C=%s;D=%s" % (run.c, d)
+    run.env["XDG_DATA_HOME"] = str(run.root / "data")
+    run.start()
+    # Rows: [..], [ALPHA], [BETA], DATA.BIN, NOTE.TXT, ZUVI.DAT; Space marks and moves down.
+    run.key("Down", "Down", "Down", "space", "space")
+    # The toolbar under the menu bar (about 20 pixels): slot i's icon at 480 + 720 i twips;
+    # the grid's rows (300 twips) begin 360 twips below the toolbar's top.
+    menu_bar = 20
+    row_y = lambda r: menu_bar + (360 + 300 * r + 150) // 15
+    name_x = 60
+    slot_x = lambda i: (480 + 720 * i + 240) // 15
+    icon_y = menu_bar + 10
+    before = run.visible_windows()
+
+    def drag_to(x, y):
+        run.session.display.run(["xdotool", "mousemove", "--window", run.window, str(name_x), str(row_y(3)),
+                                 "mousedown", "1"])
+        for step in range(1, 6):
+            run.session.display.run(["xdotool", "mousemove", "--window", run.window,
+                                     str(name_x + (x - name_x) * step // 5),
+                                     str(row_y(3) + (y - row_y(3)) * step // 5)])
+        run.session.display.run(["xdotool", "mouseup", "1"])
+
+    run.step("drop-on-d", lambda: drag_to(slot_x(1), icon_y), wait=lambda: run.window_named("ZUV") and
+             len(run.visible_windows() - before) > 0)
+    run.key("Return", activate=False)                      # OK: D:\ as shown
+    wait_for(lambda: (d / "DATA.BIN").exists() and (d / "NOTE.TXT").exists(), "the copies on D:")
+    run.snap("copied")
+    run.key("Return", activate=False)                      # the count message
+    wait_for(lambda: not (run.visible_windows() - before), "the message to close")
+    if (d / "DATA.BIN").read_bytes() != (run.work / "DATA.BIN").read_bytes():
+        raise Failure("the copy of DATA.BIN differs")
+    run.expect_bytes(d / "zuvi.dat", "NOTE     TXT メモです\r\n".encode("cp932"))   # its comment went along
+    # The trash icon stands right of the last drive's slot (C:, D:, Y:, Z:); the two files
+    # are still marked.
+    run.step("drop-on-trash", lambda: drag_to(slot_x(4) + 8, icon_y),
+             wait=lambda: len(run.visible_windows() - before) > 0)
+    run.key("Return", activate=False)                      # はい
+    trashed = run.root / "data" / "Trash"
+    for name in ("DATA.BIN", "NOTE.TXT"):
+        wait_for(lambda: not (run.work / name).exists(), "%s to leave the directory" % name)
+        wait_for(lambda: (trashed / "files" / name).exists()
+                 and (trashed / "info" / (name + ".trashinfo")).exists(), "%s in the desktop's trash" % name)
+    run.snap("trashed")
+    run.exit_by_menu()
+
+
 @flow("install")
 def install_flow(run):
     """An installation into a temporary prefix, started with an empty HOME, ZUV_APPDIR and
