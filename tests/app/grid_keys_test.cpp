@@ -67,11 +67,11 @@ TEST_F(GridKeysTest, CommandKeysOnAFileCellAndOnADirectoryCell)
     struct Case {
         int key;
         int row, col;
-        const char* expect;   // "refusal", "form4", "nothing"
+        const char* expect;   // "refusal", "form4", "question" (cancelled), "nothing"
     };
     const Case cases[] = {
         {'c', 2, 1, "refusal"}, {'d', 2, 1, "refusal"}, {'e', 2, 1, "refusal"},
-        {'e', 1, 1, "refusal"}, {'f', 2, 1, "refusal"}, {'j', 2, 1, "refusal"},
+        {'e', 1, 1, "refusal"}, {'f', 2, 1, "refusal"}, {'j', 2, 1, "question"},
         {'m', 2, 1, "refusal"}, {'n', 1, 1, "refusal"}, {'p', 2, 1, "refusal"},
         {'u', 2, 1, "refusal"}, {'v', 2, 1, "refusal"}, {'v', 2, 2, "refusal"},
         {'x', 2, 1, "refusal"}, {'r', 1, 1, "refusal"},
@@ -86,12 +86,15 @@ TEST_F(GridKeysTest, CommandKeysOnAFileCellAndOnADirectoryCell)
         const std::string expect = c.expect;
         if (expect == "form4")
             m_ui.on_modal("Form4", [](ui::Form& f) { static_cast<Form4&>(f).Command2.user_click(); });
+        if (expect == "question")
+            m_ui.answer_message(ui::kIdCancel);
         press(c.key);
         const std::string what = std::string(1, char(c.key)) + " at " + std::to_string(c.row) + "," +
                                  std::to_string(c.col);
         EXPECT_EQ(beeps(), expect == "refusal" ? 1 : 0) << what;
         const bool modal = std::find(m_ui.log().begin(), m_ui.log().end(), "modal Form4") != m_ui.log().end();
         EXPECT_EQ(modal, expect == "form4") << what;
+        EXPECT_EQ(m_ui.boxes().size(), expect == "question" ? 1u : 0u) << what;
         EXPECT_EQ(platform::dos().current_directory(), "C:\\WORK") << what;
     }
 }

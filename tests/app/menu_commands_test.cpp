@@ -4,6 +4,7 @@
 
 #include "commands_fixture.h"
 #include "forms/form4.h"
+#include "ui/dialogs.h"
 
 namespace zuv::testing {
 namespace {
@@ -14,26 +15,34 @@ TEST_F(MenuCommandsTest, EveryEntry)
 {
     const struct {
         const char* menu;
-        const char* expect;   // "refusal", "form4", "exit"
+        const char* expect;   // "refusal", "exit", "help", "question" (cancelled), a modal form
     } cases[] = {
         {"mnFCopy", "refusal"}, {"mnFMove", "refusal"}, {"mnFDelete", "refusal"},
-        {"mnName", "refusal"}, {"mnS", "refusal"}, {"mnLog", "form4"},
-        {"mnFileM", "refusal"}, {"mnJust", "refusal"}, {"mnEdit", "refusal"},
+        {"mnName", "refusal"}, {"mnS", "refusal"}, {"mnLog", "Form4"},
+        {"mnFileM", "refusal"}, {"mnJust", "question"}, {"mnEdit", "refusal"},
         {"mnView", "refusal"}, {"mnHunt", "refusal"}, {"mnPack", "refusal"},
-        {"mnUnpack", "refusal"}, {"mnRun", "refusal"}, {"mnOp", "refusal"},
-        {"menHelp", "refusal"}, {"menAbout", "refusal"}, {"mnFExit", "exit"},
+        {"mnUnpack", "refusal"}, {"mnRun", "refusal"}, {"mnOp", "Form5"},
+        {"menHelp", "help"}, {"menAbout", "About"}, {"mnFExit", "exit"},
     };
     start_in_work();
     for (const auto& c : cases) {
         m_services.log().clear();
         m_ui.clear_log();
         const std::string expect = c.expect;
-        if (expect == "form4")
-            m_ui.on_modal("Form4", [](ui::Form& f) { static_cast<Form4&>(f).Command2.user_click(); });
+        const bool modal_form = expect.starts_with("Form") || expect == "About";
+        if (modal_form)
+            m_ui.on_modal(expect, [](ui::Form& f) { f.unload(); });
+        if (expect == "question")
+            m_ui.answer_message(ui::kIdCancel);
         const int ends = m_program_ends;
         EXPECT_TRUE(main().control<ui::Menu>(c.menu).user_choose()) << c.menu;
         EXPECT_EQ(beeps(), expect == "refusal" ? 1 : 0) << c.menu;
-        EXPECT_EQ(std::count(m_ui.log().begin(), m_ui.log().end(), "modal Form4"), expect == "form4")
+        EXPECT_EQ(std::count(m_ui.log().begin(), m_ui.log().end(), "modal " + expect), modal_form)
+            << c.menu;
+        EXPECT_EQ(m_ui.boxes().size(), expect == "question" ? 1u : 0u) << c.menu;
+        EXPECT_EQ(std::count_if(events().begin(), events().end(),
+                                [](const std::string& e) { return e.starts_with("help "); }),
+                  expect == "help")
             << c.menu;
         EXPECT_EQ(m_program_ends, ends + (expect == "exit")) << c.menu;
     }
