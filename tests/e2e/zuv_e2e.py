@@ -467,13 +467,16 @@ def options_flow(run):
     run.key("space", *["Tab"] * 7, activate=False)
     for text, tabs in (("less", 1), ("vi", 1), ("mc", 4), ("CD", 5)):
         run.key("ctrl+a", *text, *["Tab"] * tabs, activate=False)
-    run.step("register", "space", wait=lambda: not run.window_named("オプション登録"))
+    # Keys go to the dialog: activating the main window behind a modal dialog waits in vain.
+    run.step("register", lambda: run.key("space", activate=False),
+             wait=lambda: not run.window_named("オプション登録"))
     run.expect_bytes(run.app / "zuv.ini",
                      b"[ZUV.INI]\r\nSubDir = False\r\nSound = False\r\nView = less\r\n"
                      b"Editor = vi\r\nFileMan = mc\r\nDlist = CD\r\n")
     run.step("about", ["alt+h", "a"], wait=lambda: run.window_named("このプログラムについて"))
     run.expect_count("about1.png", 1)
-    run.step("about-closed", "Return", wait=lambda: not run.window_named("このプログラムについて"))
+    run.step("about-closed", lambda: run.key("Return", activate=False),
+             wait=lambda: not run.window_named("このプログラムについて"))
     run.step("help", ["alt+h", "h"], wait=lambda: run.window_named("ZUV ヘルプ"))
     # The window manager closes the help window, which lies over the main window's menus.
     run.session.display.run(["xdotool", "windowactivate", "--sync", run.window_named("ZUV ヘルプ")])
@@ -493,7 +496,8 @@ def titles_flow(run):
     run.start()
     run.key("Down", "Down", "Down", "Down")    # MEETING.DOC, after DATA.BIN
     run.step("question", "j", wait=lambda: run.window_named("コメント摘出"))
-    run.step("listed", "Return", wait=lambda: not run.window_named("コメント摘出"))
+    run.step("listed", lambda: run.key("Return", activate=False),
+             wait=lambda: not run.window_named("コメント摘出"))
     run.expect_bytes(run.work / "zuvi.dat",
                      "NOTE     TXT メモです\r\nMEETING  DOC Agenda  Team\r\n".encode("cp932"))
     run.exit_by_menu()
