@@ -97,6 +97,18 @@ TEST_F(ExtractTitlesTest, WithoutMarksOnlyTheCurrentRowIsTreated)
     EXPECT_EQ(listing().NumMarked, 0);
 }
 
+TEST_F(ExtractTitlesTest, AnExistingCommentFileSpelledInCapitalsIsAppendedTo)
+{
+    write_file(work() / "ZUVI.DAT", "NOTE     TXT old\r\n");
+    start_main(work());
+    make_current("REPORT.DOC");
+    m_ui.answer_message(ui::kIdOk);
+    ExtractTitles();
+    EXPECT_EQ(read_file(work() / "ZUVI.DAT"), "NOTE     TXT old\r\nREPORT   DOC Title  Auth\r\n");
+    EXPECT_FALSE(fs::exists(comment_file())) << "no second comment file";
+    EXPECT_EQ(comment_of("REPORT.DOC"), "Title  Auth");
+}
+
 TEST_F(ExtractTitlesTest, CancelWritesNothingAndMarksNothing)
 {
     start_main(work());
