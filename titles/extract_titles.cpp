@@ -43,14 +43,18 @@ bool is_directory(const std::string& name)
 }
 
 // The rows whose column 0 holds "*" after the current row was marked for the run (when
-// nothing is marked), as far as they are J or DOC documents; a directory is none.
-std::vector<Document> selected_documents()
+// nothing is marked), as far as they are J or DOC documents; a directory is none. The row
+// marked for the run, or -1, goes to `marked_for_run`.
+std::vector<Document> selected_documents(int& marked_for_run)
 {
     auto& grid = form1->Grid1;
     const auto& s = listing();
     grid.set_col(0);
-    if (s.NumMarked == 0)
+    marked_for_run = -1;
+    if (s.NumMarked == 0) {
+        marked_for_run = grid.row();
         grid.set_text("*");
+    }
     std::vector<Document> found;
     for (int row = 0; row < s.NumRows && row < int(s.FileName.size()); ++row) {
         grid.set_row(row);
@@ -88,8 +92,14 @@ platform::Result<std::string> read_tail(const std::string& name)
     return fs.read_bytes(name, from, kDocTailLength);
 }
 
-// The comment lines of the documents, in row order.
-std::vector<std::string> title_lines(const std::vector<Document>& documents)
+struct Unread {
+    std::string name;
+    int error;
+};
+
+// The comment lines of the documents, in row order; the documents that could not be read
+// go to `unread`.
+std::vector<std::string> title_lines(const std::vector<Document>& documents, std::vector<Unread>& unread)
 {
     auto& fs = platform::dos();
     std::vector<std::string> lines;
@@ -100,7 +110,7 @@ std::vector<std::string> title_lines(const std::vector<Document>& documents)
         if (is_j_document(doc.name)) {
             auto head = fs.read_bytes(doc.name, 0, kJHeadLength);
             if (!head) {
-                report(doc.name + " を読めませんでした。", head.error());
+                unread.push_back({doc.name, head.error()});
                 continue;
             }
             if (std::string title = j_title(*head); !title.empty())
@@ -109,7 +119,7 @@ std::vector<std::string> title_lines(const std::vector<Document>& documents)
         if (is_doc_document(doc.name)) {
             auto tail = read_tail(doc.name);
             if (!tail) {
-                report(doc.name + " を読めませんでした。", tail.error());
+                unread.push_back({doc.name, tail.error()});
                 continue;
             }
             if (auto title = doc_title(*tail))
@@ -127,20 +137,33 @@ void ExtractTitles()
     if (ui::msg_box("ファイルから表題を摘出してコメントファイルを作成します",
                     ui::kMbOkCancel | ui::kMbExclamation, "コメント摘出") == ui::kIdCancel)
         return;
-    const std::vector<Document> documents = selected_documents();
+    int marked_for_run = -1;
+    const std::vector<Document> documents = selected_documents(marked_for_run);
     auto& cmt = comment_tables();
     if (cmt.CommentsChanged > 0) {
-        if (!AskSaveComments())
+        if (!AskSaveComments()) {
+            // The edits could not be saved and stay on screen; so does the listing, without
+            // the mark of this run.
+            auto& grid = form1->Grid1;
+            if (marked_for_run >= 0 && grid.cell_text(marked_for_run, 0) == "*") {
+                grid.set_row(marked_for_run);
+                grid.set_col(0);
+                grid.set_text("");
+            }
             return;
+        }
         // Saved, or dropped by answering No: the new listing must not ask again.
         cmt.CommentsChanged = 0;
     }
 
     auto& main = *form1;
+    std::vector<Unread> unread;
     main.set_mouse_pointer(ui::kPointerHourglass);
-    const std::vector<std::string> lines = title_lines(documents);
+    const std::vector<std::string> lines = title_lines(documents, unread);
     const platform::Status written = platform::dos().append_text_lines(kCommentFile, lines);
     main.set_mouse_pointer(ui::kPointerDefault);
+    for (const Unread& u : unread)
+        report(u.name + " を読めませんでした。", u.error);
     if (!written)
         report("コメントファイル（zuvi.dat）に書き込めませんでした。", written.error());
     ChangeDrive("!");

@@ -179,17 +179,44 @@ TEST_F(ExtractTitlesTest, AnUnsavedEditIsSavedOrDroppedBeforeTheTitlesAreAdded)
     }
 }
 
+// zuvi.dat is a directory, so the edited comments cannot be saved.
+TEST_F(ExtractTitlesTest, AFailedSaveStopsBeforeAnyTitleAndKeepsTheEdit)
+{
+    fs::create_directories(comment_file());
+    start_main(work());
+    grid().set_row(row_of("NOTE.TXT"));
+    grid().set_col(2);
+    grid().set_text("edited");
+    comment_tables().CommentsChanged = 1;
+    make_current("REPORT.DOC");
+    m_ui.answer_message(ui::kIdOk);
+    m_ui.answer_message(ui::kIdYes);
+    m_ui.answer_message(ui::kIdOk);   // the failed save's message
+    ExtractTitles();
+    EXPECT_EQ(m_ui.boxes().size(), 3u);
+    EXPECT_TRUE(fs::is_directory(comment_file()));
+    EXPECT_EQ(comment_of("NOTE.TXT"), "edited");
+    EXPECT_EQ(comment_tables().CommentsChanged, 1);
+    EXPECT_EQ(cell(row_of("REPORT.DOC"), 0), "") << "the mark of the run is taken back";
+    EXPECT_EQ(listing().NumMarked, 0);
+}
+
 TEST_F(ExtractTitlesTest, ADocumentThatCannotBeReadIsNamedAndTheOthersGoOn)
 {
     start_main(work());
     mark("OTHER.DOC");
     mark("REPORT.DOC");
     fs::remove(work() / "OTHER.DOC");
+    m_ui.clear_log();
     m_ui.answer_message(ui::kIdOk);
     m_ui.answer_message(ui::kIdOk);
     ExtractTitles();
     ASSERT_EQ(m_ui.boxes().size(), 2u);
     EXPECT_NE(m_ui.boxes()[1].prompt.find("OTHER.DOC"), std::string::npos);
+    const auto pointer_back = std::find(m_ui.log().begin(), m_ui.log().end(), "pointer Form1 0");
+    const auto message = std::find_if(m_ui.log().begin(), m_ui.log().end(),
+                                      [](const std::string& l) { return l.find("OTHER.DOC") != std::string::npos; });
+    EXPECT_LT(pointer_back, message) << "the message comes after the hourglass";
     EXPECT_EQ(read_file(comment_file()), "REPORT   DOC Title  Auth\r\n");
 }
 
