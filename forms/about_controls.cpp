@@ -1,5 +1,5 @@
 // The control table of the About box. The OK button answers both Enter and Esc. The two
-// pictures are stored apart and moved onto one place when the box loads.
+// pictures are stored apart, Image1 in front, and moved onto one place when the box loads.
 #include "forms/about_controls.h"
 
 namespace zuv {
@@ -35,10 +35,11 @@ const ControlSpec kTable[] = {
     {.name = "Command1", .kind = ControlKind::CommandButton,
      .left = 2160, .top = 2520, .width = 1095, .height = 375, .caption = "OK", .font = kBoxFont,
      .is_default = true, .is_cancel = true},
-    {.name = "Image1", .kind = ControlKind::Image,
-     .left = 240, .top = 240, .width = 480, .height = 480, .picture = "about1.png"},
+    // Image2 is stored behind Image1: later rows stack in front.
     {.name = "Image2", .kind = ControlKind::Image,
      .left = 240, .top = 840, .width = 480, .height = 480, .picture = "about2.png"},
+    {.name = "Image1", .kind = ControlKind::Image,
+     .left = 240, .top = 240, .width = 480, .height = 480, .picture = "about1.png"},
     {.name = "Timer1", .kind = ControlKind::Timer},
 };
 

@@ -474,7 +474,8 @@ def options_flow(run):
                      b"[ZUV.INI]\r\nSubDir = False\r\nSound = False\r\nView = less\r\n"
                      b"Editor = vi\r\nFileMan = mc\r\nDlist = CD\r\n")
     run.step("about", ["alt+h", "a"], wait=lambda: run.window_named("このプログラムについて"))
-    run.expect_count("about1.png", 1)
+    # The first picture shows from the start; the second comes after 2000 ms.
+    run.expect_count("about1.png", 1, timeout=1)
     run.step("about-closed", lambda: run.key("Return", activate=False),
              wait=lambda: not run.window_named("このプログラムについて"))
     run.step("help", ["alt+h", "h"], wait=lambda: run.window_named("ZUV ヘルプ"))

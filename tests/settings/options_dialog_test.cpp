@@ -54,6 +54,8 @@ TEST_F(OptionsDialogTest, OpensFromTheSettingsInMemoryOverTheCurrentDirectorysPr
     settings().ListAttr = 0;
     open([](Form5& f) {
         EXPECT_EQ(f.caption(), "オプション登録");
+        EXPECT_EQ(f.left(), (1280 * 15 - f.width()) / 2);
+        EXPECT_EQ(f.top(), (1024 * 15 - f.height()) / 2);
         EXPECT_TRUE(f.Check1.checked());
         EXPECT_FALSE(f.Check2.checked());
         EXPECT_EQ(f.Text1.text(), "less");
