@@ -7,6 +7,9 @@
 #include "fileops/fileops_state.h"
 #include "fileops/move_files.h"
 #include "fileops/new_name.h"
+#include "settings/options_dialog.h"
+#include "titles/extract_titles.h"
+#include "voice/about_box.h"
 #include "voice/voice.h"
 
 namespace zuv {
@@ -31,9 +34,9 @@ void op_open_with_viewer(const std::string&) { refuse(); }
 void op_pack() { refuse(); }
 void op_unpack() { refuse(); }
 void op_search() { refuse(); }
-void op_options() { refuse(); }
-void op_extract_titles() { refuse(); }
-void op_about() { refuse(); }
-void op_help() { refuse(); }
+void op_options() { OpenOptionsDialog(); }
+void op_extract_titles() { ExtractTitles(); }
+void op_about() { OpenAboutBox(); }
+void op_help() { OpenHelp(); }
 
 }  // namespace zuv

@@ -2,7 +2,12 @@
 // highlighted entry.
 #include "ui/file_list_box.h"
 
+#include <algorithm>
+#include <filesystem>
+
 #include "platform/dos_fs.h"
+#include "platform/dos_names.h"
+#include "platform/dos_path.h"
 #include "ui/dos_lists.h"
 
 namespace zuv::ui {
@@ -11,14 +16,50 @@ namespace {
 
 const std::string kNone;
 
+bool has_execute_bit(const std::string& host_path)
+{
+    std::error_code ec;
+    const auto perms = std::filesystem::status(host_path, ec).permissions();
+    using P = std::filesystem::perms;
+    return !ec && (perms & (P::owner_exec | P::group_exec | P::others_exec)) != P::none;
+}
+
 }  // namespace
+
+platform::Result<std::vector<std::string>> FileListBox::names_in(const std::string& dir) const
+{
+    const platform::DosFileSystem& fs = platform::dos();
+    auto names = fs.file_names(dir, m_pattern);
+    if (!names || !m_executables)
+        return names;
+    auto all = fs.file_names(dir, "*.*");
+    if (!all)
+        return names;
+    for (const std::string& name : *all) {
+        if (std::find(names->begin(), names->end(), name) != names->end())
+            continue;
+        auto host = fs.host_path(platform::join_dos_path(dir, name));
+        if (host && has_execute_bit(*host))
+            names->push_back(name);
+    }
+    std::stable_sort(names->begin(), names->end(), [](const std::string& a, const std::string& b) {
+        return platform::ascii_upper(a) < platform::ascii_upper(b);
+    });
+    return names;
+}
+
+void FileListBox::set_lists_executables(bool on)
+{
+    m_executables = on;
+    (void)read();
+}
 
 platform::Status FileListBox::set_path(std::string_view text)
 {
     platform::DosFileSystem& fs = platform::dos();
     auto full = fs.full_path(text);
     if (!full) return platform::Status::failure(full.error());
-    auto files = fs.file_names(*full, m_pattern);
+    auto files = names_in(*full);
     if (!files) return platform::Status::failure(files.error());
     bool moved = !detail::same_path(*full, m_path);
     if (moved) m_path = *full;
@@ -44,7 +85,7 @@ platform::Status FileListBox::read()
     m_index = -1;
     platform::Status status;
     if (!m_path.empty()) {
-        auto files = platform::dos().file_names(m_path, m_pattern);
+        auto files = names_in(m_path);
         if (files) {
             m_names = std::move(*files);
         } else {

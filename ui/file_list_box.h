@@ -2,6 +2,8 @@
 // of its path that match its pattern (several DOS wildcards separated by ";"), hidden and
 // system files left out, as host names in name order (ASCII letters without case). It
 // shows the current directory when its form loads, with the pattern it has (default "*.*").
+// A list that names programs can also take in the files with an execute bit, whatever
+// their names (Linux programs have no extension).
 #pragma once
 
 #include <functional>
@@ -27,6 +29,10 @@ public:
     // Sets the pattern and reads the files again; on_pattern_change runs when it changes.
     // The pattern is kept even when the directory cannot be read (the list is then empty).
     platform::Status set_pattern(std::string_view patterns);
+    // Also lists the regular files with an execute bit that the pattern does not match;
+    // reads the files again.
+    void set_lists_executables(bool on);
+    bool lists_executables() const { return m_executables; }
 
     int list_count() const { return int(m_names.size()); }
     const std::string& list(int i) const;           // "" outside the list
@@ -50,12 +56,15 @@ public:
 
 private:
     platform::Status read();
+    // The names of `dir` that the list shows, in name order.
+    platform::Result<std::vector<std::string>> names_in(const std::string& dir) const;
 
     std::string m_path;
     std::string m_pattern = "*.*";
     std::vector<std::string> m_names;
     int m_index = -1;
     std::string m_design_pattern = "*.*";
+    bool m_executables = false;
 };
 
 }  // namespace zuv::ui

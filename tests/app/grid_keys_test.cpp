@@ -68,11 +68,12 @@ TEST_F(GridKeysTest, CommandKeysOnAFileCellAndOnADirectoryCell)
     struct Case {
         int key;
         int row, col;
-        const char* expect;   // "refusal", "form4", "nothing", or the first line of the UI's log
+        const char* expect;   // "refusal", "form4", "question" (cancelled), "nothing", or the
+                              // first line of the UI's log
     };
     const Case cases[] = {
         {'c', 2, 1, "inputbox"}, {'d', 2, 1, "msgbox"}, {'e', 2, 1, "refusal"},
-        {'e', 1, 1, "refusal"}, {'f', 2, 1, "refusal"}, {'j', 2, 1, "refusal"},
+        {'e', 1, 1, "refusal"}, {'f', 2, 1, "refusal"}, {'j', 2, 1, "question"},
         {'m', 2, 1, "inputbox"}, {'n', 1, 1, "modal Form6"}, {'p', 2, 1, "refusal"},
         {'u', 2, 1, "refusal"}, {'v', 2, 1, "refusal"}, {'v', 2, 2, "refusal"},
         {'x', 2, 1, "refusal"}, {'r', 1, 1, "refusal"},
@@ -93,6 +94,8 @@ TEST_F(GridKeysTest, CommandKeysOnAFileCellAndOnADirectoryCell)
             m_ui.answer_message(ui::kIdNo);
         if (expect == "modal Form6")
             m_ui.on_modal("Form6", [](ui::Form& f) { f.request_close(); });
+        if (expect == "question")
+            m_ui.answer_message(ui::kIdCancel);
         press(c.key);
         const std::string what = std::string(1, char(c.key)) + " at " + std::to_string(c.row) + "," +
                                  std::to_string(c.col);
@@ -102,6 +105,11 @@ TEST_F(GridKeysTest, CommandKeysOnAFileCellAndOnADirectoryCell)
         if (expect == "inputbox" || expect == "msgbox" || expect == "modal Form6") {
             ASSERT_FALSE(m_ui.log().empty()) << what;
             EXPECT_EQ(m_ui.log().front().rfind(expect, 0), 0u) << what << ": " << m_ui.log().front();
+        }
+        if (expect == "question" || expect == "msgbox") {
+            EXPECT_EQ(m_ui.boxes().size(), 1u) << what;
+        } else if (expect != "inputbox" && expect != "modal Form6") {
+            EXPECT_EQ(m_ui.boxes().size(), 0u) << what;
         }
         EXPECT_EQ(platform::dos().current_directory(), "C:\\WORK") << what;
     }

@@ -5,6 +5,7 @@
 #include "commands_fixture.h"
 #include "ui/dialogs.h"
 #include "forms/form4.h"
+#include "ui/dialogs.h"
 
 namespace zuv::testing {
 namespace {
@@ -15,14 +16,15 @@ TEST_F(MenuCommandsTest, EveryEntry)
 {
     const struct {
         const char* menu;
-        const char* expect;   // "refusal", "form4", "exit", "modal Form3", "modal Form6", "msgbox"
+        const char* expect;   // "refusal", "exit", "help", "msgbox", "question" (cancelled),
+                              // a modal form
     } cases[] = {
-        {"mnFCopy", "modal Form3"}, {"mnFMove", "modal Form3"}, {"mnFDelete", "msgbox"},
-        {"mnName", "modal Form6"}, {"mnS", "refusal"}, {"mnLog", "form4"},
-        {"mnFileM", "refusal"}, {"mnJust", "refusal"}, {"mnEdit", "refusal"},
+        {"mnFCopy", "Form3"}, {"mnFMove", "Form3"}, {"mnFDelete", "msgbox"},
+        {"mnName", "Form6"}, {"mnS", "refusal"}, {"mnLog", "Form4"},
+        {"mnFileM", "refusal"}, {"mnJust", "question"}, {"mnEdit", "refusal"},
         {"mnView", "refusal"}, {"mnHunt", "refusal"}, {"mnPack", "refusal"},
-        {"mnUnpack", "refusal"}, {"mnRun", "refusal"}, {"mnOp", "refusal"},
-        {"menHelp", "refusal"}, {"menAbout", "refusal"}, {"mnFExit", "exit"},
+        {"mnUnpack", "refusal"}, {"mnRun", "refusal"}, {"mnOp", "Form5"},
+        {"menHelp", "help"}, {"menAbout", "About"}, {"mnFExit", "exit"},
     };
     start_in_work();
     go(2, 1);   // a file's name: the delete menu refuses directories
@@ -30,19 +32,28 @@ TEST_F(MenuCommandsTest, EveryEntry)
         m_services.log().clear();
         m_ui.clear_log();
         const std::string expect = c.expect;
-        if (expect == "form4")
-            m_ui.on_modal("Form4", [](ui::Form& f) { static_cast<Form4&>(f).Command2.user_click(); });
-        if (expect == "modal Form3" || expect == "modal Form6")
-            m_ui.on_modal(expect.substr(6), [](ui::Form& f) { f.request_close(); });
+        const bool modal_form = expect.starts_with("Form") || expect == "About";
+        // The target-directory and file-name dialogs are closed through the frame (ｷｬﾝｾﾙ).
+        if (expect == "Form3" || expect == "Form6")
+            m_ui.on_modal(expect, [](ui::Form& f) { f.request_close(); });
+        else if (modal_form)
+            m_ui.on_modal(expect, [](ui::Form& f) { f.unload(); });
         if (expect == "msgbox")
             m_ui.answer_message(ui::kIdNo);
+        if (expect == "question")
+            m_ui.answer_message(ui::kIdCancel);
         const int ends = m_program_ends;
         EXPECT_TRUE(main().control<ui::Menu>(c.menu).user_choose()) << c.menu;
         EXPECT_EQ(beeps(), expect == "refusal" ? 1 : 0) << c.menu;
-        EXPECT_EQ(std::count(m_ui.log().begin(), m_ui.log().end(), "modal Form4"), expect == "form4")
+        EXPECT_EQ(std::count(m_ui.log().begin(), m_ui.log().end(), "modal " + expect), modal_form)
+            << c.menu;
+        EXPECT_EQ(m_ui.boxes().size(), expect == "question" || expect == "msgbox" ? 1u : 0u) << c.menu;
+        EXPECT_EQ(std::count_if(events().begin(), events().end(),
+                                [](const std::string& e) { return e.starts_with("help "); }),
+                  expect == "help")
             << c.menu;
         EXPECT_EQ(m_program_ends, ends + (expect == "exit")) << c.menu;
-        if (expect.rfind("modal Form", 0) == 0 || expect == "msgbox") {
+        if (expect == "msgbox") {
             ASSERT_FALSE(m_ui.log().empty()) << c.menu;
             EXPECT_EQ(m_ui.log().front().rfind(expect, 0), 0u) << c.menu << ": " << m_ui.log().front();
         }

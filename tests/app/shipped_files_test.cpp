@@ -150,4 +150,29 @@ TEST(ShippedFiles, HelpPageDeclaresUtf8)
     EXPECT_NE(help.find("name=\"contents\""), std::string::npos);
 }
 
+// The value of every `attr="..."` in the text.
+std::set<std::string> attribute_values(const std::string& text, const std::string& attr)
+{
+    std::set<std::string> found;
+    const std::string start = attr + "=\"";
+    for (auto at = text.find(start); at != std::string::npos; at = text.find(start, at + 1)) {
+        const auto from = at + start.size();
+        found.insert(text.substr(from, text.find('"', from) - from));
+    }
+    return found;
+}
+
+TEST(ShippedFiles, HelpLinksReachTheirSections)
+{
+    const std::string help = read_all(assets_dir() / "help" / "zuv.hlp");
+    const std::set<std::string> anchors = attribute_values(help, "name");
+    for (const std::string& href : attribute_values(help, "href")) {
+        ASSERT_EQ(href.rfind('#', 0), 0u) << href << " leaves the help file";
+        EXPECT_TRUE(anchors.count(href.substr(1))) << href << " names no section";
+    }
+    for (const char* section : {"keys", "mouse", "menus", "toolbar", "comments", "titles", "drives",
+                                "settings", "trash", "archives", "search", "options"})
+        EXPECT_TRUE(anchors.count(section)) << section;
+}
+
 }  // namespace

@@ -185,14 +185,18 @@ class Run:
         self.snap("started")
 
     def window_named(self, title_start):
-        """The id of a visible window of the program whose title begins so."""
+        """The id of a visible window of the program whose title begins so. The titles are
+        compared here: xdotool's --name does not match Japanese titles reliably."""
         if self.program.poll() is not None:
             raise Failure("the program ended (exit code %d)" % self.program.returncode)
         out = self.session.display.run(
-            ["xdotool", "search", "--onlyvisible", "--pid", str(self.pid()), "--name",
-             "^" + title_start], check=False)
-        ids = out.split()
-        return ids[0] if ids else None
+            ["xdotool", "search", "--onlyvisible", "--pid", str(self.pid()), "--name", ""],
+            check=False)
+        for wid in out.split():
+            name = self.session.display.run(["xdotool", "getwindowname", wid], check=False)
+            if name.rstrip("\n").startswith(title_start):
+                return wid
+        return None
 
     def pid(self):
         """The program's process (setpriv executes it in place)."""
@@ -572,6 +576,53 @@ def copy_and_trash_flow(run):
         wait_for(lambda: (trashed / "files" / name).exists()
                  and (trashed / "info" / (name + ".trashinfo")).exists(), "%s in the desktop's trash" % name)
     run.snap("trashed")
+@flow("options")
+def options_flow(run):
+    """ｵﾌﾟｼｮﾝ: the dialog opens with the focus on its first switch; the switch cleared and
+    the four boxes typed, 登録 writes the seven lines of zuv.ini and closes the dialog.
+    ZUVについて opens the About box with its first picture; Enter closes it. ヘルプ opens
+    the help viewer."""
+    run.start()
+    run.step("dialog", "alt+o", wait=lambda: run.window_named("オプション登録"))
+    # Check2 (ｻﾌﾞﾃﾞｨﾚｸﾄﾘ表示) has the focus. Tab order: Check2, Check1, Drive1, Dir1, 登録,
+    # ｷｬﾝｾﾙ, File1, Text1, Text2, Text3, the three small buttons, Text4.
+    run.key("space", *["Tab"] * 7, activate=False)
+    for text, tabs in (("less", 1), ("vi", 1), ("mc", 4), ("CD", 5)):
+        run.key("ctrl+a", *text, *["Tab"] * tabs, activate=False)
+    # Keys go to the dialog: activating the main window behind a modal dialog waits in vain.
+    run.step("register", lambda: run.key("space", activate=False),
+             wait=lambda: not run.window_named("オプション登録"))
+    run.expect_bytes(run.app / "zuv.ini",
+                     b"[ZUV.INI]\r\nSubDir = False\r\nSound = False\r\nView = less\r\n"
+                     b"Editor = vi\r\nFileMan = mc\r\nDlist = CD\r\n")
+    run.step("about", ["alt+h", "a"], wait=lambda: run.window_named("このプログラムについて"))
+    # The first picture shows from the start; the second comes after 2000 ms.
+    run.expect_count("about1.png", 1, timeout=1)
+    run.step("about-closed", lambda: run.key("Return", activate=False),
+             wait=lambda: not run.window_named("このプログラムについて"))
+    run.step("help", ["alt+h", "h"], wait=lambda: run.window_named("ZUV ヘルプ"))
+    # The window manager closes the help window, which lies over the main window's menus.
+    run.session.display.run(["xdotool", "windowactivate", "--sync", run.window_named("ZUV ヘルプ")])
+    run.step("help-closed", lambda: run.key("alt+F4", activate=False),
+             wait=lambda: not run.window_named("ZUV ヘルプ"))
+    run.exit_by_menu()
+
+
+@flow("titles")
+def titles_flow(run):
+    """J on a word-processor document: the question answered OK, its title is appended to
+    zuvi.dat under its row's key and shows in the new listing."""
+    tail = bytearray(b"x" * 256)
+    stored = b"\r?\0" + bytes([6]) + b"Agenda" + bytes([4]) + b"Team"
+    tail[:len(stored)] = stored
+    (run.work / "MEETING.DOC").write_bytes(b"\0" * 300 + bytes(tail))
+    run.start()
+    run.key("Down", "Down", "Down", "Down")    # MEETING.DOC, after DATA.BIN
+    run.step("question", "j", wait=lambda: run.window_named("コメント摘出"))
+    run.step("listed", lambda: run.key("Return", activate=False),
+             wait=lambda: not run.window_named("コメント摘出"))
+    run.expect_bytes(run.work / "zuvi.dat",
+                     "NOTE     TXT メモです\r\nMEETING  DOC Agenda  Team\r\n".encode("cp932"))
     run.exit_by_menu()
 
 

@@ -1,0 +1,11 @@
+// Title extraction: comments for the marked word-processor documents (the current row when
+// none is marked), taken from the titles stored inside them and appended to the listed
+// directory's "zuvi.dat"; the directory is then listed again so that they show.
+#pragma once
+
+namespace zuv {
+
+// The J key of the grid and the menu command "ｺﾒﾝﾄ摘出(&J)".
+void ExtractTitles();
+
+}  // namespace zuv
