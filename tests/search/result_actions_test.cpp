@@ -1,0 +1,131 @@
+// The actions on the selected results: double-click opens (programs, associations, the
+// text editor), 削除 asks and deletes, Copy copies through the target-directory dialog,
+// ｼﾞｬﾝﾌﾟ lists the found file's directory. A failure gives one message and the action
+// goes on with the next entry.
+#include "platform/dos_error.h"
+#include "ui/dialogs.h"
+#include "search/result_open.h"
+#include "search_fixture.h"
+
+namespace zuv::testing {
+namespace {
+
+class ResultActions : public SearchTest {
+protected:
+    void SetUp() override
+    {
+        SearchTest::SetUp();
+        write_file(app_dir() / "win.ini",
+                   "[windows]\r\n[Extensions]\r\ntxt=notepad.exe ^.txt\r\n"
+                   "tx=view.exe ^.tx\r\ndoc=winword.exe^.doc\r\nbmp=pbrush.exe\r\n[fonts]\r\n");
+    }
+    // Selects the entries (Ctrl+click each).
+    void select(std::initializer_list<int> rows)
+    {
+        ui::ListBox& l = window().List1;
+        bool first = true;
+        for (int r : rows) {
+            l.user_click(r, first ? 0 : 2);
+            first = false;
+        }
+    }
+    std::vector<std::string> starts() const
+    {
+        std::vector<std::string> s;
+        for (const auto& e : events())
+            if (e.rfind("start ", 0) == 0)
+                s.push_back(e.substr(6));
+        return s;
+    }
+};
+
+struct CommandCase {
+    const char* path;
+    const char* command;
+};
+
+TEST_F(ResultActions, TheCommandOfAResult)
+{
+    start_main(drive('C'));
+    const CommandCase cases[] = {
+        {"c:\\GAMES\\RUN.EXE", "c:\\GAMES\\RUN.EXE"},
+        {"c:\\TOOLS.EXE\\README.TXT", "c:\\TOOLS.EXE\\README.TXT"},   // ".EXE" in a directory
+        {"c:\\prog.exe", "c:\\prog.exe"},
+        {"c:\\DOC\\A.TXT", "NOTEPAD.EXE c:\\DOC\\A.TXT"},
+        {"c:\\DOC\\A.TX", "VIEW.EXE c:\\DOC\\A.TX"},                    // TX= and not TXT=
+        {"c:\\DOC\\B.DOC", "WINWORD.EXEc:\\DOC\\B.DOC"},               // directly after the text
+        {"c:\\DOC\\C.BMP", "PBRUSH.EXEc:\\DOC\\C.BMP"},                // a line without "^"
+        {"c:\\RUN.COM", "notepad.exe c:\\RUN.COM"},                    // COM is no program here
+        {"c:\\NOEXT", "notepad.exe c:\\NOEXT"},
+        {"c:\\v1.0\\NOTES", "notepad.exe c:\\v1.0\\NOTES"},            // a dot in a directory only
+        {"c:\\My files\\a b.txt", "NOTEPAD.EXE \"c:\\My files\\a b.txt\""},
+    };
+    for (const CommandCase& c : cases)
+        EXPECT_EQ(result_command_line(c.path), c.command) << c.path;
+}
+
+TEST_F(ResultActions, DoubleClickOpensEverySelectedEntryAndReportsAFailedStart)
+{
+    touch('C', "A.TXT");
+    touch('C', "B.EXE");
+    touch('C', "C.DOC");
+    open_window("C");
+    search("*.*");
+    ASSERT_EQ(results(), (std::vector<std::string>{"c:\\A.TXT", "c:\\B.EXE", "c:\\C.DOC"}));
+    select({0, 2});
+    m_services.starter().set_result(platform::Status::failure(53));
+    m_services.log().clear();
+    m_ui.answer_message(ui::kIdOk);
+    m_ui.answer_message(ui::kIdOk);
+    window().List1.fire_dbl_click();   // a double-click with Ctrl held keeps both selected
+    EXPECT_EQ(starts(), (std::vector<std::string>{"NOTEPAD.EXE c:\\A.TXT", "WINWORD.EXEc:\\C.DOC"}));
+    ASSERT_EQ(m_ui.boxes().size(), 2u);
+    EXPECT_EQ(m_ui.boxes()[0].prompt, "c:\\A.TXT\r\n" + platform::system_error_text(53));
+    EXPECT_EQ(m_ui.boxes()[1].prompt, "c:\\C.DOC\r\n" + platform::system_error_text(53));
+}
+
+TEST_F(ResultActions, ClickingAnEntryEnablesTheActions)
+{
+    touch('C', "A.TXT");
+    Form7& w = open_window("C");
+    search("*.TXT");
+    EXPECT_FALSE(w.Command2.enabled() || w.Command3.enabled() || w.Command4.enabled());
+    select({0});
+    EXPECT_TRUE(w.Command2.enabled() && w.Command3.enabled() && w.Command4.enabled());
+}
+
+TEST_F(ResultActions, DeleteAsksThenDeletesTheSelectedFilesAndKeepsTheOnesThatStay)
+{
+    touch('C', "A.TXT");
+    touch('C', "B.TXT");
+    touch('C', "LOCKED.TXT");
+    touch('C', "D.TXT");
+    Form7& w = open_window("C");
+    search("*.TXT");
+    ASSERT_EQ(results(), (std::vector<std::string>{"c:\\A.TXT", "c:\\B.TXT", "c:\\D.TXT", "c:\\LOCKED.TXT"}));
+    fs::permissions(drive('C') / "LOCKED.TXT", fs::perms::owner_read);   // read-only: refused
+    fs::remove(drive('C') / "B.TXT");                                      // gone meanwhile
+    select({0, 1, 3});
+
+    m_ui.answer_message(ui::kIdCancel);
+    w.Command2.user_click();
+    EXPECT_EQ(w.List1.list_count(), 4);
+    EXPECT_TRUE(fs::exists(drive('C') / "A.TXT"));
+
+    m_ui.clear_log();
+    m_ui.answer_message(ui::kIdOk);
+    m_ui.answer_message(ui::kIdOk);
+    m_ui.answer_message(ui::kIdOk);
+    w.Command2.user_click();
+    ASSERT_EQ(m_ui.boxes().size(), 3u);
+    EXPECT_EQ(m_ui.boxes()[0], (ui::testing::Box{.prompt = "選択したファイルを削除します", .style = 49, .title = "ZUV", .default_text = ""}));
+    EXPECT_EQ(m_ui.boxes()[1].prompt, "c:\\B.TXT\r\n" + platform::system_error_text(53));
+    EXPECT_EQ(m_ui.boxes()[2].prompt, "c:\\LOCKED.TXT\r\n" + platform::system_error_text(70));
+    EXPECT_FALSE(fs::exists(drive('C') / "A.TXT"));
+    EXPECT_TRUE(fs::exists(drive('C') / "LOCKED.TXT"));
+    EXPECT_TRUE(fs::exists(drive('C') / "D.TXT"));
+    EXPECT_EQ(results(), (std::vector<std::string>{"c:\\B.TXT", "c:\\D.TXT", "c:\\LOCKED.TXT"}));
+}
+
+}  // namespace
+}  // namespace zuv::testing
