@@ -4,6 +4,7 @@
 #include "forms/form7.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "forms/form7_controls.h"
 #include "platform/dos_fs.h"
