@@ -9,12 +9,14 @@
 #include "forms/form7_controls.h"
 #include "platform/dos_fs.h"
 #include "platform/shared_library.h"
+#include "search/copy_target.h"
 #include "search/result_files.h"
 #include "search/result_open.h"
 #include "search/search_walk.h"
 #include "search/search_window.h"
 #include "settings/settings_state.h"
 #include "ui/dialogs.h"
+#include "voice/voice.h"
 
 namespace zuv {
 
@@ -48,6 +50,7 @@ Form7::Form7() : Form("Form7", form7_control_table())
     List1.on_click = [this] { List1_Click(); };
     List1.on_dbl_click = [this] { List1_DblClick(); };
     Command2.on_click = [this] { Command2_Click(); };
+    Command4.on_click = [this] { Command4_Click(); };
 }
 
 void Form7::Form_Load()
@@ -170,6 +173,20 @@ void Form7::Command2_Click()
     const std::vector<std::size_t> deleted = delete_result_files(paths);
     for (auto it = deleted.rbegin(); it != deleted.rend(); ++it)
         List1.remove_item(selected[*it]);
+}
+
+void Form7::Command4_Click()
+{
+    const std::string target =
+        ask_copy_target(platform::dos().current_directory(), "選択したファイルを\r\nコピーします");
+    if (target.empty())
+        return;
+    std::vector<std::string> paths;
+    for (int i : List1.selected_indexes())
+        paths.push_back(List1.list(i));
+    const int copied = copy_result_files(paths, target);
+    play_clip("owari_f.wav");
+    ui::msg_box(std::to_string(copied) + " 個のファイルをコピーしました", ui::kMbOk, "ZUV");
 }
 
 }  // namespace zuv

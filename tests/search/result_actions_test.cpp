@@ -4,6 +4,8 @@
 // goes on with the next entry.
 #include "platform/dos_error.h"
 #include "ui/dialogs.h"
+#include "search/copy_target.h"
+#include "search/result_files.h"
 #include "search/result_open.h"
 #include "search_fixture.h"
 
@@ -125,6 +127,110 @@ TEST_F(ResultActions, DeleteAsksThenDeletesTheSelectedFilesAndKeepsTheOnesThatSt
     EXPECT_TRUE(fs::exists(drive('C') / "LOCKED.TXT"));
     EXPECT_TRUE(fs::exists(drive('C') / "D.TXT"));
     EXPECT_EQ(results(), (std::vector<std::string>{"c:\\B.TXT", "c:\\D.TXT", "c:\\LOCKED.TXT"}));
+}
+
+}  // namespace
+}  // namespace zuv::testing
+
+namespace zuv::testing {
+namespace {
+
+class ResultCopy : public ResultActions {
+protected:
+    void TearDown() override
+    {
+        set_copy_target_dialog(nullptr);
+        ResultActions::TearDown();
+    }
+    // The dialog answers `target`; what it was asked is kept.
+    void answer_target(std::string target)
+    {
+        set_copy_target_dialog([this, target](const std::string& preset, const std::string& prompt) {
+            asked.push_back(preset + "|" + prompt);
+            return target;
+        });
+    }
+    std::vector<std::string> asked;
+};
+
+struct TargetCase {
+    const char* target;
+    const char* normalized;
+};
+
+TEST(CopyTarget, GetsWhatAFileNameNeeds)
+{
+    const TargetCase cases[] = {
+        {"d", "d:"}, {"d:", "d:"}, {"d:\\", "d:\\"}, {"d:\\OUT", "d:\\OUT\\"}, {"OUT", "OUT\\"},
+    };
+    for (const TargetCase& c : cases)
+        EXPECT_EQ(normalized_copy_target(c.target), c.normalized) << c.target;
+}
+
+TEST_F(ResultCopy, CopiesTheSelectedFilesAndCountsOnlyWhatWasCopied)
+{
+    touch('C', "A.TXT");
+    touch('C', "GONE.TXT");
+    touch('C', "SUB/Long name.txt");
+    fs::create_directories(drive('D') / "OUT");
+    write_file(drive('D') / "OUT" / "A.TXT", "old");
+    Form7& w = open_window("C");
+    settings().SoundOn = true;
+    search("*.TXT");
+    ASSERT_EQ(results(), (std::vector<std::string>{"c:\\A.TXT", "c:\\GONE.TXT", "c:\\SUB\\Long name.txt"}));
+    fs::remove(drive('C') / "GONE.TXT");
+    select({0, 1, 2});
+    answer_target("D:\\OUT");
+    m_ui.clear_log();
+    m_services.log().clear();
+    m_ui.answer_message(ui::kIdOk);
+    m_ui.answer_message(ui::kIdOk);
+    w.Command4.user_click();
+    EXPECT_EQ(asked, std::vector<std::string>{"C:\\|選択したファイルを\r\nコピーします"});
+    EXPECT_EQ(read_file(drive('D') / "OUT" / "A.TXT"), "x");   // replaced
+    EXPECT_EQ(read_file(drive('D') / "OUT" / "Long name.txt"), "x");
+    ASSERT_EQ(m_ui.boxes().size(), 2u);
+    EXPECT_EQ(m_ui.boxes()[0].prompt, "c:\\GONE.TXT\r\n" + platform::system_error_text(53));
+    EXPECT_EQ(m_ui.boxes()[1], (ui::testing::Box{.prompt = "2 個のファイルをコピーしました", .style = 0,
+                                                  .title = "ZUV", .default_text = ""}));
+    EXPECT_TRUE(played("owari_f.wav"));
+    EXPECT_EQ(w.List1.list_count(), 3);
+}
+
+TEST_F(ResultCopy, ACopyOntoTheFileItselfLeavesItIntact)
+{
+    write_file(drive('C') / "SELF.TXT", "keep me");
+    Form7& w = open_window("C");
+    search("*.TXT");
+    select({0});
+    answer_target("c:\\");
+    m_ui.answer_message(ui::kIdOk);
+    m_ui.answer_message(ui::kIdOk);
+    w.Command4.user_click();
+    EXPECT_EQ(read_file(drive('C') / "SELF.TXT"), "keep me");
+    ASSERT_EQ(m_ui.boxes().size(), 2u);
+    EXPECT_EQ(m_ui.boxes()[0].prompt, "c:\\SELF.TXT\r\n" + platform::system_error_text(75));
+    EXPECT_EQ(m_ui.boxes()[1].prompt, "0 個のファイルをコピーしました");
+}
+
+TEST_F(ResultCopy, ACancelledDialogCopiesNothing)
+{
+    touch('C', "A.TXT");
+    Form7& w = open_window("C");
+    search("*.TXT");
+    select({0});
+    answer_target("");
+    m_ui.clear_log();
+    w.Command4.user_click();
+    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(m_ui.boxes().empty());
+
+    // Without a dialog handed over the copy is refused.
+    set_copy_target_dialog(nullptr);
+    m_services.log().clear();
+    w.Command4.user_click();
+    EXPECT_EQ(count_events("beep"), 1);
+    EXPECT_TRUE(m_ui.boxes().empty());
 }
 
 }  // namespace
