@@ -5,52 +5,13 @@
 #include <sched.h>
 #include <unistd.h>
 
-#include "lha/header_reader.h"
+#include "lha/archive_members.h"
 #include "lha/lha_harness.h"
 #include "lha/member_names.h"
+#include "platform/small_tmpfs.h"
 
 namespace lha_test {
 namespace {
-
-struct Member {
-    std::string path;   // as our reader decodes it, "\"-separated
-    std::string raw;    // header and data bytes
-};
-
-// The members of an archive as they lie in the file.
-std::vector<Member> members_of(const fs::path& archive) {
-    zuv::lha::ArchiveFile file;
-    std::string problem;
-    std::vector<Member> out;
-    if (!file.open(archive.string(), problem)) {
-        ADD_FAILURE() << archive << ": " << problem;
-        return out;
-    }
-    std::string bytes = read_file(archive);
-    std::uint64_t offset = 0;
-    for (;;) {
-        auto r = zuv::lha::read_header(file, offset);
-        if (r.status == zuv::lha::HeaderStatus::end)
-            break;
-        if (r.status != zuv::lha::HeaderStatus::member) {
-            ADD_FAILURE() << archive << ": " << r.problem;
-            break;
-        }
-        out.push_back({zuv::lha::decode_member_path(r.header).display,
-                       bytes.substr(r.header.offset, r.header.end() - r.header.offset)});
-        offset = r.header.end();
-    }
-    return out;
-}
-
-std::vector<std::string> paths_of(const std::vector<Member>& members) {
-    std::vector<std::string> out;
-    for (const auto& m : members)
-        out.push_back(m.path);
-    return out;
-}
-
-using Paths = std::vector<std::string>;
 
 TEST_F(LhaTest, AddCreatesArchiveWithDefaultExtension) {
     write_file(m_dir / "A.TXT", "a");
@@ -76,7 +37,7 @@ TEST_F(LhaTest, AddReplacesSameNameAndCopiesOtherMembersByteForByte) {
 
     write_file(m_dir / "B.TXT", "new contents of b");
     write_file(m_dir / "D.TXT", "d");
-    // Names compare without regard to case, as DOS names do.
+    // A DOS name finds its file whatever the case; the member takes the name on disk.
     LhaRun r = lha("a arc.lzh b.txt D.TXT");
     EXPECT_EQ(r.result, 0) << r.report;
     EXPECT_NE(r.report.find("replaced B.TXT"), std::string::npos) << r.report;
@@ -96,7 +57,7 @@ TEST_F(LhaTest, AddReplacesSameNameAndCopiesOtherMembersByteForByte) {
 TEST_F(LhaTest, AddReplacesEveryMemberOfTheName) {
     CraftedMember first{.raw_name = "A.TXT", .data = "first"};
     CraftedMember other{.raw_name = "B.TXT", .data = "other"};
-    CraftedMember again{.raw_name = "a.txt", .data = "again"};
+    CraftedMember again{.raw_name = "A.TXT", .data = "again"};
     std::string b = level2_member(other);
     write_file(m_dir / "DUP.LZH", level2_member(first) + b + level2_member(again) + '\0');
     write_file(m_dir / "A.TXT", "new");
@@ -212,9 +173,11 @@ TEST_F(LhaTest, AddOnAFullDiskLeavesOldArchive) {
     fs::path disk = m_dir / "DISK";
     fs::create_directories(disk);
     if (::geteuid() != 0 || ::unshare(CLONE_NEWNS) != 0 ||
-        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-        ::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=256k") != 0)
+        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
         GTEST_SKIP() << "needs root to mount a small tmpfs";
+    zuv::platform::SmallTmpfs small(disk.string(), "size=256k");
+    if (!small.ready())
+        GTEST_SKIP() << small.reason();
     write_file(disk / "SMALL.TXT", text_bytes(10000, 36));
     write_file(m_dir / "BIG.BIN", random_bytes(400000, 37));
     fs::current_path(disk);
@@ -226,7 +189,6 @@ TEST_F(LhaTest, AddOnAFullDiskLeavesOldArchive) {
     EXPECT_NE(r.report.find("No space left on device"), std::string::npos) << r.report;
     EXPECT_TRUE(read_file(disk / "ARC.LZH") == before);
     EXPECT_EQ(tree_of(disk).size(), 2u) << "a temporary file was left";
-    ::umount(disk.c_str());
 }
 
 TEST_F(LhaTest, AddRefusesToRewriteADamagedArchive) {
