@@ -2,6 +2,9 @@
 // yet refuse.
 #include "app/operations.h"
 
+#include "fileops/target_dir.h"
+#include "search/copy_target.h"
+#include "search/search_window.h"
 #include "voice/voice.h"
 
 namespace zuv {
@@ -25,7 +28,13 @@ void op_run_by_extension(const std::string&) { refuse(); }
 void op_open_with_viewer(const std::string&) { refuse(); }
 void op_pack() { refuse(); }
 void op_unpack() { refuse(); }
-void op_search() { refuse(); }
+void op_search()
+{
+    set_copy_target_dialog([](const std::string& preset, const std::string& prompt) {
+        return AskTargetDir(preset, prompt);
+    });
+    OpenSearchWindow();
+}
 void op_options() { refuse(); }
 void op_extract_titles() { refuse(); }
 void op_about() { refuse(); }

@@ -41,6 +41,7 @@ private:
     void List1_Click();
     void List1_DblClick();
     void Command2_Click();
+    void Command3_Click();
     void Command4_Click();
     void RunSearch();
 

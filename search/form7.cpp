@@ -11,6 +11,7 @@
 #include "platform/shared_library.h"
 #include "search/copy_target.h"
 #include "search/result_files.h"
+#include "search/result_jump.h"
 #include "search/result_open.h"
 #include "search/search_walk.h"
 #include "search/search_window.h"
@@ -50,6 +51,7 @@ Form7::Form7() : Form("Form7", form7_control_table())
     List1.on_click = [this] { List1_Click(); };
     List1.on_dbl_click = [this] { List1_DblClick(); };
     Command2.on_click = [this] { Command2_Click(); };
+    Command3.on_click = [this] { Command3_Click(); };
     Command4.on_click = [this] { Command4_Click(); };
 }
 
@@ -173,6 +175,16 @@ void Form7::Command2_Click()
     const std::vector<std::size_t> deleted = delete_result_files(paths);
     for (auto it = deleted.rbegin(); it != deleted.rend(); ++it)
         List1.remove_item(selected[*it]);
+}
+
+void Form7::Command3_Click()
+{
+    const std::vector<int> selected = List1.selected_indexes();
+    const std::string path = selected.empty() ? std::string() : List1.list(selected.front());
+    // The window closes also when nothing was selected; it stays when the comments of
+    // the listing could not be saved.
+    if (jump_to_result(path, Text1.text()))
+        unload();
 }
 
 void Form7::Command4_Click()

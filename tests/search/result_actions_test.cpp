@@ -2,10 +2,13 @@
 // text editor), 削除 asks and deletes, Copy copies through the target-directory dialog,
 // ｼﾞｬﾝﾌﾟ lists the found file's directory. A failure gives one message and the action
 // goes on with the next entry.
+#include "fileops/target_dir.h"
+#include "forms/form3.h"
 #include "platform/dos_error.h"
 #include "ui/dialogs.h"
 #include "search/copy_target.h"
 #include "search/result_files.h"
+#include "search/result_jump.h"
 #include "search/result_open.h"
 #include "search_fixture.h"
 
@@ -135,6 +138,70 @@ TEST_F(ResultActions, DeleteAsksThenDeletesTheSelectedFilesAndKeepsTheOnesThatSt
 namespace zuv::testing {
 namespace {
 
+struct DirectoryCase {
+    const char* path;
+    const char* directory;
+};
+
+TEST(ResultDirectory, IsTheTextBeforeTheLastBackslashOrTheRoot)
+{
+    const DirectoryCase cases[] = {
+        {"c:\\A.TXT", "c:\\"},
+        {"c:\\SUB\\A.TXT", "c:\\SUB"},
+        {"d:\\Long folder\\Deep one\\report.txt", "d:\\Long folder\\Deep one"},
+    };
+    for (const DirectoryCase& c : cases)
+        EXPECT_EQ(result_directory(c.path), c.directory) << c.path;
+}
+
+TEST_F(ResultActions, JumpListsTheFirstSelectedEntrysDirectoryWithThePattern)
+{
+    touch('C', "A.TXT");
+    touch('D', "Long folder/report.txt");
+    touch('D', "Long folder/other.doc");
+    touch('D', "Long folder/SUB/deep.txt");
+    Form7& w = open_window("CD");
+    search("*.TXT");
+    ASSERT_EQ(results(), (std::vector<std::string>{
+        "c:\\A.TXT", "d:\\Long folder\\report.txt", "d:\\Long folder\\SUB\\deep.txt"}));
+    select({1, 2});
+    w.Command3.user_click();
+    EXPECT_FALSE(form7.loaded());
+    EXPECT_EQ(platform::dos().current_directory(), "D:\\Long folder");
+    EXPECT_EQ(listing().FilePattern, "*.TXT");
+    EXPECT_EQ(form4->Text1.text(), "*.TXT");
+    EXPECT_EQ(form4->dirList.path(), "D:\\Long folder");
+    // The listing (subdirectories off): the one file of the pattern.
+    EXPECT_EQ(listing().NumRows, 1);
+    ASSERT_EQ(form4->FilList.list_count(), 1);
+    EXPECT_EQ(form4->FilList.list(0), "report.txt");
+}
+
+TEST_F(ResultActions, JumpToAFileInARootAndJumpWithNothingSelected)
+{
+    touch('D', "ROOT.TXT");
+    touch('D', "SUB/X.TXT");
+    Form7& w = open_window("D");
+    search("*.TXT");
+    select({0});
+    w.Command3.user_click();
+    EXPECT_EQ(platform::dos().current_directory(), "D:\\");
+
+    listing().FilePattern = "*.DOC";
+    Form7& again = *form7;
+    again.Command3.set_enabled(true);
+    again.Command3.user_click();
+    EXPECT_FALSE(form7.loaded());
+    EXPECT_EQ(listing().FilePattern, "*.*");
+    EXPECT_EQ(platform::dos().current_directory(), "D:\\");
+}
+
+}  // namespace
+}  // namespace zuv::testing
+
+namespace zuv::testing {
+namespace {
+
 class ResultCopy : public ResultActions {
 protected:
     void TearDown() override
@@ -231,6 +298,58 @@ TEST_F(ResultCopy, ACancelledDialogCopiesNothing)
     w.Command4.user_click();
     EXPECT_EQ(count_events("beep"), 1);
     EXPECT_TRUE(m_ui.boxes().empty());
+}
+
+}  // namespace
+}  // namespace zuv::testing
+
+namespace zuv::testing {
+namespace {
+
+TEST_F(ResultActions, JumpAsksTheSaveQuestionFirstAndStaysWhenTheCommentsCannotBeSaved)
+{
+    touch('D', "SUB/X.TXT");
+    Form7& w = open_window("D");
+    search("*.TXT");
+    select({0});
+    // No, as the question is asked before and again for the entry.
+    comment_tables().CommentsChanged = 1;
+    m_ui.clear_log();
+    m_ui.answer_message(ui::kIdNo);
+    m_ui.answer_message(ui::kIdNo);
+    w.Command3.user_click();
+    ASSERT_EQ(m_ui.boxes().size(), 2u);
+    EXPECT_EQ(m_ui.boxes()[0].prompt.rfind("コメント内容が変更されました。", 0), 0u);
+    EXPECT_FALSE(form7.loaded());
+    EXPECT_EQ(platform::dos().current_directory(), "D:\\SUB");
+}
+
+TEST_F(ResultCopy, TheTargetDialogIsForm3OnTheCurrentDrive)
+{
+    touch('C', "A.TXT");
+    fs::create_directories(drive('D') / "OUT");
+    Form7& w = open_window("C");
+    search("*.TXT");
+    select({0});
+    set_copy_target_dialog([](const std::string& preset, const std::string& prompt) {
+        return AskTargetDir(preset, prompt);
+    });
+    std::string prompt, label, drive_shown;
+    m_ui.on_modal("Form3", [&](ui::Form& f) {
+        auto& dialog = static_cast<Form3&>(f);
+        prompt = dialog.Label1.caption();
+        label = dialog.Label2.caption();
+        drive_shown = dialog.Drive1.drive().substr(0, 2);
+        dialog.Text1.set_text("d:\\OUT");
+        dialog.Command1.user_click();
+    });
+    m_ui.answer_message(ui::kIdOk);
+    w.Command4.user_click();
+    EXPECT_EQ(prompt, "選択したファイルを\r\nコピーします");
+    EXPECT_EQ(label, "コピー先");
+    EXPECT_EQ(drive_shown, "c:");
+    EXPECT_TRUE(fs::exists(drive('D') / "OUT" / "A.TXT"));
+    EXPECT_EQ(m_ui.boxes().back().prompt, "1 個のファイルをコピーしました");
 }
 
 }  // namespace
