@@ -450,6 +450,77 @@ def deep_path_flow(run):
     run.exit_by_menu()
 
 
+# The toolbar's icons in the client area: slot k's icon at 480 + 720 k twips, the parent
+# icon at 0, under the menu bar.
+def toolbar_icon_at(twips_left):
+    return (twips_left // 15 + 12, 32)
+
+
+@flow("walk")
+def walk_flow(run):
+    """Into a directory and back with Enter, Backspace and the parent icon; to another
+    drive and back with the toolbar, which remembers the directory; marks with Space and
+    Home."""
+    run.start()
+    alpha = run.work / "ALPHA"
+    run.key("Down")                                  # [ALPHA]
+    run.step("enter", "Return", wait=lambda: run.cwd() == alpha)
+    run.step("backspace", "BackSpace", wait=lambda: run.cwd() == run.work)
+    run.key("Down")
+    run.step("enter-again", "Return", wait=lambda: run.cwd() == alpha)
+    run.step("parent-icon", lambda: run.click(*toolbar_icon_at(0)), wait=lambda: run.cwd() == run.work)
+    # Slot 2 is the program directory's drive (C:, then the drives the program adds).
+    run.step("other-drive", lambda: run.click(*toolbar_icon_at(480 + 720 * 2)),
+             wait=lambda: run.cwd() != run.work)
+    run.step("back-to-c", lambda: run.click(*toolbar_icon_at(480)), wait=lambda: run.cwd() == run.work)
+    run.key("Down", "Down", "Down", "space", "space")   # DATA.BIN and NOTE.TXT marked
+    run.snap("space-marks")
+    run.key("Home")                                  # marks cleared
+    run.snap("home-clears")
+    run.key("Home")                                  # every file marked
+    run.snap("home-marks")
+    run.exit_by_menu()
+
+
+@flow("comment")
+def comment_flow(run):
+    """A comment typed in the comment dialog; the save question at the exit answered はい
+    writes it to zuvi.dat in CP932, beside the Japanese comment that was there."""
+    run.start()
+    run.key("Down", "Down", "Down", "Right")         # the comment of DATA.BIN
+    run.step("dialog", "Return", wait=lambda: run.window_named("ファイルのコメント入力"))
+    # Keys of the keyboard map only: xdotool types other characters by remapping a key,
+    # and the program may miss some of them while it catches up with the new map.
+    run.session.display.run(["xdotool", "type", "Backup copy"])
+    run.key("Return", activate=False)               # OK
+    run.snap("edited")
+    # 終了, then はい once the save question is up (Enter is its default button).
+    before = run.visible_windows()
+    run.click_menu_bar(0)
+    wait_for(lambda: run.visible_windows() - before, "the file menu")
+    run.key("x", activate=False)
+    wait_for(lambda: run.window_named("ZUV Ver"), "the save question")
+    run.snap("save-question")
+    run.key("Return", activate=False)
+    wait_for(run._window_gone, "the window to close")
+    if run._wait_exit(timeout=10) != 0:
+        raise Failure("exit code %d" % run.exit_code)
+    saved = wait_for(lambda: _comment_lines(run.work / "zuvi.dat"), "zuvi.dat to be written", timeout=5)
+    if saved != ["DATA     BIN Backup copy", "NOTE     TXT メモです"]:
+        raise Failure("zuvi.dat holds %r" % saved)
+
+
+def _comment_lines(path):
+    """The lines of a CP932 comment file once it holds the new comment, else None."""
+    if not path.exists():
+        return None
+    text = path.read_bytes().decode("cp932")
+    lines = text.split("\r\n")
+    if lines[-1] != "" or not lines[0].startswith("DATA"):
+        return None
+    return lines[:-1]
+
+
 @flow("install")
 def install_flow(run):
     """An installation into a temporary prefix, started with an empty HOME, ZUV_APPDIR and
