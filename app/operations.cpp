@@ -10,6 +10,9 @@
 #include "settings/options_dialog.h"
 #include "titles/extract_titles.h"
 #include "voice/about_box.h"
+#include "fileops/target_dir.h"
+#include "search/copy_target.h"
+#include "search/search_window.h"
 #include "voice/voice.h"
 
 namespace zuv {
@@ -33,7 +36,13 @@ void op_run_by_extension(const std::string&) { refuse(); }
 void op_open_with_viewer(const std::string&) { refuse(); }
 void op_pack() { refuse(); }
 void op_unpack() { refuse(); }
-void op_search() { refuse(); }
+void op_search()
+{
+    set_copy_target_dialog([](const std::string& preset, const std::string& prompt) {
+        return AskTargetDir(preset, prompt);
+    });
+    OpenSearchWindow();
+}
 void op_options() { OpenOptionsDialog(); }
 void op_extract_titles() { ExtractTitles(); }
 void op_about() { OpenAboutBox(); }

@@ -4,7 +4,9 @@
 // "*.*", the find record parked with GETFFBLK/SETFFBLK around each descent - and in the
 // same run times `find ROOT -iname PATTERN` on the same tree. Prints the medians of five
 // runs each (wall-clock and CPU time), their ratios, and the process's memory: resident size after walking a small
-// part of the tree and after walking all of it, and the peak.
+// part of the tree and after walking all of it, and the peak. Then the whole search of the
+// search window (the walk, the result list and the long-name paths, headless under the
+// scripted UI) against `find -iname` in the same way, with the memory before and after.
 //
 // Usage: bench_dirkit [TOP_DIRECTORIES]   (default 25: 25 x 20 x 20 leaf directories)
 #include <fcntl.h>
@@ -20,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/search_window_run.h"
 #include "dirkit/dirkit.h"
 #include "platform/dirkit_library.h"
 #include "platform/shared_library.h"
@@ -253,8 +256,40 @@ int main(int argc, char** argv)
                 rss_start, rss_part, part.directories, rss_full, walked, rss_full - rss_part,
                 resident_kib(), usage.ru_maxrss);
 
+    // The window's whole search, alternating with find as above.
+    std::vector<double> window_runs, window_find;
+    long window_found = 0, window_events = 0;
+    const long rss_before_window = resident_kib();
+    long rss_window_first = 0;
+    for (int run = 0; run < 6; ++run) {
+        auto t = std::chrono::steady_clock::now();
+        const bench::WindowSearch done = bench::run_window_search('C', "*.txt");
+        const double window_s = seconds_since(t);
+        if (run == 0)
+            rss_window_first = resident_kib();
+        t = std::chrono::steady_clock::now();
+        find_found = find_count(root, "*.txt");
+        const double find_s = seconds_since(t);
+        window_found = done.results;
+        window_events = done.do_events;
+        if (run > 0) {
+            window_runs.push_back(window_s);
+            window_find.push_back(find_s);
+        }
+    }
+    const long rss_after_window = resident_kib();
+    bench::close_search_window();
+    const double m_window = median(window_runs), m_window_find = median(window_find);
+    std::printf("search window (walk, result list, long-name paths): %ld results, events let through "
+                "%ld times; find -iname found %ld\n", window_found, window_events, find_found);
+    std::printf("median of %zu runs: search window %.3f s, find %.3f s, ratio %.2f (goal <= 1.30)\n",
+                window_runs.size(), m_window, m_window_find, m_window / m_window_find);
+    std::printf("resident: %ld KiB before the window's searches, %ld KiB after the first, %ld KiB "
+                "after all six (growth %+ld KiB)\n", rss_before_window, rss_window_first,
+                rss_after_window, rss_after_window - rss_window_first);
+
     std::error_code ignored;
     fs::current_path(fs::temp_directory_path(), ignored);
     fs::remove_all(root, ignored);
-    return our_count == find_found ? 0 : 2;
+    return our_count == find_found && window_found == find_found ? 0 : 2;
 }

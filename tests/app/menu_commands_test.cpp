@@ -5,6 +5,7 @@
 #include "commands_fixture.h"
 #include "ui/dialogs.h"
 #include "forms/form4.h"
+#include "forms/form7.h"
 #include "ui/dialogs.h"
 
 namespace zuv::testing {
@@ -20,9 +21,9 @@ TEST_F(MenuCommandsTest, EveryEntry)
                               // a modal form
     } cases[] = {
         {"mnFCopy", "Form3"}, {"mnFMove", "Form3"}, {"mnFDelete", "msgbox"},
-        {"mnName", "Form6"}, {"mnS", "refusal"}, {"mnLog", "Form4"},
+        {"mnName", "Form6"}, {"mnS", "Form7"}, {"mnLog", "Form4"},
         {"mnFileM", "refusal"}, {"mnJust", "question"}, {"mnEdit", "refusal"},
-        {"mnView", "refusal"}, {"mnHunt", "refusal"}, {"mnPack", "refusal"},
+        {"mnView", "refusal"}, {"mnHunt", "Form7"}, {"mnPack", "refusal"},
         {"mnUnpack", "refusal"}, {"mnRun", "refusal"}, {"mnOp", "Form5"},
         {"menHelp", "help"}, {"menAbout", "About"}, {"mnFExit", "exit"},
     };
@@ -33,9 +34,12 @@ TEST_F(MenuCommandsTest, EveryEntry)
         m_ui.clear_log();
         const std::string expect = c.expect;
         const bool modal_form = expect.starts_with("Form") || expect == "About";
-        // The target-directory and file-name dialogs are closed through the frame (ｷｬﾝｾﾙ).
+        // The target-directory and file-name dialogs are closed through the frame (ｷｬﾝｾﾙ),
+        // the search window with its 終了 button.
         if (expect == "Form3" || expect == "Form6")
             m_ui.on_modal(expect, [](ui::Form& f) { f.request_close(); });
+        else if (expect == "Form7")
+            m_ui.on_modal("Form7", [](ui::Form& f) { static_cast<Form7&>(f).Command1[1].user_click(); });
         else if (modal_form)
             m_ui.on_modal(expect, [](ui::Form& f) { f.unload(); });
         if (expect == "msgbox")

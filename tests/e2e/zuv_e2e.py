@@ -680,6 +680,95 @@ def install_flow(run):
     run.expect_bytes(config / "zuv" / "zuv.ini", shipped)
     run.exit_by_menu()
 
+# The search window HUNT (twips at 15 a pixel): the result list's rows begin 32 px down at
+# 8 px, about 16 px each; the pattern box and the buttons stand right of it.
+HUNT_ROW_X, HUNT_ROW0_Y, HUNT_ROW_PX = 60, 38, 16
+HUNT_PATTERN = (470, 65)
+HUNT_JUMP = (472, 192)
+
+
+def open_search(run, dlist):
+    """Sets the search drives, starts the program and opens the search window from the
+    menu bar (検索, its access key S); the window's id."""
+    ini = run.app / "zuv.ini"
+    ini.write_bytes(ini.read_bytes().replace(b"Dlist = C\r\n", b"Dlist = %s\r\n" % dlist.encode()))
+    run.start()
+    run.step("search-window", "alt+s", wait=lambda: hunt_window(run))
+    return hunt_window(run)
+
+
+def hunt_window(run):
+    """The search window's id. Searched by its title alone: the display is the flow's own,
+    and a search by the program's process finds another window of the same title first."""
+    ids = run.session.display.run(["xdotool", "search", "--onlyvisible", "--name", "^HUNT$"],
+                                  check=False).split()
+    return ids[0] if ids else None
+
+
+def hunt_click(run, hunt, x, y):
+    run.session.display.run(["xdotool", "mousemove", "--window", hunt, str(x), str(y), "click", "1"])
+
+
+def hunt_search(run, hunt, pattern_keys):
+    """Clicks into the pattern box, selects its text, types the pattern over it and Enter."""
+    run.session.display.run(["xdotool", "windowactivate", "--sync", hunt])
+    hunt_click(run, hunt, *HUNT_PATTERN)
+    run.key("ctrl+a", *pattern_keys, "Return", activate=False)
+
+
+def hunt_jump(run, hunt, row, directory):
+    """Selects the row of the result list and presses ｼﾞｬﾝﾌﾟ until the main window works in
+    `directory` (the list fills while the search runs, so the first tries may find the
+    row empty and the button still disabled)."""
+    def jumped():
+        if run.cwd() == directory:
+            return True
+        if hunt_window(run):
+            hunt_click(run, hunt, HUNT_ROW_X, HUNT_ROW0_Y + row * HUNT_ROW_PX)
+            hunt_click(run, hunt, *HUNT_JUMP)
+        return run.cwd() == directory
+    wait_for(jumped, "the jump to %s" % directory, interval=0.3)
+    wait_for(lambda: not hunt_window(run), "the search window to close")
+    run.snap("jumped")
+
+
+@flow("search")
+def search_flow(run):
+    """Search and jump: *.txt on the two drives of Dlist (the second one's long names in
+    full), then ｼﾞｬﾝﾌﾟ on the second result: the main window lists its directory."""
+    d = run.root / "d"
+    (d / "Long folder").mkdir(parents=True)
+    (d / "Long folder" / "Quarterly report.txt").write_bytes(b"q\r\n")
+    (run.work / "ALPHA" / "FOUND.TXT").write_bytes(b"f\r\n")
+    run.env["ZUV_DRIVES"] += ";D=%s" % d
+    hunt = open_search(run, "CD")
+    hunt_search(run, hunt, ["asterisk", "period", "t", "x", "t"])
+    # c:\WORK\NOTE.TXT, c:\WORK\ALPHA\FOUND.TXT, d:\Long folder\Quarterly report.txt
+    hunt_jump(run, hunt, 1, run.work / "ALPHA")
+    run.exit_by_menu()
+
+
+@flow("search-stop")
+def search_stop_flow(run):
+    """A search of a large tree stopped by its button (Enter leaves the focus on 中止):
+    the window answers at once, and a second search finds its file and jumps to it."""
+    for a in range(40):
+        for b in range(50):
+            leaf = run.c / "BIG" / ("T%02d" % a) / ("M%02d" % b)
+            leaf.mkdir(parents=True)
+            for f in range(30):
+                (leaf / ("F%02d.DAT" % f)).touch()
+    (run.work / "ALPHA" / "FOUND.TXT").write_bytes(b"f\r\n")
+    hunt = open_search(run, "C")
+    hunt_search(run, hunt, ["asterisk", "period", "d", "a", "t"])
+    run.key("Return", activate=False)                      # 中止(&Q)
+    run.snap("stopped")
+    # Had the first search gone on, this one would not start and the jump would land in
+    # a directory of BIG.
+    hunt_search(run, hunt, ["F", "O", "U", "N", "D", "period", "T", "X", "T"])
+    hunt_jump(run, hunt, 0, run.work / "ALPHA")
+    run.exit_by_menu()
+
 
 def missing_tools():
     return [t for t in ("Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "desktop-file-validate",

@@ -27,6 +27,8 @@ using testing::send_key;
 using testing::send_mouse;
 using testing::wait_for;
 
+class BoxEnter : public QtTest {};
+
 class FormInput : public QtTest {
 protected:
     void SetUp() override {
@@ -76,6 +78,33 @@ TEST_F(FormInput, EnterAndEscPressTheDefaultAndCancelButtons) {
     send_key(text, Qt::Key_Escape, "\x1b");
     EXPECT_EQ(log, (std::vector<std::string>{"ok click", "cancel click"}));
     EXPECT_TRUE(typed.empty()) << "with default and cancel buttons the box does not see Enter and Esc";
+}
+
+// Enter in a box of a form without a default button goes to the box's key press alone,
+// also when its handler moves the focus onto a button (as a search box does).
+TEST_F(BoxEnter, EnterInABoxIsTheBoxsAlone) {
+    const ControlSpec table[] = {
+        {.name = "Text1", .kind = ControlKind::TextBox, .left = 0, .top = 0, .width = 1500, .height = 300},
+        {.name = "Go", .kind = ControlKind::CommandButton, .left = 0, .top = 400, .width = 1500, .height = 400,
+         .caption = "Go"},
+    };
+    Form f("FormEnter", table);
+    f.set_bounds(0, 0, 3000, 2000);
+    auto& text = f.control<TextBox>("Text1");
+    auto& go = f.control<CommandButton>("Go");
+    int clicks = 0, enters = 0;
+    go.on_click = [&] { ++clicks; };
+    text.on_key_press = [&](int& k) {
+        if (k != 13) return;
+        ++enters;
+        go.set_focus();
+    };
+    f.show();
+    text.set_focus();
+    send_key(ui.window(f)->widget_of(text), Qt::Key_Return, "\r");
+    EXPECT_EQ(enters, 1);
+    EXPECT_EQ(clicks, 0);
+    f.unload();
 }
 
 TEST_F(FormInput, TypingGoesThroughKeyPressAndTheMaximumLength) {

@@ -100,7 +100,8 @@ protected:
 
 class ListBoxView : public ItemsView {
 public:
-    ListBoxView(ListBox& c, QListWidget* w) : ItemsView(c, w), m_box(c) {}
+    // One line per entry: the view lays out 100,000 entries without measuring each.
+    ListBoxView(ListBox& c, QListWidget* w) : ItemsView(c, w), m_box(c) { w->setUniformItemSizes(true); }
 
 protected:
     int rows() const override { return m_box.list_count(); }
@@ -116,7 +117,7 @@ protected:
         if (ch.kind == ListChange::Inserted && m_list->count() + 1 == m_box.list_count()) {
             m_syncing = true;
             m_list->insertItem(ch.index, shown_text(m_box.list(ch.index)));
-            show_row_selection(ch.index);
+            if (m_box.selected(ch.index)) show_row_selection(ch.index);
             m_syncing = false;
             return false;
         }

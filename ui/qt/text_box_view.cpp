@@ -62,9 +62,15 @@ protected:
         switch (e->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            // With a default button the window's Enter presses it instead.
-            if (!m_box.form().default_button()) type("\r");
-            e->ignore();
+            // With a default button the window's Enter presses it instead. Without one the
+            // box's key press answers Enter alone: a handler that moved the focus onto a
+            // button must not have the window press that button with the same key.
+            if (m_box.form().default_button()) {
+                e->ignore();
+                return;
+            }
+            type("\r");
+            e->accept();
             return;
         case Qt::Key_Escape:
             if (!m_box.form().cancel_button()) type("\x1b");

@@ -1,0 +1,204 @@
+// The search window's handlers: the load step with the drive boxes of DList, the
+// search/stop button and Enter in the pattern box, the search over the checked drives,
+// and the actions on the selected results (open, delete, copy, jump).
+#include "forms/form7.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "forms/form7_controls.h"
+#include "platform/dos_fs.h"
+#include "platform/shared_library.h"
+#include "search/copy_target.h"
+#include "search/result_files.h"
+#include "search/result_jump.h"
+#include "search/result_open.h"
+#include "search/search_walk.h"
+#include "search/search_window.h"
+#include "settings/settings_state.h"
+#include "ui/dialogs.h"
+#include "voice/voice.h"
+
+namespace zuv {
+
+ui::FormRef<Form7> form7;
+
+namespace {
+
+constexpr const char* kSearchCaption = "検索(&F)";
+constexpr const char* kStopCaption = "中止(&Q)";
+constexpr const char* kStoppingCaption = "了解！";
+constexpr ui::Color kWalkedDriveColor{255, 0, 0};
+constexpr ui::Color kWindowColor{255, 255, 255};
+constexpr int kEnter = 13;
+
+}  // namespace
+
+void OpenSearchWindow() { form7.object().show_modal(); }
+
+Form7::Form7() : Form("Form7", form7_control_table())
+{
+    set_caption(kForm7Caption);
+    set_border_style(ui::BorderStyle::Sizable);
+    set_size(kForm7DesignWidth, kForm7DesignHeight);
+    Check2.for_each([](ui::CheckBox& box) { box.set_value(1); });
+    List1.set_multi_select(ui::MultiSelect::Extended);
+    on_load = [this] { Form_Load(); };
+    on_unload = [this] { Form_Unload(); };
+    Command1.on_click([this](int index) { Command1_Click(index); });
+    Text1.on_key_press = [this](int& key_ascii) { Text1_KeyPress(key_ascii); };
+    Text1.on_got_focus = [this] { Text1_GotFocus(); };
+    List1.on_click = [this] { List1_Click(); };
+    List1.on_dbl_click = [this] { List1_DblClick(); };
+    Command2.on_click = [this] { Command2_Click(); };
+    Command3.on_click = [this] { Command3_Click(); };
+    Command4.on_click = [this] { Command4_Click(); };
+}
+
+void Form7::Form_Load()
+{
+    StopFlag = false;
+    Text1.set_text("*.*");
+    centre_on_screen();
+    const std::string& drives = settings().DList;
+    if (drives.empty())
+        return;
+    const int n = std::min<int>(int(drives.size()), kForm7DriveBoxes);
+    for (int i = 0; i < n; ++i) {
+        const unsigned char c = static_cast<unsigned char>(drives[std::size_t(i)]);
+        Check2[i].set_caption(std::string(1, char(std::tolower(c))));
+        // Upper-case letters from "Q" on, and every lower-case letter, start cleared.
+        if (c >= 'Q')
+            Check2[i].set_value(0);
+    }
+    for (int i = n; i < kForm7DriveBoxes; ++i)
+        Check2[i].set_visible(false);
+}
+
+// Closing the window during a search stops the walk, which then unwinds.
+void Form7::Form_Unload() { StopFlag = true; }
+
+void Form7::Command1_Click(int index)
+{
+    if (index == 1) {
+        unload();
+        return;
+    }
+    ui::CommandButton& button = Command1[0];
+    if (button.caption() == kSearchCaption) {
+        StopFlag = false;
+        button.set_caption(kStopCaption);
+        Command2.set_enabled(false);
+        Command3.set_enabled(false);
+        Command4.set_enabled(false);
+        RunSearch();
+    } else if (button.caption() == kStopCaption) {
+        button.set_caption(kStoppingCaption);
+        StopFlag = true;
+    }
+}
+
+void Form7::Text1_KeyPress(int& key_ascii)
+{
+    // A search already walking keeps going; a second one would take DIRKIT's record
+    // from under it.
+    if (key_ascii != kEnter || m_searching)
+        return;
+    key_ascii = 0;
+    StopFlag = false;
+    Command1[0].set_caption(kStopCaption);
+    Command1[0].set_focus();
+    RunSearch();
+}
+
+void Form7::Text1_GotFocus()
+{
+    Text1.set_sel_start(0);
+    Text1.set_sel_length(Text1.length());
+}
+
+void Form7::RunSearch()
+{
+    if (StopFlag)
+        return;
+    List1.clear();
+    List1.refresh();
+    if (!Text1.text().empty()) {
+        m_searching = true;
+        try {
+            SearchWalk walk(Text1.text(), {
+                .stop_requested = [this] { return StopFlag; },
+                .let_events_run = [] { ui::do_events(); },
+                .found = [this](const std::string& path) { List1.add_item(path); },
+            });
+            for (int i = 0; i < kForm7DriveBoxes; ++i) {
+                ui::CheckBox& box = Check2[i];
+                if (!box.visible() || !box.checked())
+                    continue;
+                box.set_back_color(kWalkedDriveColor);
+                box.refresh();
+                walk.walk_drive(box.caption()[0]);
+                box.refresh();
+                box.set_back_color(kWindowColor);
+            }
+        } catch (const platform::LibraryError& e) {
+            ui::msg_box(e.what(), ui::kMbOk | ui::kMbExclamation, "ZUV");
+        }
+        m_searching = false;
+    }
+    Command1[0].set_caption(kSearchCaption);
+    ui::beep();
+}
+
+void Form7::List1_Click()
+{
+    Command2.set_enabled(true);
+    Command3.set_enabled(true);
+    Command4.set_enabled(true);
+}
+
+void Form7::List1_DblClick()
+{
+    for (int i : List1.selected_indexes())
+        open_search_result(List1.list(i));
+}
+
+void Form7::Command2_Click()
+{
+    if (ui::msg_box("選択したファイルを削除します", ui::kMbOkCancel | ui::kMbExclamation, "ZUV") != ui::kIdOk)
+        return;
+    const std::vector<int> selected = List1.selected_indexes();
+    std::vector<std::string> paths;
+    for (int i : selected)
+        paths.push_back(List1.list(i));
+    // Only what was deleted leaves the list; from the end, so that the indexes hold.
+    const std::vector<std::size_t> deleted = delete_result_files(paths);
+    for (auto it = deleted.rbegin(); it != deleted.rend(); ++it)
+        List1.remove_item(selected[*it]);
+}
+
+void Form7::Command3_Click()
+{
+    const std::vector<int> selected = List1.selected_indexes();
+    const std::string path = selected.empty() ? std::string() : List1.list(selected.front());
+    // The window closes also when nothing was selected; it stays when the comments of
+    // the listing could not be saved.
+    if (jump_to_result(path, Text1.text()))
+        unload();
+}
+
+void Form7::Command4_Click()
+{
+    const std::string target =
+        ask_copy_target(platform::dos().current_directory(), "選択したファイルを\r\nコピーします");
+    if (target.empty())
+        return;
+    std::vector<std::string> paths;
+    for (int i : List1.selected_indexes())
+        paths.push_back(List1.list(i));
+    const int copied = copy_result_files(paths, target);
+    play_clip("owari_f.wav");
+    ui::msg_box(std::to_string(copied) + " 個のファイルをコピーしました", ui::kMbOk, "ZUV");
+}
+
+}  // namespace zuv

@@ -1,0 +1,60 @@
+// Jumping the main window to a search result's directory.
+#include "search/result_jump.h"
+
+#include "comments/comment_tables.h"
+#include "forms/form4.h"
+#include "listing/list_directory.h"
+#include "listing/listing_state.h"
+#include "listing/save_comments.h"
+#include "platform/dos_fs.h"
+#include "search/result_report.h"
+
+namespace zuv {
+
+namespace {
+
+// The save question when the listing's comments were changed; false when they could not
+// be written (the caller goes no further, so that no edit is lost).
+bool comments_saved()
+{
+    return comment_tables().CommentsChanged <= 0 || AskSaveComments();
+}
+
+}  // namespace
+
+std::string result_directory(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of('\\');
+    if (slash == std::string::npos)
+        return path;
+    return slash == 2 ? path.substr(0, 3) : path.substr(0, slash);
+}
+
+bool jump_to_result(const std::string& path, const std::string& pattern)
+{
+    listing().FilePattern = "*.*";
+    if (!comments_saved())
+        return false;
+    if (path.empty())
+        return true;
+    if (!comments_saved())
+        return false;
+    listing().FilePattern = pattern;
+    const std::string dir = result_directory(path);
+    Form4& wildcard = *form4;
+    wildcard.Text1.set_text(pattern);
+    (void)wildcard.DrvList.set_drive(path.substr(0, 2));
+    (void)wildcard.dirList.set_path(dir);
+    auto& fs = platform::dos();
+    platform::Status moved = fs.change_drive(path.substr(0, 2));
+    if (moved)
+        moved = fs.change_directory(dir);
+    if (!moved) {
+        report_result_failure(dir, moved.error());
+        return true;
+    }
+    ListDirectory(pattern);
+    return true;
+}
+
+}  // namespace zuv

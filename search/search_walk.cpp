@@ -1,0 +1,102 @@
+// The walk of the search window over one drive.
+#include "search/search_walk.h"
+
+#include <cstring>
+
+#include "dirkit/dirkit.h"
+#include "platform/dirkit_library.h"
+#include "platform/dos_fs.h"
+#include "platform/dos_names.h"
+#include "search/host_directory.h"
+#include "search/pseudo_mounts.h"
+
+namespace zuv {
+
+namespace {
+
+// The entry name: the first 12 characters of DIRKIT's line, trailing blanks removed.
+std::string name_of(const char* line)
+{
+    std::size_t n = ::strnlen(line, 12);
+    while (n > 0 && (line[n - 1] == ' ' || line[n - 1] == '\n'))
+        --n;
+    return std::string(line, n);
+}
+
+}  // namespace
+
+SearchWalk::SearchWalk(const std::string& pattern, SearchEvents events)
+    : m_dirkit(platform::dirkit_library()),
+      m_pattern(platform::ascii_upper(pattern)),
+      m_events(std::move(events)),
+      m_pseudo_mounts(pseudo_mount_points())
+{
+}
+
+void SearchWalk::walk_drive(char letter)
+{
+    const platform::Drive* drive = platform::dos().drive_map().find(letter);
+    HostDirectory root(drive ? drive->root : std::string());
+    const std::string dir = std::string(1, letter) + ":\\";
+    walk(dir, dir, root);
+}
+
+void SearchWalk::let_events_run(int& entries)
+{
+    entries = 0;
+    m_events.let_events_run();
+}
+
+void SearchWalk::walk(const std::string& dos_dir, const std::string& shown_dir, HostDirectory& host)
+{
+    char line[64] = {};
+    ffblk saved{};
+    int entries = 0;
+    ++m_directories;
+    let_events_run(entries);
+
+    // The files. A stop that comes while they are listed ends the listing of this
+    // directory (a directory of many thousand entries answers at once); a stop that came
+    // before lets it list all of them (the roots of the drives after a stopped one).
+    const bool stopped_before = m_events.stop_requested();
+    bool cut = false;
+    for (int r = m_dirkit.find_first(0, (dos_dir + m_pattern).c_str(), line, 0); r != -1;
+         r = m_dirkit.find_next(line, 0)) {
+        if (++entries == kEntriesPerEvents && !cut) {
+            let_events_run(entries);
+            cut = !stopped_before && m_events.stop_requested();
+        }
+        if (cut || r == 16)
+            continue;
+        const std::string name = name_of(line);
+        const HostDirectory::Entry* entry = host.find(name);
+        m_events.found(shown_dir + (entry ? entry->name : name));
+    }
+
+    // The subdirectories, each walked with this enumeration parked.
+    for (int r = m_dirkit.find_first(10, (dos_dir + "*.*").c_str(), line, 0); r != -1;
+         r = m_dirkit.find_next(line, 0)) {
+        if (++entries == kEntriesPerEvents)
+            let_events_run(entries);
+        if (r != 16 || m_events.stop_requested())
+            continue;
+        const std::string name = name_of(line);
+        if (name == "." || name == "..")
+            continue;
+        // A directory missing from the host's own reading cannot be checked for a link:
+        // it changed since DIRKIT read it, and is left alone.
+        const HostDirectory::Entry* entry = host.find(name);
+        if (!entry || host.is_link(*entry))
+            continue;
+        std::string host_path = host.child_path(entry->name);
+        if (m_pseudo_mounts.contains(host_path))
+            continue;
+        const std::string shown = shown_dir + entry->name + "\\";
+        HostDirectory child(std::move(host_path));
+        m_dirkit.get_ffblk(&saved, 0);
+        walk(dos_dir + name + "\\", shown, child);
+        m_dirkit.set_ffblk(&saved, 0);
+    }
+}
+
+}  // namespace zuv
