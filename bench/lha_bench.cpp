@@ -6,13 +6,17 @@
 // run is repeated and the median wall and CPU times (user + system, of every thread, or of
 // the peer's processes) kept. Goals: our archive at most 0.965 of jlha's; our pack at most
 // 2 x the CPU time of gzip -6 and 0.8 x its wall time; our unpack at most 0.5 x the wall
-// time of `lhasa x`.
+// time of `lhasa x`. The packed size of every member in both archives (read back through
+// liblhasa) shows which files win and which lose against jlha.
 //
-// Usage: bench_lha [RUNS]   (5 runs by default; liblha.so is taken from beside the program)
+// Usage: bench_lha [RUNS [DIR]]   (5 runs by default; liblha.so is taken from beside the
+// program; with DIR, the corpus files are also copied there, for per-file studies)
+#include <lhasa.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -21,6 +25,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <random>
 #include <sstream>
 #include <string>
@@ -93,6 +98,30 @@ std::string generated_text(std::size_t size) {
         s += line;
     }
     return s.substr(0, size);
+}
+
+// Packed size and method of every member of an archive, by upper-cased name.
+struct Packed {
+    std::uint64_t bytes = 0;
+    std::string method;
+};
+
+std::map<std::string, Packed> members(const fs::path& archive) {
+    std::map<std::string, Packed> out;
+    std::string name = archive.string();
+    LHAInputStream* stream = lha_input_stream_from(name.data());
+    if (stream == nullptr)
+        return out;
+    LHAReader* reader = lha_reader_new(stream);
+    while (LHAFileHeader* h = lha_reader_next_file(reader)) {
+        std::string member = h->filename ? h->filename : "";
+        for (auto& c : member)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        out[member] = {h->compressed_length, h->compress_method};
+    }
+    lha_reader_free(reader);
+    lha_input_stream_free(stream);
+    return out;
 }
 
 double median(std::vector<double> v) {
@@ -184,6 +213,11 @@ int main(int argc, char** argv) {
     std::printf("  %-14s %10llu bytes, %d runs each, median times\n\n", "total",
                 static_cast<unsigned long long>(total), runs);
     write_file(root / "CORPUS.CAT", concatenated);
+    if (argc > 2) {
+        fs::create_directories(argv[2]);
+        for (const auto& item : items)
+            write_file(fs::path(argv[2]) / item.name, item.bytes);
+    }
     fs::current_path(corpus);
 
     std::vector<char> report(8000);
@@ -229,6 +263,21 @@ int main(int argc, char** argv) {
     double s_ours = size("OURS.LZH"), s_jlha = size("JLHA.LZH"), s_gzip = size("CORPUS.GZ");
     auto wall = [](const Times& t) { return median(t.wall); };
     auto cpu = [](const Times& t) { return median(t.cpu); };
+    const auto ours_members = members(root / "OURS.LZH");
+    const auto jlha_members = members(root / "JLHA.LZH");
+    std::printf("%-14s %10s %10s %6s %10s %6s %8s\n", "member", "bytes", "ours", "", "jlha", "",
+                "ours/jlha");
+    for (const auto& item : items) {
+        const auto o = ours_members.find(item.name);
+        const auto j = jlha_members.find(item.name);
+        if (o == ours_members.end() || j == jlha_members.end())
+            continue;
+        std::printf("%-14s %10zu %10llu %6s %10llu %6s %8.4f\n", item.name.c_str(), item.bytes.size(),
+                    static_cast<unsigned long long>(o->second.bytes), o->second.method.c_str(),
+                    static_cast<unsigned long long>(j->second.bytes), j->second.method.c_str(),
+                    static_cast<double>(o->second.bytes) / static_cast<double>(j->second.bytes));
+    }
+    std::printf("\n");
     std::printf("%-22s %12s %8s %10s %10s\n", "", "bytes", "of input", "wall s", "cpu s");
     auto row = [&](const char* what, double bytes, const Times& t) {
         if (bytes > 0)

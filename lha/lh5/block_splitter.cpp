@@ -8,6 +8,7 @@
 #include "lha/lh5/block_coder.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace zuv::lha::lh5 {
 
@@ -16,6 +17,13 @@ namespace {
 constexpr std::size_t kMinBlock = 128;
 constexpr int kCuts = 4;
 constexpr std::size_t kFinest = 16;  // tokens between the last cuts tried
+constexpr std::uint64_t kUnknownBits = UINT64_MAX;
+
+// A block chosen: its statistics and its size in bits (kUnknownBits until needed).
+struct Leaf {
+    BlockStats stats;
+    std::uint64_t bits;
+};
 
 BlockStats difference(const BlockStats& a, const BlockStats& b)
 {
@@ -27,13 +35,16 @@ BlockStats difference(const BlockStats& a, const BlockStats& b)
     return d;
 }
 
+// `whole_bits` is the size of [begin, end) as one block when the caller knows it, else
+// kUnknownBits.
 void split_range(const Token* tokens, std::size_t begin, std::size_t end, const BlockStats& whole,
-                 std::vector<std::size_t>& ends)
+                 std::uint64_t whole_bits, std::vector<std::size_t>& ends, std::vector<Leaf>& leaves)
 {
     const std::size_t size = end - begin;
     const bool must = size > kMaxBlockSymbols;
     if (size < 2 * kMinBlock && !must) {
         ends.push_back(end);
+        leaves.push_back({whole, whole_bits});
         return;
     }
     BlockStats prefix[kCuts];
@@ -46,19 +57,25 @@ void split_range(const Token* tokens, std::size_t begin, std::size_t end, const 
         pos = cut_at[k];
         prefix[k] = running;
     }
-    std::uint64_t best = must ? UINT64_MAX : block_bits(whole);
+    std::uint64_t best = must ? UINT64_MAX : whole_bits != kUnknownBits ? whole_bits : block_bits(whole);
+    std::uint64_t head_bits = 0;  // the two blocks of the best cut
+    std::uint64_t tail_bits = 0;
     int best_k = 0;
     for (int k = 1; k < kCuts; ++k) {
         if (!must && (cut_at[k] - begin < kMinBlock || end - cut_at[k] < kMinBlock))
             continue;
-        const std::uint64_t two = block_bits(prefix[k]) + block_bits(difference(whole, prefix[k]));
-        if (two < best) {
-            best = two;
+        const std::uint64_t a = block_bits(prefix[k]);
+        const std::uint64_t b = block_bits(difference(whole, prefix[k]));
+        if (a + b < best) {
+            best = a + b;
+            head_bits = a;
+            tail_bits = b;
             best_k = k;
         }
     }
     if (best_k == 0) {
         ends.push_back(end);
+        leaves.push_back({whole, best});
         return;
     }
     // The cut is then sought again, finer each time, between the neighbours of the best one.
@@ -83,9 +100,12 @@ void split_range(const Token* tokens, std::size_t begin, std::size_t end, const 
             at = c;
             if (c - begin < kMinBlock || end - c < kMinBlock)
                 continue;
-            const std::uint64_t two = block_bits(fine) + block_bits(difference(whole, fine));
-            if (two < best) {
-                best = two;
+            const std::uint64_t a = block_bits(fine);
+            const std::uint64_t b = block_bits(difference(whole, fine));
+            if (a + b < best) {
+                best = a + b;
+                head_bits = a;
+                tail_bits = b;
                 found = c;
                 found_head = fine;
             }
@@ -94,8 +114,8 @@ void split_range(const Token* tokens, std::size_t begin, std::size_t end, const 
         head = found_head;
         step = next_step;
     }
-    split_range(tokens, begin, cut, head, ends);
-    split_range(tokens, cut, end, difference(whole, head), ends);
+    split_range(tokens, begin, cut, head, head_bits, ends, leaves);
+    split_range(tokens, cut, end, difference(whole, head), tail_bits, ends, leaves);
 }
 
 }
@@ -107,30 +127,33 @@ void split_blocks(const Token* tokens, std::size_t count, std::vector<std::size_
     BlockStats whole;
     whole.add(tokens, count);
     const std::size_t first = ends.size();
-    split_range(tokens, 0, count, whole, ends);
+    std::vector<Leaf> leaves;
+    split_range(tokens, 0, count, whole, kUnknownBits, ends, leaves);
 
     // Each cut was weighed against its range as one block; neighbours from different
     // ranges are weighed here, and joined when one block for both is smaller.
-    std::vector<BlockStats> stats;
-    std::size_t from = 0;
-    for (std::size_t k = first; k < ends.size(); ++k) {
-        stats.emplace_back();
-        stats.back().add(tokens + from, ends[k] - from);
-        from = ends[k];
-    }
+    auto bits_of = [](Leaf& leaf) {
+        if (leaf.bits == kUnknownBits)
+            leaf.bits = block_bits(leaf.stats);
+        return leaf.bits;
+    };
     std::size_t k = first;
     while (k + 1 < ends.size()) {
         const std::size_t i = k - first;
         const std::size_t begin = k == first ? 0 : ends[k - 1];
-        BlockStats both = stats[i];
+        if (ends[k + 1] - begin > kMaxBlockSymbols) {
+            ++k;
+            continue;
+        }
+        BlockStats both = leaves[i].stats;
         for (int c = 0; c < kNumLitLen; ++c)
-            both.lit_len[c] += stats[i + 1].lit_len[c];
+            both.lit_len[c] += leaves[i + 1].stats.lit_len[c];
         for (int c = 0; c < kNumSlots; ++c)
-            both.slot[c] += stats[i + 1].slot[c];
-        if (ends[k + 1] - begin <= kMaxBlockSymbols
-            && block_bits(both) < block_bits(stats[i]) + block_bits(stats[i + 1])) {
-            stats[i] = both;
-            stats.erase(stats.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+            both.slot[c] += leaves[i + 1].stats.slot[c];
+        const std::uint64_t both_bits = block_bits(both);
+        if (both_bits < bits_of(leaves[i]) + bits_of(leaves[i + 1])) {
+            leaves[i] = {both, both_bits};
+            leaves.erase(leaves.begin() + static_cast<std::ptrdiff_t>(i) + 1);
             ends.erase(ends.begin() + static_cast<std::ptrdiff_t>(k));
         } else {
             ++k;

@@ -13,6 +13,8 @@ namespace zuv::lha::lh5 {
 
 namespace {
 
+constexpr int kInsertionSortMax = 32;
+
 struct Item {
     std::uint64_t weight;
     int left;   // leaf: -1 - symbol position in the sorted leaves; package: item index
@@ -123,8 +125,9 @@ void package_merge(const std::uint32_t* freq, const int* used, int n, int max_bi
 
 int limited_code_lengths(const std::uint32_t* freq, int count, int max_bits, std::uint8_t* lengths)
 {
-    // Keys of frequency and symbol, sorted by a stable radix sort a byte of the frequency at
-    // a time over the symbols taken in order: by frequency, then symbol.
+    // Keys of frequency and symbol, sorted by frequency, then symbol: by an insertion sort
+    // when few, else by a stable radix sort a byte of the frequency at a time over the
+    // symbols taken in order.
     std::uint64_t keys[kNumLitLen];
     int n = 0;
     std::uint32_t most = 0;
@@ -138,6 +141,18 @@ int limited_code_lengths(const std::uint32_t* freq, int count, int max_bits, std
     if (n < 2)
         return n;
     std::uint64_t sorted[kNumLitLen];
+    if (n <= kInsertionSortMax) {
+        // The small tables (code-length codes, distance slots): the radix passes' counting
+        // arrays would cost more than the keys.
+        for (int k = 1; k < n; ++k) {
+            const std::uint64_t key = keys[k];
+            int j = k;
+            for (; j > 0 && keys[j - 1] > key; --j)
+                keys[j] = keys[j - 1];
+            keys[j] = key;
+        }
+        most = 0;
+    }
     for (unsigned shift = 16; shift < 48 && (most >> (shift - 16)) != 0; shift += 8) {
         int start[257] = {};
         for (int k = 0; k < n; ++k)

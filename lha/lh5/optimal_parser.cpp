@@ -19,6 +19,11 @@ constexpr int kTakeAtOnce = 16;  // a match this long is taken without weighing 
 constexpr double kUnit = 16.0;
 constexpr std::uint32_t kMinPrice = 16;
 constexpr std::uint32_t kMaxPrice = 16 * 18;
+// A further pricing pass runs only when the pass before came out at least a fifth smaller
+// (as one block) than the tokens it was priced by: then those prices were far off, as a
+// greedy parse's are for text of short matches, and new ones win about one percent.
+// Elsewhere a pass changes a few bytes in ten thousand for the work of a whole parse.
+constexpr std::uint64_t kRepriceDenominator = 5;
 
 // A node holds the price of reaching a position and the token that reaches it, packed so
 // that relaxing is one unsigned minimum without branches: the price above the token's
@@ -87,11 +92,17 @@ bool OptimalParser::parse(MatchFinder& finder, const std::uint8_t* buf, int begi
         out.assign(buf + begin, buf + end);  // a literal token is its byte
         return false;
     }
+    std::uint64_t before = block_bits(stats);
     for (int pass = 0; pass < passes; ++pass) {
         out.clear();
         price_range(buf, begin, 0, n, costs_from_stats(stats), out);
         stats = BlockStats{};
         stats.add(out.data(), out.size());
+        // Another pass pays only where this one moved far from the prices it was given.
+        const std::uint64_t after = block_bits(stats);
+        if (after * kRepriceDenominator > before * (kRepriceDenominator - 1))
+            break;
+        before = after;
     }
     return true;
 }

@@ -1,7 +1,7 @@
 // Turns a segment of input into tokens by the cheapest path: every position may emit a
 // literal or any length of its matches, priced in bits by a cost model. The first prices
 // come from a greedy parse of the same matches; each pass then prices by the tokens of the
-// pass before. A match of 16 bytes or more is taken at once and the positions it covers are
+// pass before, as long as the pass before shrank the estimate by a fifth or more. A match of 16 bytes or more is taken at once and the positions it covers are
 // not searched, which keeps repetitive data fast.
 #pragma once
 
@@ -27,7 +27,7 @@ Costs costs_from_lengths(const BlockStats& stats);
 
 class OptimalParser {
 public:
-    // Parses buf[begin, end) with `passes` (>= 1) pricing passes. Matches never reach past
+    // Parses buf[begin, end) with up to `passes` (>= 1) pricing passes. Matches never reach past
     // `end`; `finder` must hold the positions before `begin` that are within reach. When
     // a greedy parse of the matches found would take `give_up_bits` or more as one block,
     // the data does not shrink: `out` gets its bytes as literals and the result is false.

@@ -1,7 +1,8 @@
-// One pricing pass over the whole segment gives tokens to choose blocks by; then each block
-// is parsed again at the code lengths its own tokens give, so that its parse fits the
-// tables it is written with. The chain depth and the single refit keep the work near that
-// of a plain deflate coder; more of either buys only a few bytes per thousand.
+// One pricing pass over the whole segment (two where the first prices prove far off) gives
+// tokens to choose blocks by; then each block is parsed again at the code lengths its own
+// tokens give, so that its parse fits the tables it is written with. The chain depth and
+// the single refit keep the work near that of a plain deflate coder; more of either buys
+// only a few bytes per thousand.
 #include "lha/lh5/segment_coder.h"
 
 #include "lha/lh5/block_splitter.h"
@@ -10,7 +11,7 @@ namespace zuv::lha::lh5 {
 
 namespace {
 constexpr int kMaxChain = 64;
-constexpr int kPasses = 1;
+constexpr int kPasses = 2;
 constexpr int kBlockRounds = 1;
 
 int token_bytes(Token t)
