@@ -1,0 +1,56 @@
+// Starts of the viewer, the editor, the file manager and of a command line the user edits.
+#include "launch/external_programs.h"
+
+#include "forms/form1.h"
+#include "launch/program_start_report.h"
+#include "listing/listing_state.h"
+#include "platform/program_start.h"
+#include "settings/settings_state.h"
+#include "ui/dialogs.h"
+#include "voice/voice.h"
+
+namespace zuv {
+
+namespace {
+
+std::string row_name(int row)
+{
+    const auto& names = listing().FileName;
+    return row >= 0 && row < static_cast<int>(names.size()) ? names[row] : std::string();
+}
+
+// The current cell names a file: the name column, and not a directory or the parent row.
+bool current_cell_is_file()
+{
+    const ui::Grid& grid = form1->Grid1;
+    return grid.col() == 1 && grid.text().find('[') == std::string::npos;
+}
+
+void start_on_current(const std::string& program)
+{
+    if (!current_cell_is_file()) {
+        play_clip_or_beep("dameyo_f.wav");
+        return;
+    }
+    (void)start_on_document(program, row_name(form1->Grid1.row()));
+}
+
+}  // namespace
+
+void StartEditorOnCurrent() { start_on_current(settings().EditorProg); }
+
+void StartViewerOnCurrent() { start_on_current(settings().ViewerProg); }
+
+void StartFileManager() { (void)start_command(settings().FileManProg); }
+
+void StartWithParameters(const std::string& prompt)
+{
+    const std::string name = row_name(form1->Grid1.row());
+    const std::string answer = ui::input_box(prompt, "実行", platform::quote_argument(name));
+    if (!answer.empty())
+        (void)start_command(answer);
+}
+
+void OpenWithViewer(const std::string& name) { (void)start_on_document(settings().ViewerProg, name); }
+
+}  // namespace zuv
