@@ -1,0 +1,18 @@
+// Redrawing the grid and listing the current directory again after an archive operation.
+#include "archive/refresh_listing.h"
+
+#include "forms/form1.h"
+#include "listing/list_directory.h"
+#include "listing/listing_state.h"
+
+namespace zuv {
+
+void refresh_listing()
+{
+    ui::Grid& grid = form1->Grid1;
+    grid.set_visible(false);
+    grid.set_visible(true);
+    ListDirectory(listing().FilePattern);
+}
+
+}  // namespace zuv

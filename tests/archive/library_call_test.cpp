@@ -1,0 +1,119 @@
+// The library call runs off the user-interface thread: while a slowed call is still
+// working, the wait window is up, the main window shows the hourglass and events keep
+// being handled; the outcome is handled once the call has returned.
+#include <condition_variable>
+#include <mutex>
+
+#include "archive/pack_files.h"
+#include "archive_fixture.h"
+#include "forms/archive_wait_controls.h"
+#include "platform/lha_library.h"
+#include "ui/dialogs.h"
+
+namespace zuv::testing {
+namespace {
+
+// The real library's LHA, held back until the test releases it.
+class SlowedLibrary {
+public:
+    static const platform::LhaLibrary* load(std::string&)
+    {
+        static platform::LhaLibrary slowed = [] {
+            platform::LhaLibrary k = platform::lha_library();
+            k.run = run;
+            return k;
+        }();
+        return &slowed;
+    }
+    static void reset()
+    {
+        std::lock_guard lock(s_mutex);
+        s_running = s_released = false;
+        s_calls = 0;
+    }
+    // Whether a call has begun and not returned, after waiting for one to begin.
+    static bool running()
+    {
+        std::unique_lock lock(s_mutex);
+        s_changed.wait_for(lock, std::chrono::seconds(10), [] { return s_running; });
+        return s_running;
+    }
+    static void release()
+    {
+        std::lock_guard lock(s_mutex);
+        s_released = true;
+        s_changed.notify_all();
+    }
+    static int calls()
+    {
+        std::lock_guard lock(s_mutex);
+        return s_calls;
+    }
+
+private:
+    static std::int16_t run(const char* command_line, char* output, std::int16_t size)
+    {
+        {
+            std::unique_lock lock(s_mutex);
+            s_running = true;
+            ++s_calls;
+            s_changed.notify_all();
+            // Bounded, so that a call made on the user-interface thread fails the test
+            // instead of hanging it.
+            s_changed.wait_for(lock, std::chrono::seconds(10), [] { return s_released; });
+        }
+        const std::int16_t result = platform::lha_library().run(command_line, output, size);
+        std::lock_guard lock(s_mutex);
+        s_running = false;
+        return result;
+    }
+
+    static inline std::mutex s_mutex;
+    static inline std::condition_variable s_changed;
+    static inline bool s_running = false;
+    static inline bool s_released = false;
+    static inline int s_calls = 0;
+};
+
+class LibraryCallTest : public ArchiveTest {
+protected:
+    void SetUp() override
+    {
+        ArchiveTest::SetUp();
+        SlowedLibrary::reset();
+    }
+    // The wait window's script: while the call works, the main window waits with the
+    // hourglass and the wait window goes on ticking; then the call is let go.
+    void expect_slowed_wait()
+    {
+        m_ui.on_modal("ArchiveWait", [this](ui::Form& wait) {
+            ASSERT_TRUE(SlowedLibrary::running());
+            EXPECT_EQ(main().mouse_pointer(), ui::kPointerHourglass);
+            for (int tick = 0; tick < 5; ++tick) {
+                m_ui.advance_time(kArchiveWaitPollInterval);
+                EXPECT_TRUE(wait.loaded()) << "closed at tick " << tick << " while the call works";
+            }
+            EXPECT_TRUE(SlowedLibrary::running());
+            SlowedLibrary::release();
+            while (wait.loaded())
+                m_ui.advance_time(kArchiveWaitPollInterval);
+        });
+    }
+};
+
+TEST_F(LibraryCallTest, PackWaitsForTheSlowedCallWhileTheWindowHandlesEvents)
+{
+    list("w", {{"A.TXT", "alpha"}});
+    go("A.TXT");
+    m_ui.answer_input("SLOW");
+    expect_slowed_wait();
+    m_ui.answer_message(ui::kIdOk);
+    pack_files_with(SlowedLibrary::load);
+    EXPECT_EQ(SlowedLibrary::calls(), 1);
+    EXPECT_EQ(main().mouse_pointer(), ui::kPointerDefault);
+    EXPECT_EQ(shown().back(), "msgbox 0 ZUV ファイルを圧縮しました");
+    EXPECT_EQ(lhasa(drive_c() / "w", "t SLOW.LZH"), 0);
+}
+
+}  // namespace
+}  // namespace zuv::testing
