@@ -3,6 +3,7 @@
 // as the fallback, and failed starts reported with the command.
 #include "launch/run_by_extension.h"
 #include "support/app_fixture.h"
+#include "support/source_tree.h"
 #include "ui/dialogs.h"
 
 namespace zuv::testing {
@@ -86,6 +87,34 @@ TEST_F(RunByExtensionTest, StartsTheAssociatedProgramOrTheViewer)
         list(c.dir, {c.file, "OTHER.BMP"}, c.section, c.file);
         RunByExtension(c.ext);
         EXPECT_EQ(events(), std::vector<std::string>{"start " + c.started});
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(RunByExtensionTest, TheShippedWinIniOpensCommonFilesThroughTheDesktop)
+{
+    const std::string shipped = read_file(source_tree() / "assets" / "win.ini");
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"NOTES.TXT", "start NOTEPAD.EXE C:\\W\\NOTES.TXT"},
+        {"PHOTO.PNG", "start XDG-OPEN C:\\W\\PHOTO.PNG"},
+        {"PHOTO.JPEG", "start XDG-OPEN C:\\W\\PHOTO.JPEG"},
+        {"REPORT.DOCX", "start XDG-OPEN C:\\W\\REPORT.DOCX"},
+        {"SHEET.ODS", "start XDG-OPEN C:\\W\\SHEET.ODS"},
+        {"PAPER.PDF", "start XDG-OPEN C:\\W\\PAPER.PDF"},
+        {"SONG.FLAC", "start XDG-OPEN C:\\W\\SONG.FLAC"},
+        {"CLIP.MP4", "start XDG-OPEN C:\\W\\CLIP.MP4"},
+        {"SRC.ZIP", "start XDG-OPEN C:\\W\\SRC.ZIP"},
+        {"SRC.TAR.GZ", "start XDG-OPEN C:\\W\\SRC.TAR.GZ"},
+        {"INDEX.HTML", "start IEXPLORE.EXE C:\\W\\INDEX.HTML"},
+        {"OLD.LZH", "start notepad.exe OLD.LZH"},
+    };
+    for (const auto& [file, started] : cases) {
+        SCOPED_TRACE(file);
+        list("W", {file}, shipped, file);
+        const std::string rest = file.substr(file.find('.') + 1);
+        RunByExtension(rest.substr(0, 3));
+        EXPECT_EQ(events(), std::vector<std::string>{started});
         TearDown();
         SetUp();
     }
