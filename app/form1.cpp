@@ -6,6 +6,8 @@
 #include "app/startup.h"
 #include "forms/form1_controls.h"
 #include "forms/window_sizing.h"
+#include "core/program_identity.h"
+#include "platform/services.h"
 
 namespace zuv {
 
@@ -23,7 +25,16 @@ Form1::Form1() : Form("Form1", form1_control_table())
 
 void Form1::Form_Load() { run_startup(*this); }
 
-void Form1::Form_Resize() { Grid1.set_height(grid_height_after_resize(height(), Grid1.height())); }
+void Form1::Form_Resize()
+{
+    Grid1.set_height(grid_height_after_resize(height(), Grid1.height()));
+    // A window wider than its layout: the grid and its comment column follow its width.
+    const WindowSizing layout =
+        initial_sizing(platform::services().screen->width_twips(), !program().CommandLine.empty());
+    const GridWidths widths = grid_widths_for_window(layout, width());
+    Grid1.set_width(widths.grid_width);
+    Grid1.set_col_width(2, widths.comment_width);
+}
 
 void Form1::Form_QueryUnload() { run_closing(); }
 

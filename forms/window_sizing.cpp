@@ -34,4 +34,10 @@ int grid_height_after_resize(int window_height, int grid_height)
     return window_height > 1100 ? window_height - 1100 : grid_height;
 }
 
+GridWidths grid_widths_for_window(const WindowSizing& layout, int window_width)
+{
+    const int extra = window_width > layout.width ? window_width - layout.width : 0;
+    return {layout.grid_width + extra, layout.column_widths[2] + extra};
+}
+
 }  // namespace zuv

@@ -28,4 +28,13 @@ int path_display_left(int drives);
 // taller than 1100 twips, else unchanged.
 int grid_height_after_resize(int window_height, int grid_height);
 
+// The grid's width and its comment column's (column 2) for a window `window_width` wide in
+// the given layout: a window wider than the layout's width gives both its extra width; at
+// the layout's width or narrower they are the layout's own.
+struct GridWidths {
+    int grid_width = 0;
+    int comment_width = 0;
+};
+GridWidths grid_widths_for_window(const WindowSizing& layout, int window_width);
+
 }  // namespace zuv

@@ -3,6 +3,7 @@
 
 #include "core/program_identity.h"
 #include "listing/listing_state.h"
+#include "platform/app_dir.h"
 #include "platform/dos_fs.h"
 #include "platform/dos_names.h"
 #include "platform/dos_path.h"
@@ -14,7 +15,7 @@ std::string system_settings_path()
 {
     const std::string windir = platform::environment_variable("windir");
     if (windir.empty())
-        return program().AppDir + "win.ini";
+        return platform::program_file(program().AppDir, "win.ini");
     return platform::join_dos_path(platform::dos().accept_user_path(windir), "win.ini");
 }
 

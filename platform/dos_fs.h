@@ -103,15 +103,36 @@ public:
 
     // Changes.
     // Keeps the source's modification time; writes a temporary file in the target directory
-    // and renames it over the target. A copy onto the source itself (the same file, however
-    // spelled) fails with 75 and leaves it intact; a read-only target fails with 70; a
-    // failed copy leaves no partial file and the old target as it was.
+    // and renames it over the target. The data goes through the kernel: a reflink where the
+    // file system shares blocks, else copy_file_range, else read and write. The new file is
+    // synced before it replaces an existing target (a new target needs no sync: the source
+    // still holds the bytes). A copy onto the source itself (the same file, however spelled;
+    // see same_file) fails with 75 and leaves it intact; a read-only target fails with 70, a
+    // full disk with 61, a missing source with 53; a failed copy leaves no partial file and
+    // the old target as it was.
     Status copy_file(std::string_view from, std::string_view to);
     // 75 for a directory, 70 for a read-only file.
     Status delete_file(std::string_view path);
     // Refuses with 58 when the new name exists, unless it is the same file (a case change).
     // Moves within a file system only (75 across file systems).
     Status rename(std::string_view from, std::string_view to);
+    // Whether two DOS paths name one and the same existing entry (device and inode), however
+    // spelled: another case, a short alias, another drive mapped onto the same directory, a
+    // symbolic link to it. False when either names nothing (or cannot be resolved), so that
+    // a caller can tell a copy or move onto the file itself apart before it starts.
+    bool same_file(std::string_view a, std::string_view b) const;
+    // Moves the file `from` to the path `to` (a full name, not a directory to move into). An
+    // existing file `to` is replaced only with `replace`, else the move fails with 58. Within
+    // one file system this is a rename; across file systems the file is copied (through a
+    // temporary file, synced, modification time kept), the copy's length is checked against
+    // the source, and only then is the source deleted. On failure the source stays where it
+    // was and an old target stays intact; only when the copy is complete and the source
+    // cannot be deleted do both remain (with the delete's error).
+    // Errors: 53 the source is missing, 75 a directory or not a regular file on either side
+    // or the target is the source itself, 58 the target exists (without `replace`), 70 the
+    // source or the target is read-only or a directory refuses the change, 61 the disk is
+    // full, 57 the source changed its length during the copy; the path errors as above.
+    Status move_file(std::string_view from, std::string_view to, bool replace);
     Status make_directory(std::string_view path);   // 75 when the name exists
 
     // Whole files.

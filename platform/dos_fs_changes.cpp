@@ -1,4 +1,5 @@
-// Changes to the DOS file system: copy, delete, rename and make a directory.
+// Changes to the DOS file system: copy, delete, rename and make a directory. The copy's
+// data goes through the kernel (reflink or copy_file_range, see copy_file_data).
 //
 // A copy onto the source itself fails with 75 (path/file access error): the target names
 // the file being read, which DOS refuses in the same way as any other access conflict.
@@ -8,7 +9,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <vector>
 
 #include "platform/dos_fs.h"
 #include "platform/dos_fs_host.h"
@@ -16,23 +16,6 @@
 
 namespace zuv::platform {
 namespace {
-
-int copy_contents(int from, int to)
-{
-    std::vector<char> buffer(1 << 18);
-    for (;;) {
-        ssize_t n = read(from, buffer.data(), buffer.size());
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        if (n == 0)
-            return 0;
-        if (int err = write_all(to, std::string_view(buffer.data(), static_cast<std::size_t>(n))))
-            return err;
-    }
-}
 
 bool same_inode(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
@@ -75,8 +58,8 @@ Status DosFileSystem::copy_file(std::string_view from, std::string_view to)
         close(fd);
         return Status::failure(err);
     }
-    int err = replace_file(target->host(), st.st_mode, false, &st.st_mtim,
-                           [&](int out) { return copy_contents(fd, out); });
+    int err = replace_file(target->host(), st.st_mode, false, &st.st_mtim, SyncPolicy::kWhenReplacing,
+                           [&](int out) { return copy_file_data(fd, out); });
     close(fd);
     return err ? Status::failure(err) : Status();
 }

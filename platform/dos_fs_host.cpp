@@ -1,14 +1,18 @@
-// Host-side helpers: entry kinds, DOS attributes and dates, and the replacement of a file
-// through a temporary file in its directory (write, fsync, rename, fsync of the directory).
+// Host-side helpers: entry kinds, DOS attributes and dates, the copy of file data through
+// the kernel, and the replacement of a file through a temporary file in its directory
+// (write, fsync, rename, fsync of the directory).
 #include "platform/dos_fs_host.h"
 
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <ctime>
+#include <vector>
 
 #include "platform/temp_file.h"
 
@@ -35,7 +39,63 @@ std::string final_target(const std::string& path)
     return resolved;
 }
 
+int copy_by_read_write(int from, int to)
+{
+    std::vector<char> buffer(1 << 18);
+    for (;;) {
+        ssize_t n = read(from, buffer.data(), buffer.size());
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (n == 0)
+            return 0;
+        if (int err = write_all(to, std::string_view(buffer.data(), static_cast<std::size_t>(n))))
+            return err;
+    }
+}
+
+// The errors by which the kernel declines copy_file_range for this pair of files, rather
+// than failing the copy itself (a full disk or an I/O error stays an error).
+bool kernel_copy_refused(int err)
+{
+    return err == EXDEV || err == EINVAL || err == ENOSYS || err == EOPNOTSUPP
+        || err == EBADF || err == EPERM || err == ETXTBSY;
+}
+
 }  // namespace
+
+int copy_file_data(int from, int to)
+{
+    struct stat st;
+    if (fstat(from, &st) != 0)
+        return errno;
+    if (ioctl(to, FICLONE, from) == 0)
+        return 0;
+    std::uint64_t copied = 0;
+    for (;;) {
+        ssize_t n = copy_file_range(from, nullptr, to, nullptr, std::size_t{1} << 30, 0);
+        if (n > 0) {
+            copied += static_cast<std::uint64_t>(n);
+            continue;
+        }
+        if (n == 0) {
+            // Some file systems report end of file at once for files they cannot copy in
+            // the kernel; the plain copy then finds out whether there is more.
+            if (copied == 0 && st.st_size > 0)
+                break;
+            return 0;
+        }
+        if (errno == EINTR)
+            continue;
+        if (!kernel_copy_refused(errno))
+            return errno;
+        break;
+    }
+    // Both offsets stand after the bytes copied so far; the plain copy goes on from there.
+    return copy_by_read_write(from, to);
+}
 
 int host_entry(const std::string& host_path, HostEntry& entry)
 {
@@ -101,8 +161,16 @@ int write_all(int fd, std::string_view bytes)
 int replace_file(const std::string& target, mode_t mode, bool exact_mode, const timespec* mtime,
                  const std::function<int(int fd)>& fill)
 {
+    return replace_file(target, mode, exact_mode, mtime, SyncPolicy::kAlways, fill);
+}
+
+int replace_file(const std::string& target, mode_t mode, bool exact_mode, const timespec* mtime,
+                 SyncPolicy sync, const std::function<int(int fd)>& fill)
+{
     std::string final_path = final_target(target);
     std::string dir = parent_of(final_path);
+    bool replacing = access(final_path.c_str(), F_OK) == 0;
+    bool must_sync = sync == SyncPolicy::kAlways || replacing;
     std::string temp_name;
     int fd = -1;
     // A directory that may be written but not read is still held, though it cannot be synced.
@@ -126,7 +194,7 @@ int replace_file(const std::string& target, mode_t mode, bool exact_mode, const 
         if (futimens(fd, times) != 0)
             err = errno;
     }
-    if (err == 0 && fsync(fd) != 0)
+    if (err == 0 && must_sync && fsync(fd) != 0)
         err = errno;
     if (close(fd) != 0 && err == 0)
         err = errno;
@@ -137,7 +205,8 @@ int replace_file(const std::string& target, mode_t mode, bool exact_mode, const 
         close(dir_fd);
         return dos_error_from_errno(err);
     }
-    fsync(dir_fd);
+    if (must_sync)
+        fsync(dir_fd);
     close(dir_fd);
     return 0;
 }

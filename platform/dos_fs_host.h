@@ -1,5 +1,6 @@
 // Host-side helpers of the DOS file system: what an entry is, its DOS attributes and date,
-// errno mapping, and the replacement of a file through a temporary file.
+// errno mapping, the kernel's copy of file data, and the replacement of a file through a
+// temporary file.
 #pragma once
 
 #include <sys/stat.h>
@@ -39,6 +40,20 @@ int last_dos_error();
 // target untouched.
 int replace_file(const std::string& target, mode_t mode, bool exact_mode, const timespec* mtime,
                  const std::function<int(int fd)>& fill);
+
+// When replace_file syncs the new file before its rename.
+enum class SyncPolicy {
+    kAlways,          // always (whole-file writes: the bytes exist nowhere else)
+    kWhenReplacing,   // only when the rename replaces an existing file (copies: the source
+                      // still holds the bytes, so a crash can lose nothing before the rename)
+};
+int replace_file(const std::string& target, mode_t mode, bool exact_mode, const timespec* mtime,
+                 SyncPolicy sync, const std::function<int(int fd)>& fill);
+
+// Copies the whole of `from` to the empty file `to`, both freshly opened (offset 0): first as a reflink (FICLONE) where the file system shares blocks, else through
+// copy_file_range, else by read and write when the kernel refuses the in-kernel copy (EXDEV,
+// EINVAL, ENOSYS, EOPNOTSUPP and the like). `to` should be empty. 0 or an errno.
+int copy_file_data(int from, int to);
 
 // Writes all of `bytes` to `fd`; 0 or an errno.
 int write_all(int fd, std::string_view bytes);

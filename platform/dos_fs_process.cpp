@@ -1,5 +1,6 @@
 // The file system of this process: created at first use from the drive map of the program
-// directory, or installed by tests. The map is exported as ZUV_DRIVES so that started
+// directory, with a drive for the program directory and the data directory when no drive
+// holds them (app_dir.h), or installed by tests. The map is exported as ZUV_DRIVES so that started
 // programs and the libraries (which carry their own copy of this layer) see the same drives.
 #include <cstdlib>
 #include <iostream>
@@ -27,6 +28,7 @@ DosFileSystem& dos()
     std::unique_ptr<DosFileSystem>& fs = installed();
     if (!fs) {
         DriveMap map = DriveMap::load(app_dir_host(), std::cerr);
+        add_drives_for(map, {app_dir_host(), program_dir_host()});
         export_map(map);
         fs = std::make_unique<DosFileSystem>(std::move(map));
     }

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/dos_names.h"
 
@@ -12,6 +13,10 @@ namespace zuv::platform {
 namespace {
 
 constexpr std::size_t kKeptDirectories = 8;
+// A changed directory is read again unless probing the spellings of the name costs less:
+// one lstat per spelling against a directory read, counted here as an eighth of a probe
+// per entry.
+constexpr std::size_t kProbesPerEntry = 8;
 
 std::string join(const std::string& dir, std::string_view name)
 {
@@ -29,6 +34,34 @@ bool exists(const std::string& path)
 }
 
 bool same_time(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+
+// The other spellings of `component` in ASCII case, probed on disk in byte order (upper
+// case sorts first), so the first one found is the one the index would give.
+NameLookup probe_case_variants(const std::string& host_dir, std::string_view component)
+{
+    std::vector<std::size_t> letters;
+    for (std::size_t i = 0; i < component.size(); ++i)
+        if ((component[i] | 0x20) >= 'a' && (component[i] | 0x20) <= 'z')
+            letters.push_back(i);
+    std::string variant(component);
+    for (std::size_t mask = 0; mask < (std::size_t{1} << letters.size()); ++mask) {
+        for (std::size_t bit = 0; bit < letters.size(); ++bit) {
+            bool lower = mask & (std::size_t{1} << (letters.size() - 1 - bit));
+            char c = variant[letters[bit]];
+            variant[letters[bit]] = static_cast<char>(lower ? (c | 0x20) : (c & ~0x20));
+        }
+        if (variant != component && exists(join(host_dir, variant)))
+            return {NameMatch::kCase, variant};
+    }
+    return {};
+}
+
+std::size_t ascii_letters(std::string_view text)
+{
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (c | 0x20) >= 'a' && (c | 0x20) <= 'z';
+    }));
+}
 
 }  // namespace
 
@@ -89,6 +122,25 @@ DosNameIndex::Dir* DosNameIndex::current(const std::string& host_dir, bool force
     return &dir;
 }
 
+std::optional<NameLookup> DosNameIndex::probe_when_cheaper(const std::string& host_dir,
+                                                          std::string_view component)
+{
+    if (component.find('~') != std::string_view::npos)
+        return std::nullopt;
+    auto it = std::find_if(m_dirs.begin(), m_dirs.end(),
+                           [&](const Dir& d) { return d.host_dir == host_dir; });
+    if (it == m_dirs.end())
+        return std::nullopt;
+    std::size_t letters = ascii_letters(component);
+    if (letters >= 20 || (std::size_t{1} << letters) * kProbesPerEntry > it->names.size())
+        return std::nullopt;
+    struct stat st;
+    if (stat(host_dir.c_str(), &st) == 0 && st.st_dev == it->dev && st.st_ino == it->ino
+        && same_time(st.st_mtim, it->mtime) && !it->young)
+        return std::nullopt;   // the index is current: it answers at once
+    return probe_case_variants(host_dir, component);
+}
+
 NameLookup DosNameIndex::find(const std::string& host_dir, std::string_view component)
 {
     if (component.empty())
@@ -97,6 +149,8 @@ NameLookup DosNameIndex::find(const std::string& host_dir, std::string_view comp
         return {NameMatch::kExact, std::string(component)};
 
     std::lock_guard lock(m_mutex);
+    if (std::optional<NameLookup> probed = probe_when_cheaper(host_dir, component))
+        return *probed;
     std::string upper = ascii_upper(component);
     for (int attempt = 0; attempt < 2; ++attempt) {
         bool built = false;

@@ -3,7 +3,10 @@
 // An exact name costs one lstat. Other look-ups use an index of the directory's names that
 // is kept for a few directories and rebuilt when the directory changes (its inode or mtime);
 // a name found through the index is checked on disk, and a miss in an index built within
-// the mtime's granularity rescans, so the index never answers with a stale name.
+// the mtime's granularity rescans, so the index never answers with a stale name. In a large
+// directory that changed since its index was built (files being copied into it one by
+// one), a name with few letters is looked up by probing its spellings in ASCII case
+// instead of reading the directory again.
 #pragma once
 
 #include <sys/types.h>
@@ -11,6 +14,7 @@
 #include <ctime>
 #include <list>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -43,6 +47,7 @@ private:
     };
 
     Dir* current(const std::string& host_dir, bool force_rebuild, bool& built);
+    std::optional<NameLookup> probe_when_cheaper(const std::string& host_dir, std::string_view component);
     static bool build(Dir& dir);
 
     std::mutex m_mutex;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/program_identity.h"
+#include "platform/app_dir.h"
 #include "platform/services.h"
 #include "settings/settings_state.h"
 
@@ -38,7 +39,7 @@ const char* listing_wait_clip(int n)
 void play_clip(const std::string& name)
 {
     if (settings().SoundOn)
-        platform::services().sound->play_async(program().AppDir + name);
+        platform::services().sound->play_async(platform::program_file(program().AppDir, name));
 }
 
 void play_clip_or_beep(const std::string& name)

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <string>
 
 #include "app/shutdown.h"
@@ -17,12 +18,16 @@
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("zuv"));
+    // A first start without a program directory of the user's own creates it.
+    zuv::platform::prepare_app_dir(std::cerr);
     zuv::platform::install_qt_services();
     zuv::ui::qt::QtUi ui;
 
     // Started programs and the libraries see the same drives as the program.
     setenv("ZUV_DRIVES", zuv::platform::dos().drive_map().serialize().c_str(), 1);
-    // Settings, clips and win.ini are read through the drives.
+    // Settings, clips and win.ini are read through the drives, which hold the program
+    // directory unless all 26 letters are taken.
     if (zuv::platform::dos_drive_letter(zuv::platform::app_dir()) == 0)
         std::fprintf(stderr, "zuv: the program directory %s lies on no drive of the drive map; "
                              "zuv.ini, win.ini and the voice clips are not found\n",

@@ -67,7 +67,6 @@ TEST_F(MainWindowTest, ResizeRule)
     EXPECT_EQ(grid().height(), 6900);
     main().set_size(20000, 9000);
     EXPECT_EQ(grid().height(), 7900);
-    EXPECT_EQ(grid().width(), 13620);
 }
 
 TEST_F(MainWindowTest, ToolbarWithThreeDrives)

@@ -1,5 +1,5 @@
 // The program-under-test fixture.
-#include "app_fixture.h"
+#include "support/app_fixture.h"
 
 #include <cstdlib>
 #include <fstream>

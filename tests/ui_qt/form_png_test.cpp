@@ -14,7 +14,6 @@ namespace {
 
 using testing::QtTest;
 using testing::SampleForm;
-using testing::write_picture;
 
 std::filesystem::path sample_path() {
     const char* bin = std::getenv("ZUV_BIN_DIR");
@@ -24,8 +23,6 @@ std::filesystem::path sample_path() {
 }
 
 TEST_F(QtTest, APngOfARenderedFormWithJapaneseCaptions) {
-    write_picture("sample_icon.png", {32, 32}, QColor(0, 128, 0));
-    write_picture("sample_cell.png", {20, 17}, QColor(255, 200, 0));
     SampleForm form;
     const int widths[] = {180, 1600, 3600, 800, 960};
     for (int c = 0; c < 5; ++c) form.Grid1.set_col_width(c, widths[c]);
@@ -44,7 +41,7 @@ TEST_F(QtTest, APngOfARenderedFormWithJapaneseCaptions) {
             form.Grid1.set_row(r);
             form.Grid1.set_col(c);
             form.Grid1.set_text(rows[r][c]);
-            if (c == 1) form.Grid1.set_cell_picture("sample_cell.png");
+            if (c == 1) form.Grid1.set_cell_picture("cell_file.png");
         }
     form.Grid1.set_row(2);
     form.Grid1.set_col(2);

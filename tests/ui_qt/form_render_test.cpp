@@ -27,8 +27,7 @@ protected:
     void SetUp() override {
         ASSERT_EQ(QGuiApplication::primaryScreen()->logicalDotsPerInchX(), 96)
             << "the expected pixels below are at 15 twips a pixel";
-        testing::write_picture("render_icon.png", {32, 32}, QColor(0, 0, 255));
-        form.set_icon("render_icon.png");
+        form.set_icon("zuv.png");
         form.show();
         window = ui.window(form);
         ASSERT_NE(window, nullptr);

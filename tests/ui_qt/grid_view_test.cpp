@@ -113,11 +113,10 @@ TEST_F(GridViewTest, AHundredThousandRowsDrawTheirFirstScreenAndJumpToTheEnd) {
 }
 
 TEST_F(GridViewTest, CellsShowTheirPictureTextAndAlignment) {
-    testing::write_picture("grid_cell.png", {20, 17}, QColor(255, 0, 255));
     grid.set_rows(3);
     grid.set_row(1);
     grid.set_col(1);
-    grid.set_cell_picture("grid_cell.png");
+    grid.set_cell_picture("cell_folder.png");
     grid.set_text("README");
     grid.set_col(3);
     grid.set_text("12");
@@ -127,7 +126,8 @@ TEST_F(GridViewTest, CellsShowTheirPictureTextAndAlignment) {
     QImage img = shot();
 
     QRect name = cell_px(1, 1);
-    EXPECT_EQ(img.pixelColor(name.left() + 5, name.center().y()), QColor(255, 0, 255)) << "picture";
+    EXPECT_TRUE(testing::shows_picture(img, QRect(name.left(), name.top(), 24, name.height()), "cell_folder.png"))
+        << "the picture at the cell's left";
     EXPECT_GT(text_pixels(img, name.adjusted(24, 0, 0, 0)), 10) << "text right of the picture";
 
     QRect size = cell_px(1, 3);

@@ -1,6 +1,6 @@
 // The Qt side of the renderer tests: one QApplication for the process (offscreen platform,
-// set by ctest), the Qt backend installed per test, a program directory of its own for
-// picture assets, and helpers that send real input events to widgets.
+// set by ctest), the Qt backend installed per test, helpers that send real input events to
+// widgets, and a check that a screenshot shows one of the program's pictures.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -18,27 +18,7 @@
 
 namespace zuv::ui::qt::testing {
 
-// The program directory of the test process, removed at exit: pictures are looked up here.
-inline const std::filesystem::path& app_dir() {
-    struct TempDir {
-        TempDir() {
-            std::string tmpl = (std::filesystem::temp_directory_path() / "zuv_ui_qt_XXXXXX").string();
-            if (!mkdtemp(tmpl.data())) std::abort();
-            setenv("ZUV_APPDIR", tmpl.c_str(), 1);
-            path = tmpl;
-        }
-        ~TempDir() {
-            std::error_code ignored;
-            std::filesystem::remove_all(path, ignored);
-        }
-        std::filesystem::path path;
-    };
-    static const TempDir dir;
-    return dir.path;
-}
-
 inline QApplication& qt_app() {
-    app_dir();
     static int argc = 1;
     static char arg0[] = "test_ui_qt";
     static char* argv[] = {arg0, nullptr};
@@ -89,13 +69,35 @@ inline void send_key(QWidget* w, int key, const QString& text = {}, Qt::Keyboard
 
 #include <QImage>
 
+#include "ui/qt/pictures.h"
+
 namespace zuv::ui::qt::testing {
 
-// A picture asset of one colour in the program directory.
-inline void write_picture(const std::string& name, QSize size, QColor colour) {
-    QImage img(size, QImage::Format_ARGB32);
-    img.fill(colour);
-    img.save(QString::fromStdString((app_dir() / name).string()), "PNG");
+// Whether `shot` shows the program's picture `asset` somewhere inside `area` (pixels of
+// the shot), at its natural size or drawn at `drawn` (device-independent pixels at the
+// shot's device pixel ratio): every opaque pixel of the picture matches, and it has some.
+inline bool shows_picture(const QImage& shot, QRect area, const std::string& asset, QSize drawn = {}) {
+    const double dpr = shot.devicePixelRatio();
+    const QImage pic = (drawn.isEmpty() ? picture(asset) : picture_at(asset, drawn, dpr))
+                           .toImage()
+                           .convertToFormat(QImage::Format_ARGB32);
+    if (pic.isNull()) return false;
+    const QImage img = shot.convertToFormat(QImage::Format_ARGB32);
+    area &= img.rect();
+    for (int y = area.top(); y + pic.height() <= area.bottom() + 1; ++y)
+        for (int x = area.left(); x + pic.width() <= area.right() + 1; ++x) {
+            bool all = true;
+            int opaque = 0;
+            for (int py = 0; all && py < pic.height(); ++py)
+                for (int px = 0; all && px < pic.width(); ++px) {
+                    const QRgb p = pic.pixel(px, py);
+                    if (qAlpha(p) < 255) continue;
+                    ++opaque;
+                    all = (img.pixel(x + px, y + py) & 0xFFFFFF) == (p & 0xFFFFFF);
+                }
+            if (all && opaque > 0) return true;
+        }
+    return false;
 }
 
 }  // namespace zuv::ui::qt::testing

@@ -22,7 +22,7 @@ inline const std::array<ControlSpec, 16> kSampleTable{{
     {.name = "Picture1", .kind = ControlKind::PictureBox, .left = 0, .top = 0, .width = 7200,
      .height = 375, .font = kGothic, .back = kGrey},
     {.name = "Image1", .kind = ControlKind::Image, .container = "Picture1", .left = 480, .top = -60,
-     .width = 480, .height = 480, .picture = "sample_icon.png", .drag_icon = "sample_drag.png"},
+     .width = 480, .height = 480, .picture = "drive_a.png", .drag_icon = "drag_one.png"},
     {.name = "Label1", .kind = ControlKind::Label, .container = "Picture1", .left = 960, .top = 60,
      .width = 255, .height = 255, .caption = "c", .font = kGothic, .back = kGrey},
     {.name = "Label11", .kind = ControlKind::Label, .container = "Picture1", .left = 1800, .top = 60,

@@ -6,11 +6,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QTextBoundaryFinder>
 #include <QWheelEvent>
 #include <algorithm>
 #include <vector>
 
+#include "ui/qt/cell_text.h"
 #include "ui/qt/font_map.h"
 #include "ui/qt/input_codes.h"
 #include "ui/qt/pictures.h"
@@ -27,22 +27,12 @@ const QColor kLines(192, 192, 192);
 const QColor kCurrentFill(0, 0, 128);
 const QColor kCurrentText(255, 255, 255);
 const QColor kSelectionFill(200, 216, 240);
+const QColor kBarButton(208, 208, 208);
+const QColor kBarFrame(64, 64, 64);
 constexpr int kPadding = 1;   // pixels between a cell's edge, its picture and its text
 
 bool is_number(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// The longest beginning of `text`, in whole characters, no wider than `width`.
-QString fitting_start(const QFontMetrics& fm, const QString& text, int width) {
-    std::vector<qsizetype> ends;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    for (qsizetype at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary()) ends.push_back(at);
-    // Wider with every character: the last end that fits, by halving.
-    auto fits = std::partition_point(ends.begin(), ends.end(), [&](qsizetype end) {
-        return fm.horizontalAdvance(text.left(end)) <= width;
-    });
-    return fits == ends.begin() ? QString() : text.left(*(fits - 1));
 }
 
 }  // namespace
@@ -51,6 +41,13 @@ GridView::GridView(Grid& grid, QWidget* parent) : QAbstractScrollArea(parent), m
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The style draws thumb and groove in shades of the button colour, nearly white beside
+    // the white cells, and frames the thumb in a shade of the window colour: a grey button
+    // colour and a dark window colour give the thumb a dark frame on a grey groove.
+    QPalette bar = verticalScrollBar()->palette();
+    bar.setColor(QPalette::Button, kBarButton);
+    bar.setColor(QPalette::Window, kBarFrame);
+    verticalScrollBar()->setPalette(bar);
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setMouseTracking(true);
     viewport()->setAutoFillBackground(false);
@@ -144,27 +141,29 @@ void GridView::paint_cell(QPainter& p, const QRect& r, int row, int col, bool cu
     QRect content = r.adjusted(kPadding, 0, -kPadding - 1, -1);
     p.save();
     p.setClipRect(content);
-    const QPixmap pic = picture(m_grid.cell_picture(row, col));
-    if (!pic.isNull()) {
-        QPoint at(content.left(), content.top() + (content.height() - pic.height()) / 2);
-        p.drawPixmap(at, pic);
-        content.setLeft(content.left() + pic.width() + kPadding);
+    const std::string& asset = m_grid.cell_picture(row, col);
+    if (const QPixmap natural = picture(asset); !natural.isNull()) {
+        // Scaled by the DPI, and smaller rather than cut off in a low row.
+        const QSize size = fitted_size(natural.size(), content.size(), screen_dpi());
+        if (!size.isEmpty()) {
+            QPoint at(content.left(), content.top() + (content.height() - size.height()) / 2);
+            p.drawPixmap(at, picture_at(asset, size, p.device()->devicePixelRatioF()));
+            content.setLeft(content.left() + size.width() + kPadding);
+        }
     }
     const std::string& text = m_grid.cell_text(row, col);
     if (!text.empty()) {
         QString shown = QString::fromStdString(text);
-        int align = Qt::AlignVCenter | Qt::TextSingleLine;
-        int wide = p.fontMetrics().horizontalAdvance(shown);
+        QFont font = p.font();
+        double wide = CellText(shown, font).width();
         if (wide > content.width() && is_number(text)) {
             // A number cut short would read as another number (a size of 123456789 as
             // 12345678): it is drawn smaller instead, whole.
-            QFont smaller = p.font();
-            double size = smaller.pointSizeF() * content.width() / wide;
+            double size = font.pointSizeF() * content.width() / wide;
             // Glyph widths do not scale exactly with the size: step down until it fits.
             for (; size > 1; size -= 0.25) {
-                smaller.setPointSizeF(size);
-                p.setFont(smaller);
-                wide = p.fontMetrics().horizontalAdvance(shown);
+                font.setPointSizeF(size);
+                wide = CellText(shown, font).width();
                 if (wide <= content.width()) break;
             }
         }
@@ -172,16 +171,15 @@ void GridView::paint_cell(QPainter& p, const QRect& r, int row, int col, bool cu
         // fit, whatever the alignment: a glyph cut in half reads as another one.
         Alignment a = m_grid.col_alignment(col);
         if (wide > content.width()) {
-            shown = fitting_start(p.fontMetrics(), shown, content.width());
+            shown = fitting_start(shown, font, content.width());
             a = Alignment::Left;
         }
-        switch (a) {
-        case Alignment::Left: align |= Qt::AlignLeft; break;
-        case Alignment::Right: align |= Qt::AlignRight; break;
-        case Alignment::Center: align |= Qt::AlignHCenter; break;
-        }
+        const CellText line(shown, font);
+        double x = content.left();
+        if (a == Alignment::Right) x = content.left() + content.width() - line.width();
+        if (a == Alignment::Center) x = content.left() + (content.width() - line.width()) / 2;
         p.setPen(current ? kCurrentText : kText);
-        p.drawText(content, align, shown);
+        line.draw(p, QPointF(x, content.top() + (content.height() - line.height()) / 2));
     }
     p.restore();
 }

@@ -35,28 +35,60 @@ public:
         deliver_mouse(w, {.click = true, .dbl_click = true});
     }
     void apply(Property what) override {
-        if (what == Property::Caption)
-            m_label->setText(shown_text(strip_access_key(control().caption())));
-        else if (what == Property::Alignment)
+        if (what == Property::Alignment)
             m_label->setAlignment(qt_alignment(control().alignment()) | Qt::AlignTop);
-        else
+        else if (what != Property::Caption)
             ControlView::apply(what);
-        if (what == Property::Geometry || what == Property::Font) fit_wrap();
+        if (what == Property::Caption || what == Property::Geometry || what == Property::Font) fit_text();
     }
 
 private:
-    // Words wrap onto the next line only where a next line fits: in a label one line high
-    // a long text runs on and is cut at the right edge, instead of leaving the top of a
-    // second line showing.
-    void fit_wrap() {
-        m_label->setWordWrap(m_label->height() >= 2 * QFontMetrics(m_label->font()).lineSpacing());
+    // Words wrap onto the next line only where a next line fits. A label one line high
+    // shows a text too long for it shortened in the middle with "…" (the beginning and the
+    // end of a path stay), with the whole text as its tooltip, instead of leaving the top
+    // of a second line showing or cutting the end off.
+    void fit_text() {
+        const QString text = shown_text(strip_access_key(control().caption()));
+        const QFontMetrics fm(m_label->font());
+        const bool lines = m_label->height() >= 2 * fm.lineSpacing();
+        m_label->setWordWrap(lines);
+        QString shown = text;
+        if (!lines && !text.contains(QLatin1Char('\n')) && fm.horizontalAdvance(text) > m_label->width())
+            shown = fm.elidedText(text, Qt::ElideMiddle, m_label->width());
+        m_label->setText(shown);
+        m_label->setToolTip(shown == text ? QString() : text);
     }
 
     QLabel* m_label;
 };
 
-// Draws the control's picture at its natural size from the top left corner, over the
-// background when the kind has one.
+// The part of a widget that shows: inside its container, and above or below any widget
+// stacked over the container that covers the container's top or bottom edge there (the
+// grid covers the toolbar strip's last row).
+QRect shown_part(const QWidget& w) {
+    QRect room = w.rect();
+    const QWidget* container = w.parentWidget();
+    if (!container) return room;
+    const QRect box = container->rect().translated(-w.pos());
+    room &= box;
+    const QWidget* outer = container->parentWidget();
+    if (!outer) return room;
+    const QObjectList& siblings = outer->children();
+    for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(container)) + 1; i < siblings.size(); ++i) {
+        const auto* s = qobject_cast<const QWidget*>(siblings[i]);
+        if (!s || !s->isVisible()) continue;
+        const QRect over = s->geometry().translated(-container->pos() - w.pos());
+        if (!over.intersects(room)) continue;
+        if (over.top() > room.top() && over.bottom() >= box.bottom()) room.setBottom(over.top() - 1);
+        else if (over.bottom() < room.bottom() && over.top() <= box.top()) room.setTop(over.bottom() + 1);
+    }
+    return room;
+}
+
+// Draws the control's picture at its natural size (scaled by the DPI) from the top left
+// corner, over the background when the kind has one. Where only part of the control shows
+// (the toolbar's icons reach above and below its strip), a picture that would be cut off
+// is drawn smaller, whole and centred in the part that shows.
 class PictureWidget : public QWidget {
 public:
     PictureWidget(Control& c, QWidget* parent, bool filled)
@@ -66,8 +98,18 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         if (m_filled) p.fillRect(rect(), palette().color(QPalette::Window));
-        QPixmap pic = picture(m_control.picture());
-        if (!pic.isNull()) p.drawPixmap(0, 0, pic);
+        const QPixmap natural = picture(m_control.picture());
+        if (natural.isNull()) return;
+        const QRect room = shown_part(*this);
+        const double dpi = screen_dpi();
+        const QSize unbounded(1 << 20, 1 << 20);
+        const QSize whole = fitted_size(natural.size(), unbounded, dpi);
+        const QSize size = fitted_size(natural.size(), room.size(), dpi);
+        if (size.isEmpty()) return;
+        QPoint at(0, 0);
+        if (size != whole)
+            at = room.topLeft() + QPoint((room.width() - size.width()) / 2, (room.height() - size.height()) / 2);
+        p.drawPixmap(at, picture_at(m_control.picture(), size, devicePixelRatioF()));
     }
 
 private:

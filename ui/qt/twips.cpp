@@ -23,6 +23,8 @@ int scale(int v, double num, double den) { return int(std::lround(v * num / den)
 
 }  // namespace
 
+double screen_dpi() { return dpi_x(); }
+
 int twips_to_px_x(int twips) { return scale(twips, dpi_x(), 1440.0); }
 int twips_to_px_y(int twips) { return scale(twips, dpi_y(), 1440.0); }
 int px_to_twips_x(int px) { return scale(px, 1440.0, dpi_x()); }

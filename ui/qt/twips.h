@@ -13,5 +13,7 @@ int twips_to_px_y(int twips);
 int px_to_twips_x(int px);
 int px_to_twips_y(int px);
 QRect twips_rect(int left, int top, int width, int height);
+// The primary screen's logical DPI (horizontal), 96 without a screen.
+double screen_dpi();
 
 }  // namespace zuv::ui::qt

@@ -1,0 +1,133 @@
+// The same-file question and the move of a file that never loses the only copy: a rename
+// within one file system, else a synced copy whose length is checked before the source is
+// deleted.
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/dos_fs.h"
+#include "platform/dos_fs_host.h"
+#include "platform/dos_fs_target.h"
+
+namespace zuv::platform {
+namespace {
+
+bool same_inode(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Renames without replacing an existing entry; an errno. A file system without the
+// no-replace rename falls back to a plain rename after a look for the name.
+int rename_no_replace(const std::string& from, const std::string& to)
+{
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+    struct stat st;
+    if (lstat(to.c_str(), &st) == 0)
+        return EEXIST;
+    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+// Copies the open source into a temporary file renamed to `target`, synced and with the
+// source's mode and modification time, after checking that the copy holds as many bytes
+// as the source does now. 0 or a DOS error number.
+int verified_copy(int source_fd, const struct stat& st, const std::string& target)
+{
+    return replace_file(target, st.st_mode, false, &st.st_mtim, SyncPolicy::kAlways, [&](int out) {
+        if (int err = copy_file_data(source_fd, out))
+            return err;
+        struct stat now, copy;
+        if (fstat(source_fd, &now) != 0 || fstat(out, &copy) != 0)
+            return errno;
+        return now.st_size == st.st_size && copy.st_size == st.st_size ? 0 : EIO;
+    });
+}
+
+}  // namespace
+
+bool DosFileSystem::same_file(std::string_view a, std::string_view b) const
+{
+    Result<Target> first = locate(a);
+    Result<Target> second = locate(b);
+    if (!first || !second || !first->exists() || !second->exists())
+        return false;
+    struct stat sa, sb;
+    return stat(first->host().c_str(), &sa) == 0 && stat(second->host().c_str(), &sb) == 0
+        && same_inode(sa, sb);
+}
+
+Status DosFileSystem::move_file(std::string_view from, std::string_view to, bool replace)
+{
+    Result<Target> source = locate(from);
+    if (!source)
+        return Status::failure(source.error());
+    if (!source->exists())
+        return Status::failure(kFileNotFound);
+    if (source->is_root())
+        return Status::failure(kPathFileAccessError);
+    HostEntry source_entry;
+    if (int err = host_entry(source->host(), source_entry))
+        return Status::failure(dos_error_from_errno(err));
+    if (!source_entry.is_regular())
+        return Status::failure(source_entry.dangling ? kFileNotFound : kPathFileAccessError);
+    if (is_read_only(source_entry, source->host()))
+        return Status::failure(kPermissionDenied);
+
+    Result<Target> target = locate(to);
+    if (!target)
+        return Status::failure(target.error());
+    if (target->is_root())
+        return Status::failure(kPathFileAccessError);
+    bool target_exists = false;
+    if (target->exists()) {
+        HostEntry target_entry;
+        if (host_entry(target->host(), target_entry) == 0 && !target_entry.dangling) {
+            if (same_inode(target_entry.st, source_entry.st) || !target_entry.is_regular())
+                return Status::failure(kPathFileAccessError);
+            if (!replace)
+                return Status::failure(kFileAlreadyExists);
+            if (is_read_only(target_entry, target->host()))
+                return Status::failure(kPermissionDenied);
+        } else if (!replace) {
+            return Status::failure(kFileAlreadyExists);
+        }
+        target_exists = true;
+    }
+
+    std::string source_host = source->host();
+    std::string target_host = target->host();
+    int err = target_exists ? (::rename(source_host.c_str(), target_host.c_str()) == 0 ? 0 : errno)
+                            : rename_no_replace(source_host, target_host);
+    if (err == 0)
+        return {};
+    if (err != EXDEV)
+        return Status::failure(dos_error_from_errno(err));
+
+    // Another file system: copy, check, and only then delete the source.
+    int fd = open(source_host.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return Status::failure(last_dos_error());
+    struct stat st;
+    if (fstat(fd, &st) != 0) {
+        int failed = last_dos_error();
+        close(fd);
+        return Status::failure(failed);
+    }
+    struct stat existing;
+    if (!target_exists && lstat(target_host.c_str(), &existing) == 0) {
+        close(fd);
+        return Status::failure(kFileAlreadyExists);
+    }
+    int failed = verified_copy(fd, st, target_host);
+    close(fd);
+    if (failed)
+        return Status::failure(failed);
+    if (unlink(source_host.c_str()) != 0)
+        return Status::failure(last_dos_error());
+    return {};
+}
+
+}  // namespace zuv::platform

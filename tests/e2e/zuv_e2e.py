@@ -1,0 +1,557 @@
+#!/usr/bin/env python3
+r"""End-to-end flows of the real ZUV window.
+
+Starts a private X display (Xvfb, its number chosen by the server through -displayfd) with
+a small window manager (openbox), runs the real program in it on a temporary drive map,
+drives it with keys and the mouse through xdotool, and checks what the window shows (with
+screenshots searched for the program's own pictures by e2e_screen) and what is on disk.
+Every step keeps a screenshot under the output directory: NN-FLOW-STEP.png.
+
+    zuv_e2e.py --bin BUILD/bin --out BUILD/e2e [--build BUILD] FLOW...
+
+Nothing sleeps blindly: every wait polls for a window, a file or a process with a time
+limit, and a flow that times out fails with what it waited for.
+
+A flow is a function taking a Run (the program on a fresh temporary drive; the Run class
+lists its files), registered with @flow. Adding one is a few lines, e.g.:
+
+    @flow("enter-and-back")
+    def enter_and_back(run):
+        run.start()
+        run.key("Down")                            # the row of [ALPHA]
+        run.step("enter", "Return", wait=lambda: run.cwd() == run.work / "ALPHA")
+        run.step("back", "BackSpace", wait=lambda: run.cwd() == run.work)
+        run.exit_by_menu()
+
+    @flow("comment")
+    def comment(run):
+        run.start()
+        run.key("Down", "Down", "Down")            # DATA.BIN
+        run.step("edit", "c", wait=lambda: run.window_named("ｺﾒﾝﾄ"))
+        run.key("T", "E", "S", "T", "Return")
+        run.exit_by_menu(answers=["y"])            # the save question
+        run.expect_bytes(run.work / "zuvi.dat",
+                         "NOTE     TXT メモです\r\nDATA     BIN TEST\r\n".encode("cp932"))
+
+and add its name to the list in tests/CMakeLists.txt.
+"""
+
+import argparse
+import os
+import pwd
+import select
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import traceback
+from pathlib import Path
+
+SKIP = 77          # CTest's skip code: the tools are not installed
+FLOWS = {}
+
+
+class Failure(Exception):
+    pass
+
+
+def flow(name):
+    def register(fn):
+        FLOWS[name] = fn
+        return fn
+    return register
+
+
+def wait_for(predicate, what, timeout=10.0, interval=0.02):
+    """Polls `predicate` until it gives a true value, which it returns."""
+    end = time.monotonic() + timeout
+    while True:
+        value = predicate()
+        if value:
+            return value
+        if time.monotonic() > end:
+            raise Failure("timed out after %.1f s waiting for %s" % (timeout, what))
+        time.sleep(interval)
+
+
+class Display:
+    """A private Xvfb display with openbox, ended with everything started on it."""
+
+    def __init__(self, width=1600, height=1000, dpi=96):
+        read_end, write_end = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % (width, height),
+             "-dpi", str(dpi), "-nolisten", "tcp", "-noreset"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+            start_new_session=True)
+        os.close(write_end)
+        number = b""
+        end = time.monotonic() + 15
+        while not number.endswith(b"\n"):
+            if time.monotonic() > end or self.xvfb.poll() is not None:
+                raise Failure("Xvfb did not report its display")
+            ready, _, _ = select.select([read_end], [], [], 0.2)
+            if ready:
+                chunk = os.read(read_end, 16)
+                if not chunk:
+                    break
+                number += chunk
+        os.close(read_end)
+        self.name = ":" + number.decode().strip()
+        self.env = dict(os.environ, DISPLAY=self.name)
+        self.env.pop("WAYLAND_DISPLAY", None)
+        self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                   start_new_session=True)
+        # A window mapped before the window manager runs may stay unmapped.
+        wait_for(self._wm_ready, "the window manager")
+
+    def _wm_ready(self):
+        out = self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False)
+        return "window id" in out
+
+    def run(self, argv, check=True):
+        p = subprocess.run(argv, env=self.env, capture_output=True, text=True)
+        if check and p.returncode != 0:
+            raise Failure("%s failed: %s" % (" ".join(argv), p.stderr.strip()))
+        return p.stdout
+
+    def close(self):
+        for p in (self.wm, self.xvfb):
+            if p.poll() is None:
+                os.killpg(p.pid, signal.SIGTERM)
+                try:
+                    p.wait(5)
+                except subprocess.TimeoutExpired:
+                    os.killpg(p.pid, signal.SIGKILL)
+                    p.wait()
+
+
+class Run:
+    """One program run of a flow on a fresh temporary tree:
+
+        ROOT/c/            drive C: (ZUV_DRIVES), the only drive of the map
+        ROOT/c/WORK/       the start directory: ALPHA/, BETA/, DATA.BIN, NOTE.TXT and a
+                           zuvi.dat with a comment for NOTE.TXT
+        ROOT/app/          ZUV_APPDIR: zuv.ini (subdirectories listed, voice off); no
+                           win.ini, so the program's own one is used
+
+    The program directory lies on no drive: the program gives it one.
+    """
+
+    def __init__(self, env, flow_name):
+        self.session = env
+        self.flow = flow_name
+        self.root = Path(tempfile.mkdtemp(prefix="zuv-e2e-"))
+        self.c = self.root / "c"
+        self.work = self.c / "WORK"
+        self.app = self.root / "app"
+        for d in (self.work / "ALPHA", self.work / "BETA", self.app):
+            d.mkdir(parents=True)
+        (self.work / "DATA.BIN").write_bytes(b"\0" * 1234)
+        (self.work / "NOTE.TXT").write_bytes(b"note\r\n")
+        (self.work / "zuvi.dat").write_bytes("NOTE     TXT メモです\r\n".encode("cp932"))
+        (self.app / "zuv.ini").write_bytes(
+            "[ZUV.INI]\r\nSubDir = True\r\nSound = False\r\nView = \r\nEditor = \r\n"
+            "FileMan = \r\nDlist = C\r\n".encode("cp932"))
+        self.program = None
+        self.window = None
+        self.exit_code = None
+        self.timings = {}
+        self.shots = {}
+        self.closers = []
+        self.program_path = env.bin / "zuv"
+        self.env = dict(env.display.env, ZUV_DRIVES="C=%s" % self.c, ZUV_APPDIR=str(self.app),
+                        HOME=str(self.root), LANG="C.UTF-8")
+        for k in ("TRASH", "windir", "XDG_CONFIG_HOME"):
+            self.env.pop(k, None)
+        self.cwd_at_start = self.work
+        self.user = None    # run the program as this user (see as_user)
+
+    # Starting and ending.
+    def start(self, args=()):
+        argv = [str(self.program_path), *args]
+        if self.user:
+            argv = ["setpriv", "--reuid", str(self.user.pw_uid), "--regid", str(self.user.pw_gid),
+                    "--clear-groups", "--"] + argv
+        self.log = open(self.session.out / ("%s.log" % self.flow), "w")
+        self.program = subprocess.Popen(argv, env=self.env, cwd=self.cwd_at_start,
+                                        stdout=self.log, stderr=subprocess.STDOUT,
+                                        start_new_session=True)
+        self.window = wait_for(lambda: self.window_named("ZUV"), "the main window")
+        self.geometry = wait_for(self._settled_geometry, "the main window's size")
+        self.snap("started")
+
+    def window_named(self, title_start):
+        """The id of a visible window of the program whose title begins so."""
+        if self.program.poll() is not None:
+            raise Failure("the program ended (exit code %d)" % self.program.returncode)
+        out = self.session.display.run(
+            ["xdotool", "search", "--onlyvisible", "--pid", str(self.pid()), "--name",
+             "^" + title_start], check=False)
+        ids = out.split()
+        return ids[0] if ids else None
+
+    def pid(self):
+        """The program's process (setpriv executes it in place)."""
+        return self.program.pid
+
+    def _settled_geometry(self):
+        # The client area on the screen (xwininfo's absolute corner; xdotool's position of a
+        # framed window is off by the frame).
+        out = self.session.display.run(["xwininfo", "-id", self.window])
+        g = {}
+        for line in out.splitlines():
+            key, _, value = line.strip().partition(":")
+            g[key] = value.strip()
+        geometry = tuple(int(g[k]) for k in ("Absolute upper-left X", "Absolute upper-left Y",
+                                             "Width", "Height"))
+        # The window manager places the window once; two equal readings in a row.
+        settled = geometry == getattr(self, "_last_geometry", None)
+        self._last_geometry = geometry
+        return geometry if settled else None
+
+    def exit_by_menu(self, answers=()):
+        """File menu (clicked), then its exit entry (its access key X); the process must end
+        with exit code 0. Records the times from the key to the window's going and to the
+        process's end (the window goes with the process)."""
+        before = self.visible_windows()
+        self.click_menu_bar(0)
+        wait_for(lambda: self.visible_windows() - before, "the file menu")
+        self.snap("file-menu")
+        pressed = time.monotonic()
+        # The open menu has the keyboard: activating the main window would close it.
+        self.key("x", activate=False)
+        for a in answers:
+            self.key(a, activate=False)
+        gone = wait_for(lambda: self._window_gone(), "the window to close", timeout=10, interval=0.002)
+        code = self._wait_exit(timeout=10)
+        ended = time.monotonic()
+        self.timings["key to window gone"] = gone - pressed
+        self.timings["key to process end"] = ended - pressed
+        if code != 0:
+            raise Failure("exit code %d" % code)
+
+    def visible_windows(self):
+        """The ids of the program's visible windows (menus and tooltips included)."""
+        out = self.session.display.run(
+            ["xdotool", "search", "--onlyvisible", "--pid", str(self.pid()), "--class", ""],
+            check=False)
+        return set(out.split())
+
+    def _window_gone(self):
+        if self.program.poll() is not None:
+            return time.monotonic()
+        out = self.session.display.run(
+            ["xdotool", "search", "--onlyvisible", "--pid", str(self.pid()), "--name", "^ZUV"],
+            check=False)
+        return None if out.split() else time.monotonic()
+
+    def _wait_exit(self, timeout):
+        try:
+            self.exit_code = self.program.wait(timeout)
+        except subprocess.TimeoutExpired:
+            raise Failure("the program did not end within %.1f s after its window closed" % timeout)
+        return self.exit_code
+
+    def on_close(self, fn):
+        self.closers.append(fn)
+
+    def close(self):
+        for fn in reversed(self.closers):
+            fn()
+        if self.program and self.program.poll() is None:
+            os.killpg(self.program.pid, signal.SIGKILL)
+            self.program.wait()
+        if getattr(self, "log", None):
+            self.log.close()
+        shutil.rmtree(self.root, ignore_errors=True)
+
+    # Input.
+    def key(self, *keys, activate=True):
+        """Presses keys (xdotool names: "Return", "alt+f", "x") in the main window, or in
+        whatever has the keyboard when `activate` is false."""
+        if activate:
+            self.session.display.run(["xdotool", "windowactivate", "--sync", self.window])
+        for k in keys:
+            self.session.display.run(["xdotool", "key", "--clearmodifiers", k])
+
+    def click(self, x, y, button=1):
+        """A click at (x, y) of the window's client area (menu bar included)."""
+        self.session.display.run(["xdotool", "mousemove", "--window", self.window, str(x), str(y),
+                                  "click", str(button)])
+
+    def click_menu_bar(self, index):
+        """Clicks the index-th entry of the menu bar, found by its position in the bar."""
+        x = 8 + 48 * index      # entries are about 48 pixels wide at 96 dpi
+        self.click(x + 10, 10)
+
+    def step(self, name, action, wait):
+        """One step: `action` (keys for key(), or a function), then `wait` polled until it
+        holds; the step's screenshot is taken then."""
+        if callable(action):
+            action()
+        else:
+            self.key(*([action] if isinstance(action, str) else action))
+        wait_for(wait, "step %s" % name)
+        self.snap(name)
+
+    # Looking.
+    def snap(self, step):
+        """A screenshot of the step; a step taken again (while polling) overwrites its own."""
+        path = self.shots.get(step)
+        if not path:
+            self.session.steps += 1
+            path = self.session.out / ("%02d-%s-%s.png" % (self.session.steps, self.flow, step))
+            self.shots[step] = path
+        self.session.screen(["shot", str(path)])
+        self.last_shot = path
+        return path
+
+    def count(self, asset, area=None, size=None):
+        """How often the picture shows in the last screenshot, within `area` (screen
+        pixels; the whole window by default), at its natural size or drawn at `size`."""
+        x, y, w, h = area or self.geometry
+        args = ["find", str(self.last_shot), asset, str(x), str(y), str(w), str(h)]
+        if size:
+            args.append(str(size))
+        return int(self.session.screen(args))
+
+    def expect_count(self, asset, expected, area=None, size=None, timeout=5):
+        """Waits until the picture shows `expected` times, taking the last step's
+        screenshot again while the window is still being drawn."""
+        step = next(k for k, v in self.shots.items() if v == self.last_shot)
+        got = [None]
+
+        def matches():
+            got[0] = self.count(asset, area, size)
+            if got[0] != expected:
+                self.snap(step)
+            return got[0] == expected
+        try:
+            wait_for(matches, "%s to show %d times" % (asset, expected), timeout=timeout, interval=0.1)
+        except Failure:
+            raise Failure("%s shows %d times in %s, expected %d" % (asset, got[0], self.last_shot.name, expected))
+
+    def cwd(self):
+        return Path(os.readlink("/proc/%d/cwd" % self.pid()))
+
+    def expect_bytes(self, path, expected):
+        wait_for(lambda: path.exists() and path.read_bytes() == expected,
+                 "%s to hold %r" % (path, expected), timeout=5)
+
+
+class Session:
+    def __init__(self, args):
+        self.bin = Path(args.bin).resolve()
+        self.build = Path(args.build).resolve() if args.build else self.bin.parent
+        self.out = Path(args.out).resolve()
+        self.out.mkdir(parents=True, exist_ok=True)
+        for old in self.out.glob("*"):
+            if old.suffix in (".png", ".log"):
+                old.unlink()
+        self.steps = 0
+        self.display = None
+        self.figures = []
+
+    def screen(self, args):
+        p = subprocess.run([str(self.bin / "e2e_screen"), *args], env=self.display.env,
+                           capture_output=True, text=True)
+        if p.returncode != 0:
+            raise Failure("e2e_screen %s failed: %s" % (" ".join(args), p.stderr.strip()))
+        return p.stdout.strip()
+
+
+def toolbar_area(run):
+    x, y, w, _ = run.geometry
+    return (x, y, w, 60)
+
+
+def grid_area(run):
+    x, y, w, h = run.geometry
+    return (x, y + 40, w, h - 40)
+
+
+# The toolbar's icons are 480 twips high at 60 twips above a strip 375 twips high whose
+# last row the grid covers (it begins at 360 twips): at 96 dpi they are drawn whole in the
+# 24 pixels that show.
+TOOLBAR_ICON_PX = 24
+
+
+@flow("window")
+def window_flow(run):
+    """Start on a drive of one's own: the toolbar with every picture, the listing of the
+    start directory, the window at its design size; the exit menu entry ends the program
+    with exit code 0."""
+    run.start()
+    if run.cwd() != run.work:
+        raise Failure("the program's directory is %s, not %s" % (run.cwd(), run.work))
+    _, _, w, h = run.geometry
+    # 13720 x 9985 twips at 15 twips a pixel, less the frame.
+    if not (880 <= w <= 915 and 600 <= h <= 666):
+        raise Failure("window %dx%d, expected the design size 915x666 less its frame" % (w, h))
+    toolbar = toolbar_area(run)
+    # Drives: C:, the program directory's and the data directory's (Z:, Y:).
+    for asset, n in (("parent.png", 1), ("drive_c.png", 1), ("drive_a.png", 2), ("trash.png", 1)):
+        run.expect_count(asset, n, toolbar, TOOLBAR_ICON_PX)
+    # [ALPHA], [BETA] (the parent row is the current cell, whose focus frame runs over its
+    # picture); NOTE.TXT is associated through the program's own win.ini; DATA.BIN and
+    # ZUVI.DAT are other files.
+    for asset, n in (("cell_folder.png", 2), ("cell_document.png", 1), ("cell_file.png", 2)):
+        run.expect_count(asset, n, grid_area(run))
+    run.exit_by_menu()
+    # The figure only; bench/exit_bench.py measures it against a peer.
+    run.session.figures.append("exit: the process ended %.3f s after the exit key"
+                               % run.timings["key to process end"])
+
+
+@flow("wide")
+def wide_flow(run):
+    """A window wider than its design width: the grid follows to the right edge."""
+    run.start()
+    x, y, w, h = run.geometry
+    run.session.display.run(["xdotool", "windowmove", "--sync", run.window, "0", str(y)])
+    run.session.display.run(["xdotool", "windowsize", "--sync", run.window, str(w + 400), str(h)])
+    run.geometry = wait_for(lambda: (g := run._settled_geometry()) and g[2] == w + 400 and g,
+                            "the widened window")
+    wait_for(lambda: _grid_reaches_right(run), "the grid to reach the right edge", timeout=5)
+    run.exit_by_menu()
+
+
+def _grid_reaches_right(run):
+    run.snap("widened")
+    x, y, w, h = run.geometry
+    # The lines of the grid's rows run to the right edge, less the room kept for the scroll
+    # bar (430 twips, 29 px) and the 100 twips between grid and window edge: a column of
+    # pixels 45 px from the right edge crosses the rows' grey lines, not the window's
+    # background.
+    return int(run.session.screen(["lines", str(run.last_shot), str(x + w - 45), str(y + 60),
+                                   str(h - 80)])) >= 3
+
+
+@flow("deep-path")
+def deep_path_flow(run):
+    """A start directory too deep for the path display: shortened in the middle, the whole
+    path as the tooltip, which shows while the mouse rests on it."""
+    deep = run.work / "報告書の下書き" / "第三四半期の資料" / "添付資料一式" / "最終版の控え"
+    deep.mkdir(parents=True)
+    (deep / "END.TXT").write_bytes(b"end\r\n")
+    run.cwd_at_start = deep
+    run.start()
+    before = run.visible_windows()
+    # The path display stands right of the trash icon: 600 + 720 * 4 twips for the three
+    # drives C:, Y: and Z:, under the menu bar.
+    x = (600 + 720 * 4) // 15 + 60
+    run.step("tooltip", lambda: run.session.display.run(
+                 ["xdotool", "mousemove", "--window", run.window, str(x), "30"]),
+             wait=lambda: run.visible_windows() - before)
+    run.exit_by_menu()
+
+
+@flow("install")
+def install_flow(run):
+    """An installation into a temporary prefix, started with an empty HOME, ZUV_APPDIR and
+    ZUV_DRIVES unset and a program directory the user cannot write: every toolbar picture,
+    folders listed, settings under $XDG_CONFIG_HOME/zuv; the desktop entry validates."""
+    session = run.session
+    prefix = run.root / "prefix"
+    p = subprocess.run(["cmake", "--install", str(session.build), "--prefix", str(prefix)],
+                       capture_output=True, text=True)
+    if p.returncode != 0:
+        raise Failure("cmake --install failed: %s" % p.stderr)
+    desktop = prefix / "share/applications/zuv.desktop"
+    p = subprocess.run(["desktop-file-validate", str(desktop)], capture_output=True, text=True)
+    if p.returncode != 0 or p.stdout.strip():
+        raise Failure("desktop-file-validate: %s%s" % (p.stdout, p.stderr))
+    for f in ("zuv", "libdirkit.so", "liblha.so", "win.ini", "zuv.ini", "zuv.hlp", "otuka_f.wav"):
+        if not (prefix / "lib/zuv" / f).is_file():
+            raise Failure("the installation lacks lib/zuv/%s" % f)
+    if not (prefix / "share/icons/hicolor/32x32/apps/zuv.png").is_file():
+        raise Failure("the installation lacks its icon")
+    if os.readlink(prefix / "bin/zuv") != "../lib/zuv/zuv":
+        raise Failure("bin/zuv does not link to lib/zuv/zuv")
+
+    home = run.root / "home"
+    config = run.root / "config"
+    for d in (home / "DOCS", home / "MUSIC", home / "PHOTOS", config):
+        d.mkdir(parents=True)
+    # Root may write anywhere: the program then runs as an unprivileged user, who may read
+    # the tree and write only the home directory.
+    (prefix / "lib/zuv").chmod(0o555)
+    run.on_close(lambda: (prefix / "lib/zuv").chmod(0o755))
+    if os.geteuid() == 0:
+        run.user = pwd.getpwnam("nobody")
+        for d in (run.root, prefix):
+            d.chmod(0o755)
+        for d in (home, config):
+            os.chown(d, run.user.pw_uid, run.user.pw_gid)
+    run.program_path = prefix / "bin/zuv"
+    run.cwd_at_start = home
+    run.env = dict(session.display.env, HOME=str(home), XDG_CONFIG_HOME=str(config), LANG="C.UTF-8")
+    for k in ("ZUV_APPDIR", "ZUV_DRIVES", "TRASH", "windir"):
+        run.env.pop(k, None)
+    run.start()
+    # C: is the home directory (current), Z: is /.
+    for asset, n in (("parent.png", 1), ("drive_c.png", 1), ("drive_a.png", 1), ("trash.png", 1)):
+        run.expect_count(asset, n, toolbar_area(run), TOOLBAR_ICON_PX)
+    # At the root of C:: [DOCS] (the current cell, under its focus frame), [MUSIC], [PHOTOS].
+    run.expect_count("cell_folder.png", 2, grid_area(run))
+    shipped = (prefix / "lib/zuv/zuv.ini").read_bytes()
+    if shipped.count(b"\r\n") != 7 or b"SubDir = True\r\n" not in shipped:
+        raise Failure("the shipped zuv.ini is not seven CR LF lines with SubDir = True")
+    run.expect_bytes(config / "zuv" / "zuv.ini", shipped)
+    run.exit_by_menu()
+
+
+def missing_tools():
+    return [t for t in ("Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "desktop-file-validate",
+                        "setpriv")
+            if not shutil.which(t)]
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--bin", required=True, help="the build's bin/ directory")
+    parser.add_argument("--build", help="the build directory (for cmake --install)")
+    parser.add_argument("--out", required=True, help="where the screenshots go")
+    parser.add_argument("flows", nargs="*", help="flows to run (all by default): %s" % ", ".join(FLOWS))
+    args = parser.parse_args()
+    missing = missing_tools()
+    if missing:
+        print("zuv_e2e: not installed: %s (./zuv.sh test installs them)" % " ".join(missing))
+        return SKIP
+    session = Session(args)
+    failed = []
+    session.display = Display()
+    try:
+        for name in args.flows or list(FLOWS):
+            run = Run(session, name)
+            try:
+                FLOWS[name](run)
+                print("flow %s: passed" % name)
+            except Exception as e:
+                failed.append(name)
+                print("flow %s: FAILED: %s" % (name, e))
+                if not isinstance(e, Failure):
+                    traceback.print_exc()
+                try:
+                    run.snap("failed")
+                except Exception:
+                    pass
+                log = session.out / ("%s.log" % name)
+                if log.exists():
+                    print("--- program output ---\n" + log.read_text(errors="replace"))
+            finally:
+                run.close()
+    finally:
+        session.display.close()
+    for figure in session.figures:
+        print(figure)
+    print("screenshots: %s" % session.out)
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
