@@ -2,6 +2,7 @@
 // window-level events to start-up, sizing and the ways the program ends.
 #include "forms/form1.h"
 
+#include "app/form1_commands.h"
 #include "app/shutdown.h"
 #include "app/startup.h"
 #include "forms/form1_controls.h"
@@ -21,6 +22,7 @@ Form1::Form1() : Form("Form1", form1_control_table())
     on_resize = [this] { Form_Resize(); };
     on_query_unload = [this] { Form_QueryUnload(); };
     mnFExit.on_click = [this] { mnFExit_Click(); };
+    wire_form1_commands(*this);
 }
 
 void Form1::Form_Load() { run_startup(*this); }
@@ -36,8 +38,13 @@ void Form1::Form_Resize()
     Grid1.set_col_width(2, widths.comment_width);
 }
 
-void Form1::Form_QueryUnload() { run_closing(); }
+void Form1::Form_QueryUnload()
+{
+    // The window stays when the changed comments could not be written.
+    if (!run_closing())
+        cancel_unload();
+}
 
-void Form1::mnFExit_Click() { run_exit(); }
+void Form1::mnFExit_Click() { (void)run_exit(); }
 
 }  // namespace zuv

@@ -1,7 +1,9 @@
 // The closing, exit and quick-exit sequences.
 #include "app/shutdown.h"
 
+#include "comments/comment_tables.h"
 #include "core/program_identity.h"
+#include "listing/save_comments.h"
 #include "platform/dos_fs.h"
 #include "platform/dos_path.h"
 #include "settings/settings_state.h"
@@ -27,6 +29,9 @@ void restore_start_directory()
     (void)fs.change_directory(start);
 }
 
+// The save question of every end; false when the edits could not be written.
+bool comments_settled() { return comment_tables().CommentsChanged <= 0 || AskSaveComments(); }
+
 void end_now()
 {
     if (program_end())
@@ -37,30 +42,39 @@ void end_now()
 
 void set_program_end(std::function<void()> end) { program_end() = std::move(end); }
 
-void run_closing()
+bool run_closing()
 {
+    if (!comments_settled())
+        return false;
     auto& s = settings();
     if (s.SoundOn)
         play_clip(closing_clip(hour_of_day()));
     s.SoundOn = false;
     restore_start_directory();
     end_now();
+    return true;
 }
 
-void run_exit()
+bool run_exit()
 {
+    if (!comments_settled())
+        return false;
     auto& s = settings();
     if (s.SoundOn)
         play_clip("otuka_f.wav");
     s.SoundOn = false;
     restore_start_directory();
     end_now();
+    return true;
 }
 
-void run_quick_exit()
+bool run_quick_exit()
 {
+    if (!comments_settled())
+        return false;
     restore_start_directory();
     end_now();
+    return true;
 }
 
 }  // namespace zuv

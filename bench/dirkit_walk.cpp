@@ -243,7 +243,7 @@ int main(int argc, char** argv)
     const double m_ours = median(ours), m_find = median(theirs);
     std::printf("pattern %s: DIRKIT walk found %ld files in %ld directories; find -iname found %ld\n",
                 pattern, our_count, walked, find_found);
-    std::printf("median of %zu runs: DIRKIT walk %.3f s, find %.3f s, ratio %.2f (goal <= 1.50)\n",
+    std::printf("median of %zu runs: DIRKIT walk %.3f s, find %.3f s, ratio %.2f (goal <= 1.00)\n",
                 ours.size(), m_ours, m_find, m_ours / m_find);
     const double c_ours = median(ours_cpu), c_find = median(theirs_cpu);
     std::printf("median CPU time: DIRKIT walk %.3f s (user %.3f), find %.3f s (user %.3f), ratio %.2f\n",

@@ -1,6 +1,8 @@
 // Choosing, loading and matching comment entries.
 #include "comments/comment_file.h"
 
+#include <algorithm>
+
 #include "comments/comment_tables.h"
 #include "core/program_identity.h"
 #include "platform/dos_fs.h"
@@ -41,9 +43,37 @@ std::string cp932_bytes(const std::string& utf8, std::size_t start, std::size_t 
 
 }  // namespace
 
-std::string comment_line_key(const std::string& line) { return cp932_bytes(line, 0, 12); }
+// The end of a quoted key at the start of the line (one past its closing quote), or 0
+// when the line does not begin with a whole quoted key.
+std::size_t quoted_key_end(const std::string& line)
+{
+    if (line.empty() || line[0] != '"')
+        return 0;
+    for (std::size_t i = 1; i < line.size(); ++i) {
+        if (line[i] != '"')
+            continue;
+        if (i + 1 < line.size() && line[i + 1] == '"') {
+            ++i;
+            continue;
+        }
+        return i + 1;
+    }
+    return 0;
+}
 
-std::string comment_line_text(const std::string& line) { return cp932_bytes(line, 13, 80); }
+std::string comment_line_key(const std::string& line)
+{
+    if (const std::size_t end = quoted_key_end(line))
+        return line.substr(0, end);
+    return cp932_bytes(line, 0, 12);
+}
+
+std::string comment_line_text(const std::string& line)
+{
+    if (const std::size_t end = quoted_key_end(line))
+        return cp932_bytes(line.substr(std::min(end + 1, line.size())), 0, 80);
+    return cp932_bytes(line, 13, 80);
+}
 
 std::string choose_comment_file()
 {

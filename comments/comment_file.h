@@ -19,7 +19,10 @@ std::string choose_comment_file();
 // NumCmts stays -1 when the file does not exist or cannot be read.
 void load_comments();
 
-// The key of a comment line (its first 12 bytes) and its comment (bytes 14 to 93).
+// The key of a comment line and its comment: a line beginning with a quoted key (see
+// comment_key.h) has that key, then one blank, then the comment; any other line has the
+// key of its first 12 bytes and the comment of bytes 14 to 93. Comments are read back
+// up to 80 CP932 bytes.
 std::string comment_line_key(const std::string& line);
 std::string comment_line_text(const std::string& line);
 

@@ -7,11 +7,13 @@
 // is read; the others only if they are ever reported, so that a walk asking for
 // subdirectories never looks at the files the directory itself says are regular.
 //
-// The names of the last directory read are kept, so that the enumeration that follows on
-// the same directory (the files, then the subdirectories) need not read it again. They are
-// used only while the directory's identity and times are unchanged and its last change lay
-// well before it was read, so that a change made after the reading cannot carry the same
-// time.
+// The names of the last directory read are kept, sorted once, with its open descriptor, so
+// that the enumeration that follows on the same directory (the files, then the
+// subdirectories) need not read it again. They are used only while the directory, as its
+// descriptor shows it, has the same identity and times and its last change lay well before
+// it was read, so that a change made after the reading cannot carry the same time. The
+// listing of that second enumeration keeps the descriptor while it lives, and the
+// subdirectories a walk enters from it are opened relative to it (see HeldDirectory).
 #include "dirkit/directory_listing.h"
 
 #include <dirent.h>
@@ -33,20 +35,33 @@
 namespace zuv::dirkit {
 namespace {
 
-// The names of a directory as the directory gives them, with what it says of their type.
+// The names of a directory with what the directory says of their type, put in name order
+// once when read, so that every enumeration of the reading only picks its matches.
 struct Names {
     std::vector<std::string> names;
     std::vector<std::string> shorts;   // platform::short_names of `names`
     std::vector<bool> regular;
+    std::vector<std::uint32_t> order;  // indices of the above, in name order of `shorts`
 };
 
+// The last directory read. Its descriptor stays open until the next enumeration, which
+// either uses the names again (the subdirectories after the files) and then lets it go, or
+// reads another directory; so no directory is held open for longer than that.
 struct LastRead {
     std::string host_dir;
+    int fd = -1;
     dev_t dev = 0;
     ino_t ino = 0;
     timespec mtime{}, ctime{};
     bool settled = false;
-    Names names;
+    std::shared_ptr<const Names> names = std::make_shared<Names>();
+
+    void let_go()
+    {
+        if (fd >= 0)
+            ::close(fd);
+        fd = -1;
+    }
 };
 
 int rank(std::string_view name)
@@ -62,9 +77,12 @@ ListedEntry dot_entry(const char* name)
     return e;
 }
 
-std::string join(const std::string& host_dir, const std::string& name)
+std::string join(const std::string& host_dir, std::string_view name)
 {
-    return (host_dir == "/" ? "" : host_dir) + "/" + name;
+    std::string path = host_dir == "/" ? "" : host_dir;
+    path += '/';
+    path += name;
+    return path;
 }
 
 bool same_time(const timespec& a, const timespec& b)
@@ -78,9 +96,11 @@ bool unchanged(const LastRead& last, const struct stat& st)
            same_time(last.mtime, st.st_mtim) && same_time(last.ctime, st.st_ctim);
 }
 
-void remember(LastRead& last, const std::string& host_dir, const struct stat& st, Names names,
-              const timespec& now)
+void remember(LastRead& last, const std::string& host_dir, int fd, const struct stat& st,
+              std::shared_ptr<const Names> names, const timespec& now)
 {
+    last.let_go();
+    last.fd = fd;
     last.host_dir = host_dir;
     last.dev = st.st_dev;
     last.ino = st.st_ino;
@@ -105,65 +125,107 @@ bool read_names(int fd, Names& out)
             const std::string_view name = e->d_name;
             if (name == "." || name == "..")
                 continue;
+            if (out.names.empty())
+                out.names.reserve(std::size_t(n) / 32);
             out.names.emplace_back(name);
             out.regular.push_back(e->d_type == DT_REG);
         }
     }
     out.shorts = platform::short_names(out.names);
+    out.order.resize(out.names.size());
+    for (std::size_t i = 0; i < out.order.size(); ++i)
+        out.order[i] = static_cast<std::uint32_t>(i);
+    std::sort(out.order.begin(), out.order.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return listed_before(out.shorts[a], out.shorts[b]);
+    });
     return true;
 }
 
-// What the platform's host_entry gives, looked up relative to an open directory.
+// An entry looked up relative to an open directory (or AT_FDCWD), following symbolic links.
+// A link whose target cannot be reached, because it is missing or because the links loop,
+// is still an entry of its directory: it is given by the link's own status, as dangling.
 int entry_at(int dir_fd, const char* name, platform::HostEntry& entry)
 {
     entry = platform::HostEntry();
     if (::fstatat(dir_fd, name, &entry.st, 0) == 0)
         return 0;
     const int err = errno;
-    if (err == ENOENT && ::fstatat(dir_fd, name, &entry.st, AT_SYMLINK_NOFOLLOW) == 0) {
+    if ((err == ENOENT || err == ELOOP) && ::fstatat(dir_fd, name, &entry.st, AT_SYMLINK_NOFOLLOW) == 0) {
         entry.dangling = true;
         return 0;
     }
     return err;
 }
 
-// Who may write what, taken once per directory: a walk then decides the read-only bit of
-// each entry from its mode bits as access() would (owner, group, others; the super-user
-// writes anything that has a write bit; nothing on a read-only mount), instead of asking the
-// kernel once per file. Access-control lists are not consulted.
-struct WriteCheck {
-    uid_t euid = ::geteuid();
-    gid_t egid = ::getegid();
-    std::vector<gid_t> groups;
-    bool read_only_mount = false;
-
-    explicit WriteCheck(int dir_fd)
+// Who may write what: a walk decides the read-only bit of each entry from its mode bits as
+// access() would (owner, group, others; the super-user writes anything that has a write
+// bit; nothing on a read-only mount), instead of asking the kernel once per file.
+// Access-control lists are not consulted. The credentials and the mount's read-only flag
+// are taken again for another mount (told by its id, so that a read-only bind mount of a
+// writable file system is told apart) and after a second, so that a walk does not ask for
+// them in every directory; where the mount id is not known, in every directory. The
+// supplementary groups are taken only when an entry needs them.
+class WriteCheck {
+public:
+    void prepare(int dir_fd)
     {
-        const int n = ::getgroups(0, nullptr);
-        if (n > 0) {
-            groups.resize(std::size_t(n));
-            groups.resize(std::size_t(std::max(0, ::getgroups(n, groups.data()))));
-        }
+        timespec now{};
+        ::clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+        struct statx mount {};
+        const bool known_mount = ::statx(dir_fd, "", AT_EMPTY_PATH, STATX_MNT_ID, &mount) == 0 &&
+                                 (mount.stx_mask & STATX_MNT_ID);
+        if (m_valid && known_mount && mount.stx_mnt_id == m_mount && now.tv_sec <= m_taken + 1)
+            return;
+        m_valid = known_mount;
+        m_mount = mount.stx_mnt_id;
+        m_taken = now.tv_sec;
+        m_euid = ::geteuid();
+        m_egid = ::getegid();
+        m_groups_known = false;
         struct statvfs fs {};
-        read_only_mount = dir_fd >= 0 && ::fstatvfs(dir_fd, &fs) == 0 && (fs.f_flag & ST_RDONLY);
+        m_read_only_mount = ::fstatvfs(dir_fd, &fs) == 0 && (fs.f_flag & ST_RDONLY);
     }
 
-    bool writable(const struct stat& st) const
+    bool writable(const struct stat& st)
     {
-        if (read_only_mount)
+        if (m_read_only_mount)
             return false;
-        if (euid == 0)
+        if (m_euid == 0)
             return (st.st_mode & 0222) != 0;
-        if (st.st_uid == euid)
+        if (st.st_uid == m_euid)
             return st.st_mode & S_IWUSR;
-        if (st.st_gid == egid || std::find(groups.begin(), groups.end(), st.st_gid) != groups.end())
+        if (st.st_gid == m_egid || in_groups(st.st_gid))
             return st.st_mode & S_IWGRP;
         return st.st_mode & S_IWOTH;
     }
+
+private:
+    bool in_groups(gid_t gid)
+    {
+        if (!m_groups_known) {
+            m_groups_known = true;
+            m_groups.clear();
+            const int n = ::getgroups(0, nullptr);
+            if (n > 0) {
+                m_groups.resize(std::size_t(n));
+                m_groups.resize(std::size_t(std::max(0, ::getgroups(n, m_groups.data()))));
+            }
+        }
+        return std::find(m_groups.begin(), m_groups.end(), gid) != m_groups.end();
+    }
+
+    bool m_valid = false;
+    std::uint64_t m_mount = 0;
+    time_t m_taken = 0;
+    uid_t m_euid = 0;
+    gid_t m_egid = 0;
+    bool m_groups_known = false;
+    std::vector<gid_t> m_groups;
+    bool m_read_only_mount = false;
 };
 
 // platform::dos_attributes for an entry of an open directory.
-int attributes_at(const std::string& name, const platform::HostEntry& found, const WriteCheck& check)
+int attributes_at(std::string_view name, const platform::HostEntry& found, WriteCheck& check)
 {
     int attributes = 0;
     if (found.is_directory())
@@ -177,10 +239,25 @@ int attributes_at(const std::string& name, const platform::HostEntry& found, con
     return attributes;
 }
 
+// The packed local time of a modification time. The files of a directory mostly share a
+// few seconds, so the last conversion is kept.
+DosStamp stamp_of(const timespec& mtime)
+{
+    static time_t last_second = 0;
+    static DosStamp last_stamp;
+    static bool known = false;
+    if (!known || mtime.tv_sec != last_second) {
+        last_stamp = pack_stamp(platform::dos_date_time(mtime));
+        last_second = mtime.tv_sec;
+        known = true;
+    }
+    return last_stamp;
+}
+
 void fill(ListedEntry& entry, const platform::HostEntry& found, int attributes)
 {
     entry.attributes = static_cast<std::uint8_t>(attributes & 0x3F);
-    entry.stamp = pack_stamp(platform::dos_date_time(found.st.st_mtim));
+    entry.stamp = stamp_of(found.st.st_mtim);
     entry.size = 0;
     if (!(attributes & platform::kAttrDirectory) && !found.dangling)
         entry.size = static_cast<std::uint32_t>(std::min<std::uint64_t>(
@@ -188,26 +265,44 @@ void fill(ListedEntry& entry, const platform::HostEntry& found, int attributes)
     entry.detailed = true;
 }
 
-// The directory's host path, its status and, unless the last reading still holds, an open
-// descriptor (-1 otherwise; it is then opened when an entry needs looking up). A known host
-// path is tried first; the DOS path is resolved when that fails.
-bool locate(const SearchSpec& spec, const std::string* known_host, const LastRead& last,
-            std::string& host, struct stat& st, int& fd)
+// Whether the last reading holds for the directory `host`: the same path, and its held
+// descriptor shows the same directory with the same times (a change, a rename or removal
+// of it changes its ctime). The descriptor is handed over to the caller.
+bool reuse(LastRead& last, const std::string& host, struct stat& st, int& fd)
+{
+    if (last.fd < 0 || host != last.host_dir)
+        return false;
+    if (::fstat(last.fd, &st) != 0 || !unchanged(last, st)) {
+        last.let_go();
+        return false;
+    }
+    fd = last.fd;
+    last.fd = -1;
+    return true;
+}
+
+// The directory's host path, its status and an open descriptor; `fresh` tells whether its
+// names must be read (false when the last reading still holds). A known host path is tried
+// first; the DOS path is resolved when that fails.
+bool locate(const SearchSpec& spec, const KnownHost* known_host, LastRead& last,
+            std::string& host, struct stat& st, int& fd, bool& fresh)
 {
     const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
     fd = -1;
+    fresh = false;
     if (known_host) {
-        host = *known_host;
-        if (host == last.host_dir && ::stat(host.c_str(), &st) == 0 && unchanged(last, st))
+        host = known_host->path;
+        if (reuse(last, host, st, fd))
             return true;
-        fd = ::open(host.c_str(), flags);
+        fd = known_host->parent_fd >= 0 ? ::openat(known_host->parent_fd, known_host->name.c_str(), flags)
+                                        : ::open(host.c_str(), flags);
     }
     if (fd < 0) {
         platform::Result<std::string> resolved = platform::dos().host_path(spec.directory);
         if (!resolved)
             return false;
         host = std::move(*resolved);
-        if (host == last.host_dir && ::stat(host.c_str(), &st) == 0 && unchanged(last, st))
+        if (reuse(last, host, st, fd))
             return true;
         fd = ::open(host.c_str(), flags);
         if (fd < 0)
@@ -218,10 +313,46 @@ bool locate(const SearchSpec& spec, const std::string* known_host, const LastRea
         fd = -1;
         return false;
     }
+    fresh = true;
     return true;
 }
 
 }  // namespace
+
+namespace {
+int held_directories = 0;
+}  // namespace
+
+HeldDirectory::HeldDirectory(int fd) : m_fd(fd)
+{
+    if (m_fd < 0)
+        return;
+    if (held_directories >= kMostHeld) {
+        ::close(m_fd);
+        m_fd = -1;
+        return;
+    }
+    ++held_directories;
+}
+
+HeldDirectory& HeldDirectory::operator=(HeldDirectory&& other) noexcept
+{
+    if (this != &other) {
+        close();
+        m_fd = other.m_fd;
+        other.m_fd = -1;
+    }
+    return *this;
+}
+
+void HeldDirectory::close()
+{
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        --held_directories;
+        m_fd = -1;
+    }
+}
 
 bool listed_before(std::string_view a, std::string_view b)
 {
@@ -248,24 +379,27 @@ timespec real_time_now()
     return now;
 }
 
-std::optional<Listing> list_matching(const SearchSpec& spec, const std::string* known_host,
+std::optional<Listing> list_matching(const SearchSpec& spec, const KnownHost* known_host,
                                      Expect expect, Now now)
 {
     static LastRead last;
     Listing listing;
     struct stat own{};
     int fd = -1;
-    if (!locate(spec, known_host, last, listing.host_dir, own, fd))
+    bool fresh = false;
+    if (!locate(spec, known_host, last, listing.host_dir, own, fd, fresh))
         return std::nullopt;
-    if (fd >= 0) {
-        Names fresh;
-        if (!read_names(fd, fresh)) {
+    if (fresh) {
+        auto names = std::make_shared<Names>();
+        if (!read_names(fd, *names)) {
             ::close(fd);
             return std::nullopt;
         }
-        remember(last, listing.host_dir, own, std::move(fresh), now());
+        remember(last, listing.host_dir, fd, own, std::move(names), now());
     }
-    const Names& read = last.names;
+    const Names& read = *last.names;
+    listing.names = last.names;
+    listing.names_kept = read.names.size();
 
     const bool root = spec.directory.size() == 3 && spec.directory.ends_with(":\\");
     if (!root) {
@@ -278,20 +412,19 @@ std::optional<Listing> list_matching(const SearchSpec& spec, const std::string* 
             }
         }
     }
-    // Matching names in name order ("." and ".." are already in front).
+    // Matching names, in name order ("." and ".." are already in front).
+    const platform::DosWildcard wildcard(spec.pattern);
     std::vector<std::uint32_t> order;
-    for (std::size_t i = 0; i < read.names.size(); ++i) {
+    for (const std::uint32_t i : read.order) {
         // A name longer than 8.3 allows cannot be presented; the alias rule never makes one.
         const std::string& short_name = read.shorts[i];
         if (!short_name.empty() && short_name.size() <= 12 &&
-            platform::dos_wildcard_match(spec.pattern, short_name))
+            wildcard.matches(short_name))
             order.push_back(static_cast<std::uint32_t>(i));
     }
-    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-        return listed_before(read.shorts[a], read.shorts[b]);
-    });
 
-    std::optional<WriteCheck> check;
+    static WriteCheck check;
+    bool prepared = false;
     listing.entries.reserve(listing.entries.size() + order.size());
     for (const std::uint32_t i : order) {
         ListedEntry& e = listing.entries.emplace_back();
@@ -299,17 +432,19 @@ std::optional<Listing> list_matching(const SearchSpec& spec, const std::string* 
         std::memcpy(e.name, read.shorts[i].data(), read.shorts[i].size());
         e.regular = read.regular[i];
         if (expect == Expect::kAll || !e.regular) {
-            if (fd < 0)
-                fd = ::open(listing.host_dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-            if (!check)
-                check.emplace(fd);
+            if (!prepared) {
+                check.prepare(fd);
+                prepared = true;
+            }
             platform::HostEntry found;
-            if (fd >= 0 && entry_at(fd, e.host_name.c_str(), found) == 0)
-                fill(e, found, attributes_at(e.host_name, found, *check));
+            if (entry_at(fd, e.host_name.data(), found) == 0)
+                fill(e, found, attributes_at(e.host_name, found, check));
         }
     }
-    if (fd >= 0)
-        ::close(fd);
+    // A reading used the second time is given up by the last reading; the listing keeps
+    // it, as the enumeration whose subdirectories are entered next.
+    if (!fresh)
+        listing.dir = HeldDirectory(fd);
     return listing;
 }
 
@@ -319,7 +454,7 @@ bool detail(const std::string& host_dir, ListedEntry& entry)
         return true;
     const std::string path = join(host_dir, entry.host_name);
     platform::HostEntry found;
-    if (platform::host_entry(path, found) != 0)
+    if (entry_at(AT_FDCWD, path.c_str(), found) != 0)
         return false;
     fill(entry, found, platform::dos_attributes(found, entry.host_name, path));
     return true;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,7 +15,9 @@
 namespace zuv::dirkit {
 
 struct ListedEntry {
-    std::string host_name;       // as it stands on disk; "." and ".." for those entries
+    // As it stands on disk ("." and ".." for those entries): a NUL-terminated name kept by
+    // the listing's `names`.
+    std::string_view host_name;
     char name[13] = {};          // the 8.3 name or the short alias, NUL-terminated
     bool regular = false;        // known from the directory itself to be a regular file
     bool detailed = false;       // the fields below are filled in
@@ -23,9 +26,45 @@ struct ListedEntry {
     std::uint32_t size = 0;
 };
 
+// An open directory a listing keeps, so that its subdirectories open relative to it while
+// its enumeration is walked. Few are kept at a time (the nesting of a walk); past that the
+// descriptor is closed at once and subdirectories open by their whole path.
+class HeldDirectory {
+public:
+    static constexpr int kMostHeld = 32;
+
+    HeldDirectory() = default;
+    // Takes over `fd` (closing it at once when too many are held already).
+    explicit HeldDirectory(int fd);
+    HeldDirectory(HeldDirectory&& other) noexcept : m_fd(other.m_fd) { other.m_fd = -1; }
+    HeldDirectory& operator=(HeldDirectory&& other) noexcept;
+    HeldDirectory(const HeldDirectory&) = delete;
+    HeldDirectory& operator=(const HeldDirectory&) = delete;
+    ~HeldDirectory() { close(); }
+
+    int fd() const { return m_fd; }
+
+private:
+    void close();
+
+    int m_fd = -1;
+};
+
 struct Listing {
     std::string host_dir;
     std::vector<ListedEntry> entries;   // in name order
+    // The directory's names as read, shared by every listing of that reading.
+    std::shared_ptr<const void> names;
+    std::size_t names_kept = 0;         // how many names `names` holds
+    HeldDirectory dir;                  // the directory, when it is kept open
+};
+
+// Where a directory is known to be on the host: its path, and when it was found as the
+// entry `name` of a listing that keeps its directory open, that directory's descriptor.
+struct KnownHost {
+    std::string path;
+    int parent_fd = -1;
+    std::string name;
 };
 
 // The order of entries: "." and ".." first, then by upper-cased name, then by the bytes.
@@ -35,14 +74,14 @@ bool listed_before(std::string_view a, std::string_view b);
 enum class Expect { kAll, kDirectories };
 
 // The entries of spec.directory whose 8.3 name matches spec.pattern, "." and ".." included
-// below a drive root, in name order. `known_host` is the directory's host path when the
+// below a drive root, in name order. `known_host` is where the directory is when the
 // caller already knows it (tried first; the DOS path is resolved when it fails). The
 // entries `expect` names are detailed while the directory is open. Empty when the
 // directory cannot be read. The reading of a directory whose times are two seconds older
 // than `now()` is kept and used again while those times stay.
 using Now = timespec (*)();
 timespec real_time_now();
-std::optional<Listing> list_matching(const SearchSpec& spec, const std::string* known_host,
+std::optional<Listing> list_matching(const SearchSpec& spec, const KnownHost* known_host,
                                      Expect expect, Now now = real_time_now);
 
 // Fills in the attributes, size and date of an entry of `host_dir` from the disk, if that

@@ -77,7 +77,7 @@ void Enumerations::release(std::uint16_t index)
 
 void Enumerations::drop_entries(Slot& slot)
 {
-    m_cached_entries -= slot.listing.entries.size();
+    m_cached_entries -= slot.listing.entries.size() + slot.listing.names_kept;
     slot.listing = {};
     slot.loaded = false;
 }
@@ -85,11 +85,11 @@ void Enumerations::drop_entries(Slot& slot)
 // The host directory of a DOS directory that a listing in memory already knows: its own,
 // or the entry of its parent's listing that was presented under its last component.
 // Names compare exactly; anything else is left to the file system's resolution.
-std::optional<std::string> Enumerations::known_host_dir(const std::string& directory) const
+std::optional<KnownHost> Enumerations::known_host_dir(const std::string& directory) const
 {
     for (const Slot& s : m_slots) {
         if (s.generation != 0 && s.loaded && s.spec.directory == directory)
-            return s.listing.host_dir;
+            return KnownHost{s.listing.host_dir, -1, {}};
     }
     const std::size_t cut = directory.rfind('\\');
     if (cut == std::string::npos || cut + 1 == directory.size())
@@ -106,12 +106,13 @@ std::optional<std::string> Enumerations::known_host_dir(const std::string& direc
                                    });
         if (at != entries.end() && at->name == last && at->detailed &&
             (at->attributes & platform::kAttrDirectory) && at->host_name != "." && at->host_name != "..")
-            return (s.listing.host_dir == "/" ? "" : s.listing.host_dir) + "/" + at->host_name;
+            return KnownHost{(s.listing.host_dir == "/" ? "" : s.listing.host_dir) + "/" + std::string(at->host_name),
+                             s.listing.dir.fd(), std::string(at->host_name)};
     }
     return std::nullopt;
 }
 
-bool Enumerations::load(Slot& slot, const std::string* known_host)
+bool Enumerations::load(Slot& slot, const KnownHost* known_host)
 {
     std::optional<Listing> listed = list_matching(slot.spec, known_host, slot.expect);
     if (!listed)
@@ -119,7 +120,7 @@ bool Enumerations::load(Slot& slot, const std::string* known_host)
     slot.listing = std::move(*listed);
     slot.loaded = true;
     ++slot.reading;
-    m_cached_entries += slot.listing.entries.size();
+    m_cached_entries += slot.listing.entries.size() + slot.listing.names_kept;
     keep_within_budget(slot);
     return true;
 }
@@ -199,8 +200,6 @@ void Enumerations::end(ffblk& record)
 bool Enumerations::first(ffblk& record, std::string_view path, Expect expect)
 {
     std::optional<SearchSpec> spec = resolve_search_path(path);
-    const std::optional<std::string> known = spec ? known_host_dir(spec->directory) : std::nullopt;
-
     const RecordState old = load_state(record);
     if (old.live) {
         if (const Slot* s = find(old.slot, old.generation); s && !s->parked)
@@ -210,7 +209,10 @@ bool Enumerations::first(ffblk& record, std::string_view path, Expect expect)
     if (!spec)
         return false;
 
+    // Looked for once no slot is released any more, so that a directory descriptor it names
+    // stays open until the new listing is made.
     const std::uint16_t index = allocate();
+    const std::optional<KnownHost> known = known_host_dir(spec->directory);
     Slot& s = m_slots[index];
     s.generation = m_next_generation++;
     if (m_next_generation == 0)

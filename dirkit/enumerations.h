@@ -19,7 +19,8 @@ public:
     // Most enumerations kept for parked records, and most of them kept after their end.
     static constexpr std::size_t kMaxSlots = 4096;
     static constexpr std::size_t kMaxFinished = 64;
-    // Entries kept in memory for enumerations other than the current one.
+    // Entries, and the directory names they come from, kept in memory for enumerations
+    // other than the current one.
     static constexpr std::size_t kEntryBudget = 1 << 14;
 
     // Abandons the enumeration of `record` and starts one for `path`. On a match the record
@@ -53,8 +54,8 @@ private:
     std::uint16_t allocate();
     void release(std::uint16_t index);
     void drop_entries(Slot& slot);
-    std::optional<std::string> known_host_dir(const std::string& directory) const;
-    bool load(Slot& slot, const std::string* known_host);
+    std::optional<KnownHost> known_host_dir(const std::string& directory) const;
+    bool load(Slot& slot, const KnownHost* known_host);
     void keep_within_budget(const Slot& current);
     void finish(std::uint16_t index);
     std::size_t seek(Slot& slot, std::size_t position, bool directories_only);

@@ -2,10 +2,12 @@
 // lists the files of dirList's directory that match Text1's pattern.
 #include "forms/form4.h"
 
+#include "comments/comment_tables.h"
 #include "forms/form1.h"
 #include "forms/form4_controls.h"
 #include "listing/list_directory.h"
 #include "listing/listing_state.h"
+#include "listing/save_comments.h"
 #include "platform/dos_fs.h"
 #include "settings/settings_state.h"
 #include "ui/dialogs.h"
@@ -57,7 +59,11 @@ void Form4::DrvList_Change()
 
 void Form4::Command1_Click()
 {
+    // The listing on screen is left only when its changed comments are settled.
+    if (comment_tables().CommentsChanged > 0 && !AskSaveComments())
+        return;
     Command1.set_mouse_pointer(ui::kPointerHourglass);
+    // A highlighted entry counts, the parent and the entries above it too.
     if (dirList.list_index() != -1)
         (void)dirList.set_path(dirList.list(dirList.list_index()));
     settings().ListAttr = Check1.checked() ? 16 : 0;

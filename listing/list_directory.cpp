@@ -3,6 +3,9 @@
 // more than 100), then mark the current drive and put the current cell on the first name.
 #include "listing/list_directory.h"
 
+#include <unordered_map>
+#include <vector>
+
 #include "comments/comment_file.h"
 #include "comments/comment_tables.h"
 #include "forms/form1.h"
@@ -34,6 +37,27 @@ void blank_columns(ui::Grid& grid, int last_row, int first_col, int last_col)
     grid.set_fill_style(ui::GridFill::CurrentCell);
 }
 
+// The short aliases of the current directory's entries, read once and only when a name
+// needs one.
+class ShortNames {
+public:
+    std::string of(const std::string& dir, const std::string& host_name)
+    {
+        if (!m_read) {
+            m_read = true;
+            if (auto entries = platform::dos().entries(dir))
+                for (const auto& e : *entries)
+                    m_alias.emplace(e.name, e.short_name);
+        }
+        auto it = m_alias.find(host_name);
+        return it == m_alias.end() ? host_name : it->second;
+    }
+
+private:
+    bool m_read = false;
+    std::unordered_map<std::string, std::string> m_alias;
+};
+
 }  // namespace
 
 std::string path_display_text(const std::string& directory, const std::string& pattern)
@@ -56,7 +80,11 @@ void ListDirectory(const std::string& pattern)
     s.ListedPattern = pattern;
     main.set_mouse_pointer(ui::kPointerHourglass);
 
-    // The lists may be stale after a change of the directory's contents.
+    // The lists must show the current directory; they may be stale after a change of the
+    // directory's contents.
+    const std::string current = fs.current_directory();
+    if (platform::ascii_upper(wildcard.dirList.path()) != platform::ascii_upper(current))
+        (void)wildcard.dirList.set_path(current);
     (void)wildcard.dirList.refresh_entries();
     (void)wildcard.FilList.refresh_entries();
     const auto& dirs = wildcard.dirList;
@@ -78,7 +106,6 @@ void ListDirectory(const std::string& pattern)
     s.FileName.assign(n + 1, "");
     s.RowKey.assign(n + 1, "");
 
-    const std::string current = fs.current_directory();
     main.Label11.set_caption(path_display_text(current, pattern));
 
     load_comments();
@@ -88,29 +115,42 @@ void ListDirectory(const std::string& pattern)
 
     s.NumRows = 0;
     s.NumMarked = 0;
+    // Host names of the rows; FileName, key and caption follow from them below.
+    std::vector<std::string> host(n + 1);
     int first_file_row = 0;
     if (list_attr == 16) {
         if (dirs.has_parent())
-            s.FileName[s.NumRows++] = "..";
-        for (int i = 0; i < dirs.list_count() && s.NumRows < n; ++i)
-            s.FileName[s.NumRows++] = platform::ascii_upper(platform::last_dos_component(dirs.list(i)));
+            host[s.NumRows++] = "..";
+        // The names themselves: a name holding "\" cannot be cut out of a full path.
+        auto names = fs.subdirectory_names(current);
+        if (names) {
+            for (std::size_t i = 0; i < names->size() && s.NumRows < n; ++i)
+                host[s.NumRows++] = (*names)[i];
+        } else {
+            for (int i = 0; i < dirs.list_count() && s.NumRows < n; ++i)
+                host[s.NumRows++] = platform::last_dos_component(dirs.list(i));
+        }
         first_file_row = s.NumRows;
     }
     for (int i = 0; i < files.list_count() && s.NumRows < n; ++i)
-        s.FileName[s.NumRows++] = platform::ascii_upper(files.list(i));
+        host[s.NumRows++] = files.list(i);
 
+    ShortNames aliases;
     for (int row = 0; row < s.NumRows; ++row) {
-        s.RowKey[row] = RowKey(s.FileName[row]);
+        const bool carried = dos_path_can_carry(host[row]);
+        s.FileName[row] = listed_file_name(host[row], carried ? host[row] : aliases.of(current, host[row]));
+        s.RowKey[row] = row_key_for(s.FileName[row]);
         grid.set_row(row);
         grid.set_col(1);
         if (row < first_file_row) {
             grid.set_cell_picture(main.Picture2[0]);
-            grid.set_text(s.FileName[row] == ".." ? kParentCaption : "[" + s.FileName[row] + "]");
+            grid.set_text(s.FileName[row] == ".." ? kParentCaption
+                                                  : "[" + listed_caption(host[row], s.FileName[row], true) + "]");
             grid.set_col(0);
             grid.set_text(" ");
         } else {
-            grid.set_cell_picture(main.Picture2[file_picture(s.RowKey[row], s.AssocExts)]);
-            grid.set_text(s.RowKey[row]);
+            grid.set_cell_picture(main.Picture2[file_picture(picture_key(s.FileName[row]), s.AssocExts)]);
+            grid.set_text(listed_caption(host[row], s.FileName[row], false));
         }
         if (cmt.NumCmts > 0) {
             if (int entry = comments.match(s.RowKey[row])) {

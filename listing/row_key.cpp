@@ -1,6 +1,7 @@
-// Row keys and the picture numbers derived from them.
+// Row names, captions and the picture numbers derived from the keys.
 #include "listing/row_key.h"
 
+#include "platform/dos_names.h"
 #include "platform/text_codec.h"
 
 namespace zuv {
@@ -15,31 +16,53 @@ bool is_ascii(std::string_view text)
     return true;
 }
 
-std::string fit_ascii(std::string_view text, std::size_t width)
-{
-    std::string fitted(text.substr(0, width));
-    fitted.resize(width, ' ');
-    return fitted;
-}
-
 }  // namespace
 
-std::string RowKey(std::string_view name)
+bool dos_path_can_carry(std::string_view host_name)
 {
-    // Plain ASCII names, by far the most common, need no conversion.
-    if (is_ascii(name)) {
-        const auto dot = name.find('.');
-        if (dot == std::string_view::npos)
-            return fit_ascii(name, 12);
-        return fit_ascii(name.substr(0, dot), 9) + fit_ascii(name.substr(dot + 1), 3);
-    }
-    const std::string held = platform::cp932_to_utf8(platform::utf8_to_cp932_lossy(name));
-    const auto dot = held.find('.');
-    if (dot == std::string::npos)
-        return platform::cp932_fit(held, 12);
-    const std::string base = held.substr(0, dot);
-    const std::string ext = platform::cp932_prefix(std::string_view(held).substr(dot + 1), 3);
-    return platform::cp932_fit(base, 9) + platform::cp932_fit(ext, 3);
+    for (unsigned char c : host_name)
+        if (c < 0x20 || c == 0x7F || std::string_view("\\:*?\"<>|").find(char(c)) != std::string_view::npos)
+            return false;
+    return true;
+}
+
+std::string listed_file_name(std::string_view host_name, std::string_view short_name)
+{
+    if (host_name == "..")
+        return "..";
+    if (!dos_path_can_carry(host_name))
+        return platform::ascii_upper(short_name);
+    if (fits_short_form(host_name))
+        return platform::ascii_upper(host_name);
+    return std::string(host_name);
+}
+
+std::string listed_caption(std::string_view host_name, std::string_view file_name, bool directory)
+{
+    if (fits_short_form(host_name))
+        return directory ? std::string(file_name) : RowKey(file_name);
+    std::string shown(host_name);
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = '?';
+    return shown;
+}
+
+std::string row_extension(std::string_view file_name)
+{
+    std::size_t dot = fits_short_form(file_name) ? file_name.find('.') : file_name.rfind('.');
+    if (dot == std::string_view::npos || (dot == 0 && !fits_short_form(file_name)))
+        return "";
+    const std::string ext = platform::ascii_upper(file_name.substr(dot + 1));
+    return is_ascii(ext) ? ext.substr(0, 3) : platform::cp932_to_utf8(platform::utf8_to_cp932_lossy(
+                                                  platform::cp932_prefix(ext, 3)));
+}
+
+std::string picture_key(std::string_view file_name)
+{
+    if (fits_short_form(file_name))
+        return RowKey(file_name);
+    return RowKey("X." + row_extension(file_name));
 }
 
 std::string key_extension(std::string_view key)

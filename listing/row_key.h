@@ -1,15 +1,38 @@
-// The 12-byte key of a listed name: what the grid shows in the name column and what the
-// comment file stores. Widths are CP932 bytes; a double-byte character is never split.
+// The names of a listed row: the name the operations address (FileName), the key the
+// tables and the comment file use (the key rule of comments/comment_key.h), the text the
+// name column shows, and the picture. Widths are CP932 bytes; a double-byte character is
+// never split.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "comments/comment_key.h"
+
 namespace zuv {
 
-// The part before the first "." fitted to 9 bytes, then the next 3 bytes after that ".";
-// a name without "." fitted to 12. A character CP932 cannot hold counts as "?".
-std::string RowKey(std::string_view name);
+// False for a host name that a DOS path cannot carry as it stands: one holding "\", ":",
+// "*", "?", a double quote, "<", ">", "|" or a control character. Such an entry is
+// addressed by its short alias everywhere.
+bool dos_path_can_carry(std::string_view host_name);
+
+// What a row's FileName is: ".." stays; a name that fits 8.3 upper-cased; a long name a
+// DOS path carries as it is spelled on disk; any other by its short alias.
+std::string listed_file_name(std::string_view host_name, std::string_view short_name);
+
+// The name shown for a row, without the brackets of a directory: for a name that fits 8.3
+// the key (a file) or FileName (a directory), else the host name with control characters
+// drawn as "?".
+std::string listed_caption(std::string_view host_name, std::string_view file_name, bool directory);
+
+// The extension of a row's FileName as the commands use it (running by association, the
+// cell picture): the up to three characters after the first "." of a name that fits 8.3,
+// after the last "." of a long name (a leading dot starts no extension), upper-cased.
+std::string row_extension(std::string_view file_name);
+
+// The 12-byte key whose last three bytes are the row's extension: what the picture rules
+// look at.
+std::string picture_key(std::string_view file_name);
 
 // The last three bytes of a key: its extension part.
 std::string key_extension(std::string_view key);

@@ -3,8 +3,10 @@
 #include "platform/dos_names.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <tuple>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace zuv::platform {
 namespace {
@@ -20,20 +22,31 @@ std::size_t char_length(std::string_view text, std::size_t i)
     return n;
 }
 
-bool forbidden_in_name(unsigned char c)
-{
-    if (c < 0x20)
-        return true;
-    return std::string_view("\"*+,/:;<=>?[\\]| ").find(static_cast<char>(c)) != std::string_view::npos;
-}
+// Control characters and "*+,/:;<=>?[\]| and the blank, by table: every byte of every
+// name of a directory passes through here.
+constexpr std::array<bool, 256> kForbidden = [] {
+    std::array<bool, 256> table{};
+    for (int c = 0; c < 0x20; ++c)
+        table[c] = true;
+    for (char c : std::string_view("\"*+,/:;<=>?[\\]| "))
+        table[static_cast<unsigned char>(c)] = true;
+    return table;
+}();
+
+bool forbidden_in_name(unsigned char c) { return kForbidden[c]; }
 
 char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
-// Blanks and dots dropped, other forbidden characters as "_", ASCII upper-cased.
-std::string alias_part(std::string_view text)
+// Blanks and dots dropped, other forbidden characters as "_", ASCII upper-cased; at most the
+// first `max_bytes` bytes of that (bytes are mapped one by one, so a UTF-8 character that
+// starts within them is whole when they are followed by three more).
+std::string alias_part(std::string_view text, std::size_t max_bytes)
 {
     std::string out;
+    out.reserve(std::min(text.size(), max_bytes));
     for (char c : text) {
+        if (out.size() == max_bytes)
+            break;
         if (c == ' ' || c == '.')
             continue;
         out += forbidden_in_name(static_cast<unsigned char>(c)) ? '_' : upper(c);
@@ -95,6 +108,35 @@ std::pair<std::string_view, std::string_view> split_at_last_dot(std::string_view
     return {name.substr(0, dot), name.substr(dot + 1)};
 }
 
+// A set of non-empty names held elsewhere, for at most `capacity` names, kept in one table
+// (open addressing), so that a directory's names need no allocation each.
+class NameSet {
+public:
+    explicit NameSet(std::size_t capacity) : m_table(std::bit_ceil(capacity * 2 + 2)) {}
+
+    bool contains(std::string_view name) const { return !m_table[slot(name)].empty(); }
+
+    void insert(std::string_view name)
+    {
+        std::string_view& at = m_table[slot(name)];
+        if (at.empty())
+            at = name;
+    }
+
+private:
+    // The slot holding `name`, or the free slot where it belongs.
+    std::size_t slot(std::string_view name) const
+    {
+        const std::size_t mask = m_table.size() - 1;
+        std::size_t i = std::hash<std::string_view>{}(name) & mask;
+        while (!m_table[i].empty() && m_table[i] != name)
+            i = (i + 1) & mask;
+        return i;
+    }
+
+    std::vector<std::string_view> m_table;
+};
+
 }  // namespace
 
 std::string ascii_upper(std::string_view text)
@@ -120,22 +162,43 @@ bool fits_8_3(std::string_view name)
 
 bool dos_wildcard_match(std::string_view pattern, std::string_view name)
 {
-    auto [pattern_base, pattern_ext] = split_at_last_dot(pattern);
+    return DosWildcard(pattern).matches(name);
+}
+
+DosWildcard::DosWildcard(std::string_view pattern)
+{
+    std::tie(m_base, m_ext) = split_at_last_dot(pattern);
+    m_every_name = m_base.starts_with('*') && m_ext.starts_with('*');
+}
+
+bool DosWildcard::matches(std::string_view name) const
+{
+    if (m_every_name)
+        return true;
     auto [name_base, name_ext] = split_at_last_dot(name);
-    return match_part(pattern_base, name_base) && match_part(pattern_ext, name_ext);
+    return match_part(m_base, name_base) && match_part(m_ext, name_ext);
 }
 
 std::vector<std::string> short_names(const std::vector<std::string>& names)
 {
     std::vector<std::string> result(names.size());
-    std::unordered_set<std::string> taken;
     std::vector<std::size_t> long_ones;
     for (std::size_t i = 0; i < names.size(); ++i) {
-        if (fits_8_3(names[i])) {
+        if (fits_8_3(names[i]))
             result[i] = names[i];
-            taken.insert(ascii_upper(names[i]));
-        } else {
+        else
             long_ones.push_back(i);
+    }
+    if (long_ones.empty())
+        return result;
+    // Every name takes its place in `taken` once: the upper-cased 8.3 names first, then each
+    // alias, which is upper-case already and stays where it is in `result`.
+    std::vector<std::string> uppers(names.size());
+    NameSet taken(names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (!result[i].empty()) {
+            uppers[i] = ascii_upper(result[i]);
+            taken.insert(uppers[i]);
         }
     }
     std::sort(long_ones.begin(), long_ones.end(),
@@ -148,8 +211,10 @@ std::vector<std::string> short_names(const std::vector<std::string>& names)
         std::string_view name = names[i];
         name.remove_prefix(std::min(name.find_first_not_of('.'), name.size()));
         auto [base_part, ext_part] = split_at_last_dot(name);
-        std::string base = alias_part(base_part);
-        std::string ext = utf8_cut(alias_part(ext_part), 3);
+        // Of the base at most 6 bytes are used, of the extension 3: enough is kept to cut them
+        // without splitting a character.
+        std::string base = alias_part(base_part, 6 + 3);
+        std::string ext = utf8_cut(alias_part(ext_part, 3 + 3), 3);
         if (base.empty())
             base = "_";
         int n = 1;
@@ -164,9 +229,10 @@ std::vector<std::string> short_names(const std::vector<std::string>& names)
                     continue;
             }
             std::string alias = cut + "~" + std::to_string(n) + (ext.empty() ? "" : "." + ext);
-            if (taken.insert(ascii_upper(alias)).second) {
+            if (!taken.contains(alias)) {
                 hint = n + 1;
                 result[i] = std::move(alias);
+                taken.insert(result[i]);
                 break;
             }
             ++n;

@@ -27,6 +27,18 @@ bool fits_8_3(std::string_view name);
 // name part or of the extension part (split at the last "."). "*.*" matches every name.
 bool dos_wildcard_match(std::string_view pattern, std::string_view name);
 
+// The same match with the pattern taken apart once, for matching many names. The pattern's
+// text must outlive it.
+class DosWildcard {
+public:
+    explicit DosWildcard(std::string_view pattern);
+    bool matches(std::string_view name) const;
+
+private:
+    std::string_view m_base, m_ext;
+    bool m_every_name = false;   // both parts begin with "*"
+};
+
 // The short names of a directory's entries, in the same order as `names`.
 std::vector<std::string> short_names(const std::vector<std::string>& names);
 

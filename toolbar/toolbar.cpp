@@ -37,12 +37,13 @@ void set_up_toolbar(Form1& f)
     const int n = form4->DrvList.list_count();
 
     // The arrangement for n drives: unused slots hide, trash and path move right.
+    // The eleventh slot, stored hidden and in a font of its own, shows like the others.
     for (int k = 1; k < kDriveSlots; ++k) {
-        if (k >= n) {
-            f.slot_icon(k, 'A').set_visible(false);
-            f.slot_label(k).set_visible(false);
-        }
+        f.slot_icon(k, 'A').set_visible(k < n);
+        f.slot_label(k).set_visible(k < n);
     }
+    f.slot_label(kDriveSlots - 1).set_font(f.slot_label(0).font());
+    f.slot_label(kDriveSlots - 1).set_width(f.slot_label(0).width());
     f.Trash.set_left(trash_left(n));
     f.Label11.set_left(path_display_left(n));
 

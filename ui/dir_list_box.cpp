@@ -51,7 +51,9 @@ std::string DirListBox::list(int i) const
 
 void DirListBox::set_list_index(int i)
 {
-    i = std::max(-1, std::min(i, list_count() - 1));
+    // The path's ancestors can be highlighted too: -2 its parent, down to its root.
+    const int lowest = std::min(-1, -int(ancestors().size()));
+    i = std::max(lowest, std::min(i, list_count() - 1));
     if (i == m_index) return;
     m_index = i;
     changed(Property::Selection);

@@ -34,7 +34,8 @@ public:
     std::string list(int i) const;
     // The highlighted entry: -1 is the path itself (the entry in the tree that is open).
     int list_index() const { return m_index; }
-    void set_list_index(int i);                     // clamped to -1 .. list_count() - 1
+    // Clamped to -(number of ancestors) .. list_count() - 1.
+    void set_list_index(int i);
     bool has_parent() const;                        // the path is not a drive root
     // "C:\", "C:\WORK", "C:\WORK\SRC" for the path "C:\WORK\SRC".
     std::vector<std::string> ancestors() const;

@@ -327,7 +327,9 @@ void Form::hide()
 
 void Form::request_close()
 {
+    m_unload_cancelled = false;
     if (on_query_unload) on_query_unload();
+    if (m_unload_cancelled) return;
     unload();
 }
 

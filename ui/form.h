@@ -137,8 +137,10 @@ public:
     void hide();                  // stays loaded; ends a modal show
     bool visible() const { return m_visible; }
     bool modal() const { return m_modal; }
-    // A close request from the window frame: runs on_query_unload, then unloads.
+    // A close request from the window frame: runs on_query_unload, then unloads unless
+    // on_query_unload called cancel_unload().
     void request_close();
+    void cancel_unload() { m_unload_cancelled = true; }
     // Redraws the form at once (Refresh).
     void refresh();
 
@@ -186,6 +188,7 @@ private:
     bool m_loaded = false, m_visible = false, m_modal = false;
     bool m_design_saved = false;
     bool m_unloading = false;
+    bool m_unload_cancelled = false;     // set by on_query_unload to keep the form
     bool m_resized_since_load = false;   // on_resize ran since the load (else the first show runs it)
     Control* m_focused = nullptr;
 

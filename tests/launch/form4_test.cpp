@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "support/app_fixture.h"
+#include "ui/dialogs.h"
 
 namespace zuv::testing {
 namespace {
@@ -63,6 +64,41 @@ TEST_F(Form4Test, DecideListsTheHighlightedDirectoryWithThePatternAndSwitch)
     EXPECT_EQ(main().Label11.caption(), "C:\\w\\sub\\*.TXT");
     EXPECT_EQ(listing().NumRows, 1);
     EXPECT_EQ(cell(0, 1), "C        TXT");
+}
+
+TEST_F(Form4Test, AHighlightedParentOrRootCountsOnDecide)
+{
+    for (const auto& [index, directory] : {std::pair{-2, "C:\\w"}, std::pair{-3, "C:\\"}}) {
+        ASSERT_TRUE(dialog().dirList.set_path("C:\\w\\sub"));
+        dialog().dirList.user_click(index);
+        EXPECT_EQ(dialog().dirList.list_index(), index);
+        dialog().Command1.user_click();
+        EXPECT_EQ(platform::dos().current_directory(), directory) << index;
+    }
+}
+
+// The listing on screen is left only after the save question; a save that fails keeps
+// the dialog, the directory and the edited comment.
+TEST_F(Form4Test, DecideAsksTheSaveQuestionFirst)
+{
+    fs::create_directories(drive_root('C') / "w" / "zuvi.dat");   // cannot be replaced
+    grid().set_row(2);
+    grid().set_col(2);
+    grid().set_text("edited");
+    comment_tables().CommentsChanged = 1;
+    ASSERT_TRUE(dialog().dirList.set_path("C:\\w\\sub"));
+    m_ui.answer_message(ui::kIdYes);
+    m_ui.answer_message(ui::kIdOk);
+    dialog().Command1.user_click();
+    EXPECT_TRUE(form4.loaded());
+    EXPECT_EQ(platform::dos().current_directory(), "C:\\w");
+    EXPECT_EQ(cell(2, 2), "edited");
+    EXPECT_EQ(comment_tables().CommentsChanged, 1);
+
+    m_ui.answer_message(ui::kIdNo);
+    dialog().Command1.user_click();
+    EXPECT_FALSE(form4.loaded());
+    EXPECT_EQ(platform::dos().current_directory(), "C:\\w\\sub");
 }
 
 TEST_F(Form4Test, CancelChangesNothing)

@@ -123,7 +123,7 @@ TEST_F(ListDirectoryTest, OnlyAPlainDirectoryIsShownAsDir)
     fs::create_directories(work / "plain");
     fs::create_directories(work / ".cache");
     start_main(work);
-    EXPECT_EQ(cell(1, 1), "[.CACHE]");
+    EXPECT_EQ(cell(1, 1), "[.cache]");     // a long name, as it is spelled on disk
     EXPECT_NE(cell(1, 3), "< DIR > ");   // a hidden directory: attribute 0x12
     EXPECT_NE(cell(1, 3), "");
     EXPECT_EQ(cell(2, 3), "< DIR > ");

@@ -1,0 +1,238 @@
+// The grid's event routines. A key is first looked up in the command keys, then Enter
+// acts on the cell; a listing without rows beeps after every key. Commands that need a
+// file act on column 1 of a file row; marks live in column 0 with NumMarked beside them.
+#include "app/grid_commands.h"
+
+#include <cstdlib>
+
+#include "app/main_window_state.h"
+#include "app/operations.h"
+#include "app/shutdown.h"
+#include "comments/comment_dialog.h"
+#include "forms/form1.h"
+#include "forms/form4.h"
+#include "listing/change_drive.h"
+#include "listing/listing_rows.h"
+#include "listing/listing_state.h"
+#include "listing/row_key.h"
+#include "platform/dos_fs.h"
+#include "settings/settings_state.h"
+#include "ui/dialogs.h"
+#include "voice/voice.h"
+
+namespace zuv {
+
+namespace {
+
+constexpr int kDragDistance = 100;     // twips
+constexpr int kOnDemandRows = 30;      // rows completed by a click beyond the current one
+constexpr int kSmallListing = 100;
+
+ui::Grid& grid() { return form1->Grid1; }
+
+bool at_drive_root() { return platform::dos().current_directory().size() <= 3; }
+
+// Enter or double-click on the name column: into a directory, or run the file.
+void open_current_row()
+{
+    const int row = grid().row();
+    const std::string name = listing().FileName[std::size_t(row)];
+    if (is_directory_row(row)) {
+        (void)EnterDirectory(name);
+        return;
+    }
+    const std::string ext = row_extension(name);
+    if (!ext.empty())
+        op_run_by_extension(ext);
+    else
+        op_open_with_viewer(name);
+}
+
+// Space: marks the row and moves down unless it is the last one.
+void space_on_row()
+{
+    auto& g = grid();
+    const int row = g.row();
+    g.set_col(0);
+    toggle_mark(row);
+    if (row < listing().NumRows - 1)
+        g.set_row(row + 1);
+}
+
+// Home: with Shift every file row's mark is inverted, else all are marked when none is,
+// or all cleared.
+void home_marks(bool invert)
+{
+    auto& g = grid();
+    auto& s = listing();
+    const int row = g.row();
+    g.set_col(0);
+    const bool mark_all = s.NumMarked == 0;
+    for (int r = 0; r < s.NumRows; ++r) {
+        const std::string& mark = g.cell_text(r, 0);
+        if (mark == " ")
+            continue;
+        if (invert) {
+            toggle_mark(r);
+            continue;
+        }
+        g.set_row(r);
+        g.set_text(mark_all ? "*" : "");
+    }
+    if (!invert) {
+        s.NumMarked = 0;
+        if (mark_all)
+            for (int r = 0; r < s.NumRows; ++r)
+                s.NumMarked += g.cell_text(r, 0) == "*";
+    }
+    g.set_row(row);
+    g.set_col(0);
+}
+
+void toggle_subdirectories()
+{
+    auto& list_attr = settings().ListAttr;
+    list_attr = list_attr == 16 ? 0 : 16;
+    ChangeDrive("!");
+}
+
+// The command keys; false when the key is none of them.
+void command_key(int key)
+{
+    switch (key) {
+    case 'C': op_copy_to_typed_dir(); break;
+    case 'D': op_delete_flagged(); break;
+    case 'E': op_edit_current(); break;
+    case 'F': op_file_manager(); break;
+    case 'J': op_extract_titles(); break;
+    case 'M': op_move_to_typed_dir(); break;
+    case 'N': op_file_name_dialog(); break;
+    case 'P': op_pack(); break;
+    case 'U': op_unpack(); break;
+    case 'S': toggle_subdirectories(); break;
+    case 'V': op_view_current(); break;
+    case 'W':
+    case 'L': form4->show_modal(); break;
+    case 'X':
+    case 'R': op_run_with_parameters("必要ならパラメータを追加してください。"); break;
+    case ' ':
+        if (grid().col() <= 1)
+            space_on_row();
+        break;
+    case 27: (void)run_quick_exit(); break;
+    case '\\': (void)EnterDirectory("\\"); break;
+    default: break;
+    }
+}
+
+}  // namespace
+
+void edit_current_comment()
+{
+    const int row = grid().row();
+    edit_comment(listing().FileName[std::size_t(row)]);
+}
+
+void Grid1_KeyPress(int& key_ascii)
+{
+    if (key_ascii >= 'a' && key_ascii <= 'z')
+        key_ascii -= 'a' - 'A';
+    const int key = key_ascii;
+    command_key(key);
+    if (listing().NumRows < 1) {
+        ui::beep();
+        return;
+    }
+    if (key != 13)
+        return;
+    if (grid().col() == 2)
+        edit_current_comment();
+    else if (grid().col() == 1)
+        open_current_row();
+}
+
+void Grid1_KeyUp(int key_code, int shift)
+{
+    grid().drag_cancel();
+    switch (key_code) {
+    case ui::keys::kDelete: op_delete_flagged(); break;
+    case ui::keys::kPageUp:
+    case ui::keys::kPageDown: grid().set_col(2); break;
+    case ui::keys::kBack:
+        if (!at_drive_root())
+            (void)EnterDirectory("..");
+        break;
+    case ui::keys::kHome: home_marks((shift & ui::kShiftMask) != 0); break;
+    default: break;
+    }
+}
+
+void Grid1_MouseDown(int button, int shift, int x, int y)
+{
+    (void)shift;
+    auto& state = main_window_state();
+    state.DownX = x;
+    state.DownY = y;
+    auto& g = grid();
+    if (button == ui::kRightButton) {
+        g.set_drag_icon(form1->image(10).drag_icon());
+        g.refresh();
+        return;
+    }
+    if (button != ui::kLeftButton)
+        return;
+    if (g.col() == 0) {
+        toggle_mark(g.row());
+    } else if (g.col() == 3 || g.col() == 4) {
+        const int row = g.row();
+        complete_sizes_and_dates(row, row + kOnDemandRows);
+        g.set_row(row);
+        g.set_col(3);
+    }
+}
+
+void Grid1_MouseMove(int button, int shift, int x, int y)
+{
+    (void)shift;
+    const auto& state = main_window_state();
+    auto& g = grid();
+    const bool far = std::abs(state.DownX - x) + std::abs(state.DownY - y) > kDragDistance;
+    if (!(button & ui::kLeftButton) || !current_cell_is_file() || !far) {
+        g.drag_cancel();
+        return;
+    }
+    if (g.dragging())
+        return;
+    const int marked = listing().NumMarked;
+    g.set_drag_icon(form1->image(marked < 2 ? 1 : marked == 2 ? 2 : 3).drag_icon());
+    g.drag_begin();
+}
+
+void Grid1_DblClick()
+{
+    auto& g = grid();
+    const int rows = listing().NumRows;
+    if (rows == 0) {
+        ui::beep();
+        return;
+    }
+    switch (g.col()) {
+    case 1: open_current_row(); break;
+    case 2: edit_current_comment(); break;
+    case 3:
+    case 4:
+        if (rows > kSmallListing) {
+            const int row = g.row();
+            form1->set_mouse_pointer(ui::kPointerHourglass);
+            play_clip("siba_f.wav");
+            complete_sizes_and_dates(0, rows - 1);
+            g.set_row(row);
+            g.set_col(3);
+            form1->set_mouse_pointer(ui::kPointerDefault);
+        }
+        break;
+    default: break;
+    }
+}
+
+}  // namespace zuv

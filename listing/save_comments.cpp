@@ -1,0 +1,105 @@
+// AskSaveComments: the question, the two ways of writing zuvi.dat, and the shared file.
+#include "listing/save_comments.h"
+
+#include <vector>
+
+#include "comments/comment_save.h"
+#include "comments/comment_tables.h"
+#include "core/program_identity.h"
+#include "forms/form1.h"
+#include "forms/form4.h"
+#include "listing/change_drive.h"
+#include "listing/listing_state.h"
+#include "platform/dos_fs.h"
+#include "settings/settings_state.h"
+#include "ui/dialogs.h"
+#include "voice/voice.h"
+
+namespace zuv {
+
+namespace {
+
+const char kCommentFile[] = "zuvi.dat";
+
+// Every listed row with its key and its comment (column 2).
+std::vector<CommentRow> listed_rows()
+{
+    const auto& s = listing();
+    const auto& grid = form1->Grid1;
+    std::vector<CommentRow> rows;
+    for (int row = 0; row < s.NumRows && row < int(s.RowKey.size()); ++row)
+        rows.push_back({s.RowKey[std::size_t(row)], grid.cell_text(row, 2)});
+    return rows;
+}
+
+bool write_or_report(KeepEntries keep)
+{
+    const std::string& file = comment_tables().CommentFile;
+    const platform::Status written = write_comment_file(file, comment_file_lines(listed_rows(), keep));
+    if (written)
+        return true;
+    play_clip_or_beep("hendes_f.wav");
+    ui::msg_box("コメントファイルを保存できませんでした。\r\n" + platform::system_error_text(written.error()),
+                ui::kMbOk | ui::kMbExclamation, "ZUV Ver" + program().AppVersion);
+    return false;
+}
+
+// Lists the whole directory (subdirectories on, "*.*", no sound) and writes the file
+// again from it; the settings and the pattern box are put back afterwards.
+bool rewrite_from_complete_listing()
+{
+    auto& set = settings();
+    auto& s = listing();
+    const int list_attr = set.ListAttr;
+    const std::string pattern = s.FilePattern;
+    const std::string pattern_box = form4->Text1.text();
+    const bool sound = set.SoundOn;
+    set.ListAttr = 16;
+    s.FilePattern = "*.*";
+    form4->Text1.set_text("*.*");
+    set.SoundOn = false;
+    ChangeDrive("!");
+    set.SoundOn = sound;
+    const bool written = write_or_report(KeepEntries::ThatExist);
+    set.ListAttr = list_attr;
+    s.FilePattern = pattern;
+    form4->Text1.set_text(pattern_box);
+    return written;
+}
+
+}  // namespace
+
+bool AskSaveComments()
+{
+    auto& cmt = comment_tables();
+    const bool own_file = cmt.CommentFile == kCommentFile;
+    play_clip("yokutt_f.wav");
+    const std::string question = std::string("コメント内容が変更されました。\r\n") +
+                                 (own_file ? "コメントファイル（ZUVI.DAT）を保存しますか？"
+                                           : "コメントファイル（ZUVIx.DAT）を保存しますか？");
+    const int answer = ui::msg_box(question, ui::kMbYesNo | ui::kMbQuestion, "ZUV Ver" + program().AppVersion);
+    auto& grid = form1->Grid1;
+    const int row = grid.row();
+    if (answer != ui::kIdYes)
+        return true;
+
+    const auto& s = listing();
+    bool saved = false;
+    if (!own_file) {
+        saved = write_or_report(KeepEntries::All);
+    } else if (s.ListedAttr == 0 || s.ListedPattern != "*.*") {
+        saved = write_or_report(KeepEntries::All);
+        if (saved) {
+            cmt.CommentsChanged = 0;
+            saved = rewrite_from_complete_listing();
+        }
+    } else {
+        saved = write_or_report(KeepEntries::ThatExist);
+    }
+    if (saved)
+        cmt.CommentsChanged = 0;
+    grid.set_row(row);
+    return saved;
+}
+
+}  // namespace zuv

@@ -1,0 +1,108 @@
+// ChangeDrive over temporary drives: listing again, a drive alone, a drive and directory,
+// and the errors that leave the listing on screen and open the wildcard dialog.
+#include <unistd.h>
+
+#include "forms/form4.h"
+#include "listing/change_drive.h"
+#include "support/app_fixture.h"
+#include "ui/dialogs.h"
+
+namespace zuv::testing {
+namespace {
+
+class ChangeDriveTest : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        map_drives({{'C', platform::kDriveFixed, ""}, {'D', platform::kDriveFixed, ""},
+                    {'E', platform::kDriveRemovable, "CARD"}});
+        write_file(app_dir() / "zuv.ini", "[ZUV.INI]\r\nSubDir = True\r\n");
+        fs::create_directories(drive_root('C') / "WORK" / "SRC");
+        write_file(drive_root('C') / "WORK" / "MAIN.C", "int main;");
+        fs::create_directories(drive_root('D') / "DATA");
+        write_file(drive_root('D') / "DATA" / "D1.TXT", "d");
+    }
+    // Cancel in the wildcard dialog that an error opens.
+    void expect_error_then_dialog()
+    {
+        m_ui.answer_message(ui::kIdOk);
+        m_ui.on_modal("Form4", [](ui::Form& f) { static_cast<Form4&>(f).Command2.user_click(); });
+    }
+};
+
+TEST_F(ChangeDriveTest, PlacesThatExist)
+{
+    struct Case {
+        const char* target;
+        const char* directory;   // current afterwards
+        const char* first_name;  // column 1 of the first row
+    };
+    const Case cases[] = {
+        {"D:", "D:\\DATA", "[親 ﾃﾞｨﾚｸﾄﾘ]"},   // D's current directory, set below
+        {"C:\\WORK", "C:\\WORK", "[親 ﾃﾞｨﾚｸﾄﾘ]"},
+        {"C:", "C:\\WORK", "[親 ﾃﾞｨﾚｸﾄﾘ]"},
+        {"D:\\", "D:\\", "[DATA]"},
+        {"C:\\WORK\\SRC", "C:\\WORK\\SRC", "[親 ﾃﾞｨﾚｸﾄﾘ]"},
+    };
+    start_main(drive_root('C'));
+    ASSERT_TRUE(platform::dos().change_directory("D:\\DATA"));
+    for (const Case& c : cases) {
+        listing().FilePattern = "*.C";
+        ChangeDrive(c.target);
+        EXPECT_EQ(platform::dos().current_directory(), c.directory) << c.target;
+        EXPECT_EQ(form4->dirList.path(), c.directory) << c.target;
+        EXPECT_EQ(form4->DrvList.drive_letter(), c.directory[0]) << c.target;
+        EXPECT_EQ(listing().FilePattern, "*.*") << c.target;
+        EXPECT_EQ(form4->Text1.text(), "*.*") << c.target;
+        EXPECT_EQ(cell(0, 1), c.first_name) << c.target;
+    }
+    EXPECT_TRUE(m_ui.boxes().empty());
+}
+
+TEST_F(ChangeDriveTest, BangListsTheSameDirectoryAgain)
+{
+    start_main(drive_root('C') / "WORK");
+    listing().FilePattern = "*.C";
+    write_file(drive_root('C') / "WORK" / "NEW.C", "");
+    ChangeDrive("!");
+    EXPECT_EQ(platform::dos().current_directory(), "C:\\WORK");
+    EXPECT_EQ(listing().FilePattern, "*.C");
+    EXPECT_EQ(listing().FileName[listing().NumRows - 1], "NEW.C");
+}
+
+TEST_F(ChangeDriveTest, ErrorsKeepTheListingAndOpenTheWildcardDialog)
+{
+    // E: is mapped but its medium is missing; Q: is not mapped; LOOP cannot be entered.
+    fs::remove_all(drive_root('E'));
+    ASSERT_EQ(symlink("LOOP", (drive_root('C') / "WORK" / "LOOP").c_str()), 0);
+    struct Case {
+        const char* target;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"E:", "ディスクの準備ができていません"},
+        {"Q:", "ドライブの準備ができていません"},
+        {"Q:\\X", "ドライブの準備ができていません"},
+        {"C:\\WORK\\LOOP", platform::system_error_text(platform::kPathNotFound)},
+        {"C:\\NOWHERE", platform::system_error_text(platform::kPathNotFound)},
+    };
+    start_main(drive_root('C') / "WORK");
+    for (const Case& c : cases) {
+        m_ui.clear_log();
+        expect_error_then_dialog();
+        ChangeDrive(c.target);
+        ASSERT_EQ(m_ui.boxes().size(), 1u) << c.target;
+        EXPECT_EQ(m_ui.boxes()[0].prompt, c.message) << c.target;
+        EXPECT_EQ(m_ui.boxes()[0].style, 0) << c.target;
+        EXPECT_EQ(m_ui.log().back(), "modal Form4") << c.target;
+        EXPECT_EQ(platform::dos().current_directory(), "C:\\WORK") << c.target;
+        EXPECT_EQ(form4->dirList.path(), "C:\\WORK") << c.target;
+        EXPECT_EQ(form4->DrvList.drive_letter(), 'C') << c.target;
+        EXPECT_EQ(cell(1, 1), "[SRC]") << c.target;
+        EXPECT_EQ(main().mouse_pointer(), ui::kPointerDefault) << c.target;
+    }
+}
+
+}  // namespace
+}  // namespace zuv::testing
