@@ -2,6 +2,11 @@
 // yet refuse.
 #include "app/operations.h"
 
+#include "archive/pack_files.h"
+#include "archive/unpack_files.h"
+#include "fileops/target_dir.h"
+#include "launch/external_programs.h"
+#include "launch/run_by_extension.h"
 #include "voice/voice.h"
 
 namespace zuv {
@@ -17,14 +22,14 @@ void op_move_to_typed_dir() { refuse(); }
 void op_file_name_dialog() { refuse(); }
 void op_copy_files(const std::string&) { refuse(); }
 void op_move_by_menu() { refuse(); }
-void op_edit_current() { refuse(); }
-void op_view_current() { refuse(); }
-void op_file_manager() { refuse(); }
-void op_run_with_parameters(const std::string&) { refuse(); }
-void op_run_by_extension(const std::string&) { refuse(); }
-void op_open_with_viewer(const std::string&) { refuse(); }
-void op_pack() { refuse(); }
-void op_unpack() { refuse(); }
+void op_edit_current() { StartEditorOnCurrent(); }
+void op_view_current() { StartViewerOnCurrent(); }
+void op_file_manager() { StartFileManager(); }
+void op_run_with_parameters(const std::string& prompt) { StartWithParameters(prompt); }
+void op_run_by_extension(const std::string& ext) { RunByExtension(ext); }
+void op_open_with_viewer(const std::string& name) { OpenWithViewer(name); }
+void op_pack() { PackFiles(); }
+void op_unpack() { UnpackFiles(AskTargetDir); }
 void op_search() { refuse(); }
 void op_options() { refuse(); }
 void op_extract_titles() { refuse(); }

@@ -2,8 +2,7 @@
 #include "archive/refresh_listing.h"
 
 #include "forms/form1.h"
-#include "listing/list_directory.h"
-#include "listing/listing_state.h"
+#include "listing/change_drive.h"
 
 namespace zuv {
 
@@ -12,7 +11,7 @@ void refresh_listing()
     ui::Grid& grid = form1->Grid1;
     grid.set_visible(false);
     grid.set_visible(true);
-    ListDirectory(listing().FilePattern);
+    ChangeDrive("!");
 }
 
 }  // namespace zuv

@@ -4,6 +4,7 @@
 
 #include "commands_fixture.h"
 #include "listing/list_directory.h"
+#include "forms/form3.h"
 #include "forms/form4.h"
 #include "listing/listing_state.h"
 #include "platform/dos_fs.h"
@@ -61,24 +62,28 @@ TEST_F(GridKeysTest, MarkingKeepsNumMarkedEqualToTheStars)
 }
 
 // Operations of other subsystems refuse until they are built: never silence. With the
-// voice off the refusal is a beep.
+// voice off the refusal is a beep. The built ones start a program, ask for a name or show
+// their dialog.
 TEST_F(GridKeysTest, CommandKeysOnAFileCellAndOnADirectoryCell)
 {
     struct Case {
         int key;
         int row, col;
-        const char* expect;   // "refusal", "form4", "nothing"
+        const char* expect;   // "refusal", "form4", "form3", "start", "inputbox", "nothing"
     };
     const Case cases[] = {
-        {'c', 2, 1, "refusal"}, {'d', 2, 1, "refusal"}, {'e', 2, 1, "refusal"},
-        {'e', 1, 1, "refusal"}, {'f', 2, 1, "refusal"}, {'j', 2, 1, "refusal"},
-        {'m', 2, 1, "refusal"}, {'n', 1, 1, "refusal"}, {'p', 2, 1, "refusal"},
-        {'u', 2, 1, "refusal"}, {'v', 2, 1, "refusal"}, {'v', 2, 2, "refusal"},
-        {'x', 2, 1, "refusal"}, {'r', 1, 1, "refusal"},
+        {'c', 2, 1, "refusal"}, {'d', 2, 1, "refusal"}, {'e', 2, 1, "start"},
+        {'e', 1, 1, "refusal"}, {'f', 2, 1, "start"}, {'j', 2, 1, "refusal"},
+        {'m', 2, 1, "refusal"}, {'n', 1, 1, "refusal"}, {'p', 2, 1, "inputbox"},
+        {'u', 2, 1, "form3"}, {'v', 2, 1, "start"}, {'v', 2, 2, "refusal"},
+        {'x', 2, 1, "inputbox"}, {'r', 1, 1, "inputbox"},
         {'w', 2, 1, "form4"}, {'L', 1, 2, "form4"},
         {'q', 2, 1, "nothing"}, {'1', 1, 1, "nothing"},
     };
     start_in_work();
+    settings().EditorProg = "editor.exe";
+    settings().ViewerProg = "viewer.exe";
+    settings().FileManProg = "winfile.exe";
     for (const Case& c : cases) {
         m_services.log().clear();
         m_ui.clear_log();
@@ -86,12 +91,19 @@ TEST_F(GridKeysTest, CommandKeysOnAFileCellAndOnADirectoryCell)
         const std::string expect = c.expect;
         if (expect == "form4")
             m_ui.on_modal("Form4", [](ui::Form& f) { static_cast<Form4&>(f).Command2.user_click(); });
+        if (expect == "form3")
+            m_ui.on_modal("Form3", [](ui::Form& f) { static_cast<Form3&>(f).Command2.user_click(); });
+        if (expect == "inputbox")
+            m_ui.answer_input("");
         press(c.key);
         const std::string what = std::string(1, char(c.key)) + " at " + std::to_string(c.row) + "," +
                                  std::to_string(c.col);
         EXPECT_EQ(beeps(), expect == "refusal" ? 1 : 0) << what;
         const bool modal = std::find(m_ui.log().begin(), m_ui.log().end(), "modal Form4") != m_ui.log().end();
         EXPECT_EQ(modal, expect == "form4") << what;
+        const auto starts = std::count_if(events().begin(), events().end(),
+                                          [](const std::string& e) { return e.rfind("start ", 0) == 0; });
+        EXPECT_EQ(starts, expect == "start" ? 1 : 0) << what;
         EXPECT_EQ(platform::dos().current_directory(), "C:\\WORK") << what;
     }
 }

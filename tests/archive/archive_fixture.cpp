@@ -6,6 +6,8 @@
 
 #include "forms/archive_wait.h"
 #include "forms/archive_wait_controls.h"
+#include "platform/lha_library.h"
+#include "platform/program_start.h"
 
 namespace zuv::testing {
 
@@ -101,9 +103,30 @@ std::vector<std::string> ArchiveTest::shown() const
     std::vector<std::string> lines;
     for (const auto& e : events())
         if (e.rfind("msgbox", 0) == 0 || e.rfind("inputbox", 0) == 0 || e.rfind("play", 0) == 0 ||
+            e.rfind("modal", 0) == 0 ||
             e == "beep")
             lines.push_back(e);
     return lines;
+}
+
+int ArchiveTest::make_archive(const std::string& source,
+                              const std::vector<std::pair<std::string, std::string>>& files,
+                              const std::string& archive)
+{
+    const fs::path dir = drive_c() / source;
+    fs::create_directories(dir);
+    fs::create_directories(drive_c() / "w");
+    std::string command = "a " + archive;
+    for (const auto& [name, bytes] : files) {
+        write_file(dir / name, bytes);
+        command += " " + platform::quote_argument(name);
+    }
+    const fs::path before = fs::current_path();
+    fs::current_path(dir);
+    std::string report(8000, '\0');
+    const int result = platform::lha_library().run(command.c_str(), report.data(), 8000);
+    fs::current_path(before);
+    return result;
 }
 
 int ArchiveTest::lhasa(const fs::path& dir, const std::string& arguments, std::string* output)

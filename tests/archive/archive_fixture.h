@@ -28,10 +28,14 @@ protected:
     void mark(const std::vector<std::string>& names);
     // The wait window's next showing: ticks its timer until the calls have returned.
     void expect_wait();
-    // The boxes shown, one line each ("msgbox 0 ZUV ...", "inputbox ..."), and the clips
-    // and beeps, in order; pointer changes left out.
+    // The boxes and modal forms shown, one line each ("msgbox 0 ZUV ...", "inputbox ...",
+    // "modal Form3"), and the clips and beeps, in order; pointer changes left out.
     std::vector<std::string> shown() const;
 
+    // Packs `files` (name, bytes) of a fresh directory C:\<source> into the archive
+    // `archive` (a DOS path, in C:\w or elsewhere) with the library; its result.
+    static int make_archive(const std::string& source, const std::vector<std::pair<std::string, std::string>>& files,
+                            const std::string& archive);
     // lhasa run in `dir`: its exit status, and its output in `output`.
     static int lhasa(const fs::path& dir, const std::string& arguments, std::string* output = nullptr);
 };

@@ -53,7 +53,7 @@ TEST_F(PackFilesTest, PacksTheCurrentFileAndListsAgain)
     PackFiles();
     EXPECT_EQ(shown(), (std::vector<std::string>{"play Z:\\zuv\\nyuryo_f.wav",
                                                  "inputbox ZUV 圧縮ファイル名を入力してください []",
-                                                 "msgbox 0 ZUV ファイルを圧縮しました"}));
+                                                 "modal ArchiveWait", "msgbox 0 ZUV ファイルを圧縮しました"}));
     // The hourglass while the library works, back before the message.
     const std::vector<std::string> expected_order = {"pointer Form1 11", "modal ArchiveWait", "pointer Form1 0",
                                                      "msgbox 0 ZUV ファイルを圧縮しました"};
