@@ -26,13 +26,14 @@ void run_lha_calls(const platform::LhaLibrary& library, std::vector<LhaCall>& ca
     });
     ArchiveWait& wait = archive_wait.object();
     wait.finished = [&done] { return done.load(); };
-    archive_wait->Label1.set_caption(text);
-    wait.show_modal();
-    // The window closes only when the calls have returned, unless the window system closed
-    // it; the calls are awaited in every case before their results are read.
+    // The window closes itself when the calls have returned (at its first tick when they
+    // were quicker than the window); closed earlier through its frame, it comes back, so
+    // that the main window never takes commands meanwhile.
+    do {
+        archive_wait->Label1.set_caption(text);   // loads the window first
+        archive_wait->show_modal();
+    } while (!done.load());
     worker.join();
-    if (wait.loaded())
-        wait.unload();
     wait.finished = nullptr;
 }
 

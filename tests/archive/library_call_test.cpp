@@ -1,6 +1,7 @@
 // The library call runs off the user-interface thread: while a slowed call is still
 // working, the wait window is up, the main window shows the hourglass and events keep
 // being handled; the outcome is handled once the call has returned.
+#include <algorithm>
 #include <condition_variable>
 #include <mutex>
 
@@ -113,6 +114,22 @@ TEST_F(LibraryCallTest, PackWaitsForTheSlowedCallWhileTheWindowHandlesEvents)
     EXPECT_EQ(main().mouse_pointer(), ui::kPointerDefault);
     EXPECT_EQ(shown().back(), "msgbox 0 ZUV ファイルを圧縮しました");
     EXPECT_EQ(lhasa(drive_c() / "w", "t SLOW.LZH"), 0);
+}
+
+TEST_F(LibraryCallTest, AWaitWindowClosedThroughItsFrameComesBackUntilTheCallReturns)
+{
+    list("w", {{"A.TXT", "alpha"}});
+    go("A.TXT");
+    m_ui.answer_input("SLOW");
+    m_ui.on_modal("ArchiveWait", [](ui::Form& wait) {
+        ASSERT_TRUE(SlowedLibrary::running());
+        wait.request_close();
+    });
+    expect_slowed_wait();
+    m_ui.answer_message(ui::kIdOk);
+    pack_files_with(SlowedLibrary::load);
+    EXPECT_EQ(std::count(m_ui.log().begin(), m_ui.log().end(), "modal ArchiveWait"), 2);
+    EXPECT_EQ(shown().back(), "msgbox 0 ZUV ファイルを圧縮しました");
 }
 
 }  // namespace
