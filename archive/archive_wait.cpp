@@ -10,7 +10,7 @@ ui::FormRef<ArchiveWait> archive_wait;
 
 ArchiveWait::ArchiveWait() : Form("ArchiveWait", archive_wait_control_table())
 {
-    set_caption("ZUV");
+    set_caption(kArchiveWaitCaption);
     set_border_style(ui::BorderStyle::FixedDouble);
     set_control_box(false);
     set_size(kArchiveWaitDesignWidth, kArchiveWaitDesignHeight);

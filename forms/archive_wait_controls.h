@@ -8,6 +8,7 @@
 
 namespace zuv {
 
+inline constexpr const char* kArchiveWaitCaption = "処理中";
 inline constexpr int kArchiveWaitDesignWidth = 4800;
 inline constexpr int kArchiveWaitDesignHeight = 1320;
 // How often the timer looks, milliseconds.

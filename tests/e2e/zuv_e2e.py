@@ -534,9 +534,16 @@ def run_pack_unpack_flow(run):
     before = run.visible_windows()
     run.step("pack-prompt", "p", wait=new_window(before))
     run.key("p", "a", "c", "k", "e", "d", activate=False)
+    # The message comes once the wait window (処理中) has gone. (xdotool's --name does not
+    # match such a title: the titles are compared here.)
+    def titles():
+        return {run.session.display.run(["xdotool", "getwindowname", w], check=False).strip()
+                for w in run.visible_windows()}
+
+    def message_after(done):
+        return lambda: done() and "処理中" not in titles() and run.visible_windows() - before
     run.step("packed", lambda: run.key("Return", activate=False),
-             wait=lambda: run.window_named("ZUV") and len(run.visible_windows()) > len(before)
-             and (run.work / "packed.LZH").exists())
+             wait=message_after(lambda: (run.work / "packed.LZH").exists()))
     run.key("Return", activate=False)                    # ファイルを圧縮しました
     wait_for(lambda: run.visible_windows() == before, "the pack message to close")
 
@@ -546,9 +553,8 @@ def run_pack_unpack_flow(run):
     # The new listing has the archive after NOTE.TXT.
     run.key("Down", "Down", "Down", "Down", "Down")
     run.step("unpack-picker", "u", wait=new_window(before))
-    run.key("Return", activate=False)                    # OK: the current directory
-    wait_for(lambda: all((run.work / n).exists() for n in originals), "the unpacked files")
-    run.step("unpacked", lambda: None, wait=new_window(before))
+    run.step("unpacked", lambda: run.key("Return", activate=False),   # OK: the current directory
+             wait=message_after(lambda: all((run.work / n).exists() for n in originals)))
     run.key("Return", activate=False)                    # ファイルを解凍しました
     wait_for(lambda: run.visible_windows() == before, "the unpack message to close")
     for n, data in originals.items():
