@@ -20,6 +20,7 @@
 #include "toolbar/drive_slots.h"
 #include "toolbar/toolbar.h"
 #include "ui/dialogs.h"
+#include "ui/handler_guard.h"
 #include "voice/voice.h"
 
 namespace zuv {
@@ -28,6 +29,11 @@ const char* window_title() { return "ZUV 0.60"; }
 
 void run_startup(Form1& f)
 {
+    // A handler that fails is reported with the error clip, and the program goes on.
+    ui::set_handler_failure_reporter([](const ui::HandlerFailure& failure) {
+        play_clip_or_beep("hendes_f.wav");
+        ui::show_handler_failure(failure);
+    });
     auto& s = program();
     drive_slots().DriveType.assign(31, 0);
     s.AppVersion = kAppVersion;

@@ -3,10 +3,13 @@
 // (a shared library and an executable), a font, a generated text and 2 MB of random bytes.
 // It is packed with our "a", with jlha (default -lh5-) and with gzip -6 on the
 // concatenated corpus, and our archive is unpacked with our "x" and with `lhasa x`. Each
-// run is repeated and the median time kept. Goals: our archive at least 2 % smaller than
-// jlha's, our pack no slower than gzip -6, our unpack no slower than lhasa.
+// run is repeated and the median wall and CPU times (user + system, of every thread, or of
+// the peer's processes) kept. Goals: our archive at most 0.965 of jlha's; our pack at most
+// 2 x the CPU time of gzip -6 and 0.8 x its wall time; our unpack at most 0.5 x the wall
+// time of `lhasa x`.
 //
 // Usage: bench_lha [RUNS]   (5 runs by default; liblha.so is taken from beside the program)
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -97,12 +100,33 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-double time_once(const std::function<void()>& before, const std::function<void()>& work) {
+// User + system time of this process (every thread) and of its waited-for children.
+double cpu_seconds() {
+    double sum = 0;
+    for (int who : {RUSAGE_SELF, RUSAGE_CHILDREN}) {
+        struct rusage u;
+        getrusage(who, &u);
+        sum += static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+               static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+    }
+    return sum;
+}
+
+struct Times {
+    std::vector<double> wall, cpu;
+};
+
+void time_once(Times& times, const std::function<void()>& before,
+               const std::function<void()>& work) {
     before();
+    double c0 = cpu_seconds();
     auto t0 = std::chrono::steady_clock::now();
     work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    times.wall.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    times.cpu.push_back(cpu_seconds() - c0);
 }
+
+const char* verdict(bool met) { return met ? "met" : "NOT met"; }
 
 void shell(const std::string& command) {
     if (std::system(command.c_str()) != 0) {
@@ -175,23 +199,23 @@ int main(int argc, char** argv) {
             std::exit(1);
         }
     };
-    std::vector<double> t_ours, t_jlha, t_gzip, t_x, t_lhasa;
+    Times t_ours, t_jlha, t_gzip, t_x, t_lhasa;
     std::string quiet = " >/dev/null 2>&1";
     for (int i = 0; i < runs; ++i) {
-        t_ours.push_back(time_once([&] { fs::remove(root / "OURS.LZH"); }, ours_pack));
-        t_jlha.push_back(time_once([&] { fs::remove(root / "JLHA.LZH"); },
-                                   [&] { shell("jlha aq ../JLHA.LZH" + names + quiet); }));
-        t_gzip.push_back(time_once([] {}, [&] {
+        time_once(t_ours, [&] { fs::remove(root / "OURS.LZH"); }, ours_pack);
+        time_once(t_jlha, [&] { fs::remove(root / "JLHA.LZH"); },
+                  [&] { shell("jlha aq ../JLHA.LZH" + names + quiet); });
+        time_once(t_gzip, [] {}, [&] {
             shell("gzip -6 -c '" + (root / "CORPUS.CAT").string() + "' > '" +
                   (root / "CORPUS.GZ").string() + "'");
-        }));
-        t_x.push_back(time_once([&] { fs::remove_all(root / "OUT"); }, ours_unpack));
-        t_lhasa.push_back(time_once(
-            [&] {
-                fs::remove_all(root / "LHASA");
-                fs::create_directories(root / "LHASA");
-            },
-            [&] { shell("cd '" + (root / "LHASA").string() + "' && lhasa xfq ../OURS.LZH" + quiet); }));
+        });
+        time_once(t_x, [&] { fs::remove_all(root / "OUT"); }, ours_unpack);
+        time_once(t_lhasa,
+                  [&] {
+                      fs::remove_all(root / "LHASA");
+                      fs::create_directories(root / "LHASA");
+                  },
+                  [&] { shell("cd '" + (root / "LHASA").string() + "' && lhasa xfq ../OURS.LZH" + quiet); });
     }
     // Both unpacks must give back the corpus.
     for (const auto& item : items)
@@ -203,23 +227,38 @@ int main(int argc, char** argv) {
 
     auto size = [&](const char* name) { return static_cast<double>(fs::file_size(root / name)); };
     double s_ours = size("OURS.LZH"), s_jlha = size("JLHA.LZH"), s_gzip = size("CORPUS.GZ");
-    double m_ours = median(t_ours), m_jlha = median(t_jlha), m_gzip = median(t_gzip);
-    double m_x = median(t_x), m_lhasa = median(t_lhasa);
-    std::printf("%-22s %12s %8s %10s\n", "", "bytes", "of input", "seconds");
-    std::printf("%-22s %12.0f %7.2f%% %10.3f\n", "pack: ours (a)", s_ours, 100 * s_ours / total, m_ours);
-    std::printf("%-22s %12.0f %7.2f%% %10.3f\n", "pack: jlha -lh5-", s_jlha, 100 * s_jlha / total, m_jlha);
-    std::printf("%-22s %12.0f %7.2f%% %10.3f\n", "pack: gzip -6", s_gzip, 100 * s_gzip / total, m_gzip);
-    std::printf("%-22s %12s %8s %10.3f\n", "unpack: ours (x)", "", "", m_x);
-    std::printf("%-22s %12s %8s %10.3f\n\n", "unpack: lhasa x", "", "", m_lhasa);
-    std::printf("size ours / jlha     %.4f  (goal <= 0.98: %s)\n", s_ours / s_jlha,
-                s_ours / s_jlha <= 0.98 ? "met" : "NOT met");
-    std::printf("size ours / gzip -6  %.4f\n", s_ours / s_gzip);
-    std::printf("pack time ours / gzip -6     %.3f  (goal <= 1: %s)\n", m_ours / m_gzip,
-                m_ours <= m_gzip ? "met" : "NOT met");
-    std::printf("pack time ours / jlha        %.3f  (jlha includes the Java start-up)\n",
-                m_ours / m_jlha);
-    std::printf("unpack time ours / lhasa     %.3f  (goal <= 1: %s)\n", m_x / m_lhasa,
-                m_x <= m_lhasa ? "met" : "NOT met");
+    auto wall = [](const Times& t) { return median(t.wall); };
+    auto cpu = [](const Times& t) { return median(t.cpu); };
+    std::printf("%-22s %12s %8s %10s %10s\n", "", "bytes", "of input", "wall s", "cpu s");
+    auto row = [&](const char* what, double bytes, const Times& t) {
+        if (bytes > 0)
+            std::printf("%-22s %12.0f %7.2f%% %10.3f %10.3f\n", what, bytes, 100 * bytes / total,
+                        wall(t), cpu(t));
+        else
+            std::printf("%-22s %12s %8s %10.3f %10.3f\n", what, "", "", wall(t), cpu(t));
+    };
+    row("pack: ours (a)", s_ours, t_ours);
+    row("pack: jlha -lh5-", s_jlha, t_jlha);
+    row("pack: gzip -6", s_gzip, t_gzip);
+    row("unpack: ours (x)", 0, t_x);
+    row("unpack: lhasa x", 0, t_lhasa);
+    std::printf("\n");
+    const double size_ratio = s_ours / s_jlha;
+    const double cpu_ratio = cpu(t_ours) / cpu(t_gzip);
+    const double pack_wall = wall(t_ours) / wall(t_gzip);
+    const double unpack_wall = wall(t_x) / wall(t_lhasa);
+    std::printf("size ours / jlha              %.4f  (goal <= 0.965: %s)\n", size_ratio,
+                verdict(size_ratio <= 0.965));
+    std::printf("size ours / gzip -6           %.4f\n", s_ours / s_gzip);
+    std::printf("pack cpu ours / gzip -6       %.3f  (goal <= 2: %s)\n", cpu_ratio,
+                verdict(cpu_ratio <= 2));
+    std::printf("pack wall ours / gzip -6      %.3f  (goal <= 0.8: %s)\n", pack_wall,
+                verdict(pack_wall <= 0.8));
+    std::printf("pack wall ours / jlha         %.3f  (jlha includes the Java start-up)\n",
+                wall(t_ours) / wall(t_jlha));
+    std::printf("unpack wall ours / lhasa x    %.3f  (goal <= 0.5: %s)\n", unpack_wall,
+                verdict(unpack_wall <= 0.5));
+    std::printf("unpack cpu ours / lhasa x     %.3f\n", cpu(t_x) / cpu(t_lhasa));
 
     fs::current_path(fs::temp_directory_path());
     fs::remove_all(root);

@@ -31,7 +31,8 @@ std::string cp932_bytes(const std::string& utf8, std::size_t start, std::size_t 
     std::size_t pos = 0;
     while (pos < bytes.size() && pos < start)
         pos += is_lead_byte(static_cast<unsigned char>(bytes[pos])) ? 2 : 1;
-    const std::size_t from = pos;
+    // A lead byte as the last byte steps one past the end.
+    const std::size_t from = std::min(pos, bytes.size());
     while (pos < bytes.size()) {
         const std::size_t step = is_lead_byte(static_cast<unsigned char>(bytes[pos])) ? 2 : 1;
         if (pos + step - from > count)

@@ -1,8 +1,13 @@
 // "a ARCHIVE FILE...": creates an archive or adds to it. The new archive is written to a
-// temporary file beside the old one: members of the same name are replaced in place, the
-// others copied byte for byte, new files appended; it is renamed over the old archive only
-// when everything succeeded, so any failure leaves the old archive as it was.
+// temporary file beside the old one: members of exactly the same name are replaced in
+// place, the others copied byte for byte, new files appended; it is renamed over the old
+// archive only when everything succeeded, so any failure leaves the old archive as it was.
+// An archive named through a symbolic link is replaced where the link points; the link
+// stays. A file that is not an archive, or an archive with damage anywhere, is never
+// rewritten.
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <fcntl.h>
 #include <map>
 #include <sys/stat.h>
@@ -82,6 +87,18 @@ private:
     int m_added = 0, m_replaced = 0, m_kept = 0;
 };
 
+// The file a symbolic link points to, so that it is replaced there; the path itself for
+// anything else (a dangling link included).
+std::string final_target(const std::string& path) {
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+        return path;
+    char resolved[PATH_MAX];
+    if (realpath(path.c_str(), resolved) == nullptr)
+        return path;
+    return resolved;
+}
+
 std::pair<std::string, std::string> split_host(const std::string& host) {
     auto cut = host.rfind('/');
     if (cut == 0)
@@ -103,6 +120,7 @@ void run_add(const std::vector<std::string>& args, Report& report) {
         report.fail(name + ": " + platform::system_error_text(host.error()));
         return;
     }
+    *host = final_target(*host);
     struct stat ast {};
     const bool exists = stat(host->c_str(), &ast) == 0;
     ArchiveFile old;
@@ -162,11 +180,14 @@ void run_add(const std::vector<std::string>& args, Report& report) {
                 builder.add_source(s, /*replacing=*/false);
         builder.finish();
         mode_t mode = exists ? (ast.st_mode & 0777) : (0666 & ~current_umask());
-        if (fsync(fd.get()) != 0 || fchmod(fd.get(), mode) != 0 || !fd.close())
+        // Only an archive that replaces one is flushed before the rename: a crash must not
+        // leave an empty file where the old archive was.
+        if ((exists && fsync(fd.get()) != 0) || fchmod(fd.get(), mode) != 0 || !fd.close())
             throw Failure{"cannot write the new archive: " + errno_text(errno)};
         if (renameat(dir_fd.get(), temp.c_str(), dir_fd.get(), base.c_str()) != 0)
             throw Failure{"cannot replace the archive: " + errno_text(errno)};
-        fsync(dir_fd.get());
+        if (exists)
+            fsync(dir_fd.get());
     } catch (const Failure& f) {
         unlinkat(dir_fd.get(), temp.c_str(), 0);
         report.fail(name + ": " + f.text + (exists ? left_alone : ""));

@@ -1,7 +1,7 @@
 // Expands the names given to "a" into the files to add.
 #include "lha/add_sources.h"
 
-#include <set>
+#include <map>
 #include <sys/stat.h>
 
 #include "lha/dos_context.h"
@@ -68,8 +68,14 @@ public:
             return;
         }
         std::string key = member_key(*parts);
-        if (!m_keys.insert(key).second)
+        auto [it, is_new] = m_keys.emplace(key, FileIdentity{st.st_dev, st.st_ino});
+        if (!is_new) {
+            // The same file named twice is added once; another file of that member name
+            // would be lost, so it is named.
+            if (it->second.dev != st.st_dev || it->second.ino != st.st_ino)
+                m_report.warn("skipped " + name + ": another file is stored under that name");
             return;
+        }
         m_sources.push_back({name, *host, std::move(*parts), std::move(key)});
     }
 
@@ -78,7 +84,7 @@ public:
 private:
     const FileIdentity* m_archive;
     Report& m_report;
-    std::set<std::string> m_keys;
+    std::map<std::string, FileIdentity> m_keys;
     std::vector<AddSource> m_sources;
 };
 

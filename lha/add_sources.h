@@ -1,6 +1,8 @@
 // The files named for "a": DOS wildcards expanded, each file with the path it is stored
-// under. Names that cannot be added (a directory, no such file, a pattern matching nothing)
-// are reported as warnings and left out; the archive itself is never added to itself.
+// under. Names that cannot be added (a directory, no such file, a pattern matching nothing,
+// a second file of the same member name) are reported as warnings and left out; the
+// archive itself is never added to itself. Member names are compared exactly, so files
+// whose names differ only in letter case are all added.
 #pragma once
 
 #include <string>

@@ -57,6 +57,9 @@ bool walk_members(const ArchiveFile& archive, const std::string& shown_name, Rep
             report.fail(shown_name + ": archive truncated at offset " + std::to_string(offset) +
                         ": " + r.problem);
             return false;
+        case HeaderStatus::data_after_end:
+            report.warn(shown_name + ": archive damaged: " + r.problem);
+            return false;
         case HeaderStatus::damaged:
             report.fail(shown_name + ": archive damaged at offset " + std::to_string(offset) +
                         ": " + r.problem);

@@ -9,19 +9,50 @@
 
 namespace zuv::lha {
 
+namespace {
+
+void rebuild_display(MemberPath& path) {
+    path.display.clear();
+    for (const auto& part : path.parts) {
+        if (!path.display.empty())
+            path.display += '\\';
+        path.display += part;
+    }
+}
+
+}  // namespace
+
+bool strip_leading_root(MemberPath& path) {
+    bool stripped = path.absolute;
+    path.absolute = false;
+    // "C:\DIR\NAME" comes as the components "C:", "DIR", "NAME"; "C:NAME" as "C:NAME".
+    if (!stripped && !path.parts.empty() && platform::dos_drive_letter(path.parts.front()) != 0) {
+        std::string rest = path.parts.front().substr(2);
+        if (rest.empty())
+            path.parts.erase(path.parts.begin());
+        else
+            path.parts.front() = rest;
+        stripped = true;
+    }
+    if (stripped)
+        rebuild_display(path);
+    return stripped;
+}
+
 std::string unsafe_path_reason(const MemberPath& path) {
     if (path.absolute)
         return "absolute path";
     if (path.parts.empty())
         return "empty name";
-    const std::string& first = path.parts.front();
-    if (platform::dos_drive_letter(first) != 0)
+    if (platform::dos_drive_letter(path.parts.front()) != 0)
         return "path with a drive letter";
     for (const auto& part : path.parts) {
         if (part == "..")
             return "path with \"..\"";
         if (part.find('\0') != std::string::npos)
             return "name holds a NUL byte";
+        if (part.find('/') != std::string::npos)
+            return "name holds a \"/\"";
     }
     return {};
 }

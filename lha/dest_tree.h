@@ -1,5 +1,7 @@
-// The extraction destination: member paths are checked before anything is created (no
-// absolute path, drive letter or ".."), and every directory below the destination is
+// The extraction destination: member paths lose a leading drive and leading separators
+// (they are taken relative to the destination, as every LHA tool does) and are checked
+// before anything is created (no drive letter or ".." left), and every directory below the
+// destination is
 // opened relative to its parent without following symbolic links, so that nothing can land
 // outside the destination, also not through a link that is already there.
 #pragma once
@@ -11,6 +13,10 @@
 #include "lha/member_names.h"
 
 namespace zuv::lha {
+
+// Removes a leading drive ("C:") and leading separators from `path`; true when there was
+// one to remove.
+bool strip_leading_root(MemberPath& path);
 
 // Why a member may not be extracted under this path; empty when it may.
 std::string unsafe_path_reason(const MemberPath& path);

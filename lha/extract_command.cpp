@@ -1,19 +1,28 @@
 // "x ARCHIVE [DEST\]": extracts every member under DEST. Members are written to a temporary
 // name and renamed into place once their length and CRC are right, so a damaged member
-// leaves no file. Unsafe paths are refused, symbolic-link members skipped, set-uid, set-gid
-// and sticky bits and ownership never applied, and an existing file is replaced only by a
-// newer member.
+// leaves no file. A leading drive and leading separators are removed from member paths
+// (said once in the report), paths with ".." refused, symbolic-link members skipped,
+// set-uid, set-gid and sticky bits and ownership never applied, and an existing file is
+// replaced only by a newer member; only a file that replaces one is flushed to disk before
+// the rename, so that a crash cannot leave an empty file where a good one was.
+// MacBinary-wrapped data of classic Mac OS members is given as its data fork. The members
+// are checked in order on the calling thread and decoded side by side on worker threads;
+// the report keeps the order of the archive.
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
+#include <memory>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "lha/archive_walk.h"
 #include "lha/commands.h"
 #include "lha/dest_tree.h"
+#include "lha/macbinary.h"
 #include "lha/member_names.h"
 #include "lha/member_reader.h"
+#include "lha/ordered_work.h"
 #include "platform/dos_fs.h"
 #include "platform/dos_path.h"
 #include "platform/temp_file.h"
@@ -28,11 +37,19 @@ struct Counts {
 class Extractor {
 public:
     Extractor(const ArchiveFile& archive, const DestTree& dest, Report& report)
-        : m_archive(archive), m_dest(dest), m_report(report), m_umask(current_umask()) {}
+        : m_archive(archive), m_dest(dest), m_report(report), m_umask(current_umask()),
+          m_work(OrderedWork::default_threads(kMaxThreads),
+                 [this](const WorkResult& r) { deliver(r); }) {}
 
     void extract(const MemberHeader& h) {
         MemberPath path = decode_member_path(h);
         std::string shown = (path.absolute ? "\\" : "") + path.display;
+        if (strip_leading_root(path)) {
+            m_roots_stripped = true;
+            if (!path.parts.empty())
+                shown = path.display;
+        }
+        wait_if_in_flight(path);
         if (h.is_symlink()) {
             skip(shown + ": symbolic link, not extracted");
             return;
@@ -56,6 +73,7 @@ public:
             return;
         }
         struct stat st;
+        bool replaces = false;
         if (fstatat(parent.get(), leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
             if (S_ISLNK(st.st_mode)) {
                 fail("refused " + shown + ": a symbolic link of that name exists");
@@ -69,46 +87,99 @@ public:
                 skip("skipped " + shown + ": the existing file is not older");
                 return;
             }
+            replaces = true;
         }
-        write_file(h, parent.get(), leaf, shown);
+        m_in_flight.insert(path_key(path.parts, path.parts.size()));
+        auto dir = std::make_shared<UniqueFd>(std::move(parent));
+        m_work.add_work([this, h, dir, leaf, shown, replaces] {
+            return write_file(h, dir->get(), leaf, shown, replaces);
+        });
     }
 
-    void summary(const std::string& archive_name) {
+    // The walk's own lines (damage met between members) follow those of the members
+    // before it; then the counts.
+    void summary(const std::string& archive_name, const Report& walk) {
+        m_work.finish();
+        const std::string& text = walk.text();
+        for (std::size_t at = 0, end; at < text.size(); at = end + 1) {
+            end = text.find('\n', at);
+            if (end == std::string::npos)
+                end = text.size();
+            const std::string line = text.substr(at, end - at);
+            if (walk.failed())
+                m_report.fail(line);
+            else
+                m_report.warn(line);
+        }
+        if (m_roots_stripped)
+            m_report.note(archive_name +
+                          ": leading separators and drive letters removed from member paths");
         m_report.note(archive_name + ": " + std::to_string(m_counts.extracted) + " extracted, " +
                       std::to_string(m_counts.skipped) + " skipped, " +
                       std::to_string(m_counts.failed) + " failed");
     }
 
 private:
-    void skip(const std::string& line) {
-        ++m_counts.skipped;
-        m_report.warn(line);
-    }
-    void fail(const std::string& line) {
-        ++m_counts.failed;
-        m_report.fail(line);
+    static constexpr unsigned kMaxThreads = 8;
+
+    void skip(const std::string& line) { m_work.add_result({WorkResult::skipped, line}); }
+    void fail(const std::string& line) { m_work.add_result({WorkResult::failed, line}); }
+
+    void deliver(const WorkResult& r) {
+        switch (r.kind) {
+        case WorkResult::done:
+            ++m_counts.extracted;
+            m_report.note(r.line);
+            break;
+        case WorkResult::skipped:
+            ++m_counts.skipped;
+            m_report.warn(r.line);
+            break;
+        case WorkResult::failed:
+            ++m_counts.failed;
+            m_report.fail(r.line);
+            break;
+        }
     }
 
-    void write_file(const MemberHeader& h, int dir, const std::string& leaf,
-                    const std::string& shown) {
+    static std::string path_key(const std::vector<std::string>& parts, std::size_t count) {
+        std::string key;
+        for (std::size_t i = 0; i < count; ++i)
+            key += parts[i] + '/';
+        return key;
+    }
+
+    // A member whose path, or a directory on its way, is a file still being written waits
+    // for the members before it, so that it meets what extracting one by one leaves.
+    void wait_if_in_flight(const MemberPath& path) {
+        for (std::size_t n = 1; n <= path.parts.size(); ++n)
+            if (m_in_flight.count(path_key(path.parts, n))) {
+                m_work.finish();
+                m_in_flight.clear();
+                return;
+            }
+    }
+
+    WorkResult write_file(const MemberHeader& h, int dir, const std::string& leaf,
+                          const std::string& shown, bool replaces) const {
         std::string temp;
         UniqueFd fd(platform::create_temporary(dir, 0600, temp));
-        if (!fd.valid()) {
-            fail(shown + ": cannot create a file: " + errno_text(errno));
-            return;
-        }
+        if (!fd.valid())
+            return {WorkResult::failed, shown + ": cannot create a file: " + errno_text(errno)};
         int write_error = 0;
         off_t written = 0;
-        DecodeStatus status = decode_member(m_archive, h, [&](const std::uint8_t* d, std::size_t n) {
+        auto to_file = [&](const std::uint8_t* d, std::size_t n) {
             if (!write_all(fd.get(), d, n)) {
                 write_error = errno;
                 return false;
             }
             // Start the write-back now, so that the flush before the rename finds little left.
-            sync_file_range(fd.get(), written, static_cast<off_t>(n), SYNC_FILE_RANGE_WRITE);
+            if (replaces)
+                sync_file_range(fd.get(), written, static_cast<off_t>(n), SYNC_FILE_RANGE_WRITE);
             written += static_cast<off_t>(n);
             return true;
-        });
+        };
+        DecodeStatus status = decode_member(m_archive, h, unwrap_macbinary(h, to_file));
         std::string problem;
         if (status != DecodeStatus::ok) {
             problem = decode_status_text(status);
@@ -119,17 +190,15 @@ private:
                                       : ((h.dos_attributes & 0x01) ? 0444 : 0666);
             struct timespec times[2] = {{0, UTIME_NOW}, {static_cast<time_t>(h.mtime), 0}};
             if (fchmod(fd.get(), perm & ~m_umask) != 0 || futimens(fd.get(), times) != 0 ||
-                fdatasync(fd.get()) != 0 || !fd.close() ||
+                (replaces && fdatasync(fd.get()) != 0) || !fd.close() ||
                 renameat(dir, temp.c_str(), dir, leaf.c_str()) != 0)
                 problem = "cannot write the file: " + errno_text(errno);
         }
         if (!problem.empty()) {
             unlinkat(dir, temp.c_str(), 0);
-            fail(shown + ": " + problem);
-            return;
+            return {WorkResult::failed, shown + ": " + problem};
         }
-        ++m_counts.extracted;
-        m_report.note("extracted " + shown);
+        return {WorkResult::done, "extracted " + shown};
     }
 
     const ArchiveFile& m_archive;
@@ -137,6 +206,9 @@ private:
     Report& m_report;
     mode_t m_umask;
     Counts m_counts;
+    bool m_roots_stripped = false;
+    std::set<std::string> m_in_flight;   // files handed to the workers since the last wait
+    OrderedWork m_work;                  // last: its workers stop before the rest goes
 };
 
 // The host directory of a DEST argument ("OUT\", "C:\", "D:"), or of the current directory.
@@ -180,8 +252,9 @@ void run_extract(const std::vector<std::string>& args, Report& report) {
         return;
     }
     Extractor extractor(archive, dest, report);
-    walk_members(archive, args[0], report, [&](const MemberHeader& h) { extractor.extract(h); });
-    extractor.summary(args[0]);
+    Report walk;
+    walk_members(archive, args[0], walk, [&](const MemberHeader& h) { extractor.extract(h); });
+    extractor.summary(args[0], walk);
 }
 
 }  // namespace zuv::lha

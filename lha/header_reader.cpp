@@ -1,8 +1,12 @@
 // Parses member headers of levels 0, 1, 2 and 3 and checks that each holds together: the
 // checksum (levels 0 and 1) or the header CRC (extended header 0x00), the method name, the
-// extended header chain, and that the header and its data lie inside the file.
+// extended header chain, and that the header and its data lie inside the file. Two layouts
+// of other systems are known: the name field of levels 0 and 1 may hold a file comment
+// after a NUL (Amiga, MorphOS), and LHa for OS-9/68k writes level-2 headers whose size
+// field is 2 bytes short of the extended headers that follow.
 #include "lha/header_reader.h"
 
+#include <algorithm>
 #include <ctime>
 #include <vector>
 
@@ -95,9 +99,11 @@ void apply_extension(std::uint8_t type, const std::uint8_t* data, std::size_t si
 }
 
 // Walks a chain of extended headers held in `bytes` from `pos`; `width` is the size of the
-// "next size" fields (2, or 4 for level 3). Returns an empty text, or what is wrong.
+// "next size" fields (2, or 4 for level 3). Returns an empty text, or what is wrong; `end`
+// receives the position after the last extended header.
 std::string walk_extensions(const std::vector<std::uint8_t>& bytes, std::size_t pos,
-                            std::uint64_t next, int width, MemberHeader& h, ExtState& st) {
+                            std::uint64_t next, int width, MemberHeader& h, ExtState& st,
+                            std::size_t& end) {
     while (next != 0) {
         if (next < static_cast<std::uint64_t>(1 + width) || pos > bytes.size() ||
             next > bytes.size() - pos)
@@ -109,9 +115,12 @@ std::string walk_extensions(const std::vector<std::uint8_t>& bytes, std::size_t 
         pos += static_cast<std::size_t>(next);
         next = following;
     }
+    end = pos;
     return {};
 }
 
+// The CRC of the whole header (the OS-9/68k layout's 2 bytes too), taken with the CRC
+// field itself as 0.
 bool header_crc_matches(std::vector<std::uint8_t> bytes, const ExtState& st) {
     bytes[st.crc_pos] = 0;
     bytes[st.crc_pos + 1] = 0;
@@ -155,7 +164,12 @@ HeaderRead read_level01(const ArchiveFile& archive, std::uint64_t offset, std::u
     std::size_t after_name = 22 + name_len;
     if (after_name + 2 > base_size)
         return bad(HeaderStatus::damaged, "name runs past the header");
-    h.raw_name.assign(reinterpret_cast<const char*>(b.data() + 22), name_len);
+    // Amiga and MorphOS tools store the name, a NUL and the file's comment.
+    std::string field(reinterpret_cast<const char*>(b.data() + 22), name_len);
+    std::size_t nul = field.find('\0');
+    h.raw_name = field.substr(0, nul);
+    if (nul != std::string::npos)
+        h.raw_comment = field.substr(nul + 1);
     h.crc = static_cast<std::uint16_t>(le16(b.data() + after_name));
     std::size_t rest = base_size - (after_name + 2);
     std::size_t extra = after_name + 2;
@@ -230,14 +244,52 @@ HeaderRead read_level23(const ArchiveFile& archive, std::uint64_t offset, std::u
     h.crc = static_cast<std::uint16_t>(le16(b.data() + 21));
     h.os_id = b[23];
     h.header_size = total;
-    ExtState st;
     std::uint64_t next = level == 2 ? le16(b.data() + 24) : le32(b.data() + 28);
-    std::string problem = walk_extensions(b, fixed, next, level == 2 ? 2 : 4, h, st);
+    const int width = level == 2 ? 2 : 4;
+    const MemberHeader fixed_fields = h;
+    ExtState st;
+    std::size_t end = 0;
+    std::string problem = walk_extensions(b, fixed, next, width, h, st, end);
+    if (!problem.empty() && level == 2 && h.os_id == 'K' && total + 2 <= avail) {
+        // LHa for OS-9/68k: the extended headers end 2 bytes after the size the header
+        // gives. Taken only when the chain then ends exactly there.
+        MemberHeader k = fixed_fields;
+        ExtState kst;
+        std::vector<std::uint8_t> longer(b.size() + 2);
+        if (!archive.read_at(offset, longer.data(), longer.size()))
+            return bad(HeaderStatus::truncated, "header cannot be read");
+        if (walk_extensions(longer, fixed, next, width, k, kst, end).empty() &&
+            end == longer.size()) {
+            problem.clear();
+            h = std::move(k);
+            st = kst;
+            h.header_size = longer.size();
+            b = std::move(longer);
+        }
+    }
     if (!problem.empty())
         return bad(HeaderStatus::damaged, problem);
     if (st.has_crc && !header_crc_matches(b, st))
         return bad(HeaderStatus::damaged, "header CRC wrong");
     return r;
+}
+
+// What follows an end mark: nothing or zero bytes (padding) end the archive; anything else
+// is damage that would otherwise hide members.
+HeaderRead after_end_mark(const ArchiveFile& archive, std::uint64_t from) {
+    std::vector<std::uint8_t> buf(64 * 1024);
+    for (std::uint64_t at = from; at < archive.size();) {
+        std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(buf.size(),
+                                                                          archive.size() - at));
+        if (!archive.read_at(at, buf.data(), n))
+            return bad(HeaderStatus::truncated, "archive cannot be read");
+        for (std::size_t i = 0; i < n; ++i)
+            if (buf[i] != 0)
+                return bad(HeaderStatus::data_after_end,
+                           "data after the end mark at offset " + std::to_string(at + i));
+        at += n;
+    }
+    return {};
 }
 
 }  // namespace
@@ -250,7 +302,7 @@ HeaderRead read_header(const ArchiveFile& archive, std::uint64_t offset) {
     if (!archive.read_at(offset, &first, 1))
         return bad(HeaderStatus::truncated, "archive cannot be read");
     if (first == 0)
-        return {};
+        return after_end_mark(archive, offset + 1);
     if (avail < 22)
         return bad(HeaderStatus::truncated, "header cut short");
     std::uint8_t level = 0;

@@ -1,4 +1,5 @@
-// "l ARCHIVE" lists the members; "t ARCHIVE" decodes each one and checks its CRC and length.
+// "l ARCHIVE" lists the members (with their file comments, when the header holds one);
+// "t ARCHIVE" decodes each one and checks its CRC and length.
 #include <cstdio>
 #include <ctime>
 
@@ -44,6 +45,8 @@ void run_list(const std::vector<std::string>& args, Report& report) {
                       local_time_text(h.mtime).c_str());
         MemberPath path = decode_member_path(h);
         report.note(line + std::string(path.absolute ? "\\" : "") + path.display);
+        if (std::string comment = decode_member_comment(h); !comment.empty())
+            report.note("    comment: " + comment);
         ++count;
     });
     report.note(args[0] + ": " + std::to_string(count) + " members");

@@ -23,6 +23,8 @@ struct MemberHeader {
     std::optional<std::uint32_t> code_page;   // of the names (extended header 0x46)
     std::string raw_dir;                // directory bytes, components ended by 0xFF
     std::string raw_name;               // name bytes; levels 0 and 1 may hold a path
+    std::string raw_comment;            // a file comment stored after a NUL in the name
+                                        // field of levels 0 and 1 (Amiga, MorphOS)
 
     std::uint64_t data_offset() const { return offset + header_size; }
     std::uint64_t end() const { return offset + header_size + compressed_size; }

@@ -1,7 +1,6 @@
 // Member names between their bytes in the archive and UTF-8 paths.
 #include "lha/member_names.h"
 
-#include "platform/dos_names.h"
 #include "platform/text_codec.h"
 
 namespace zuv::lha {
@@ -41,24 +40,33 @@ bool decode_as_utf8(const MemberHeader& h) {
     return false;
 }
 
-// Appends the components of one decoded piece, split at "\" and "/".
-void add_components(const std::string& text, bool first_piece, MemberPath& path) {
+bool is_cp932_lead(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+bool is_cp932_trail(unsigned char c) { return c >= 0x40 && c <= 0xFC && c != 0x7F; }
+
+// Appends the components of one raw piece, split at "\" and "/" in its bytes. In CP932 a
+// lead byte takes its trail byte along, so a trail byte 0x5C is never a separator, whether
+// the codec knows the pair or not; each component is decoded on its own.
+void add_components(const std::string& raw, bool cp932, bool first_piece, MemberPath& path) {
     std::string cur;
-    bool at_start = true;
     auto flush = [&] {
-        if (!cur.empty() && cur != ".")
-            path.parts.push_back(cur);
+        std::string part = cp932 ? platform::cp932_to_utf8(cur) : cur;
+        if (!part.empty() && part != ".")
+            path.parts.push_back(std::move(part));
         cur.clear();
     };
-    for (char c : text) {
-        if (c == '\\' || c == '/') {
-            if (at_start && first_piece && path.parts.empty() && cur.empty())
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        auto c = static_cast<unsigned char>(raw[i]);
+        if (cp932 && is_cp932_lead(c) && i + 1 < raw.size() &&
+            is_cp932_trail(static_cast<unsigned char>(raw[i + 1]))) {
+            cur += raw[i];
+            cur += raw[++i];
+        } else if (c == '\\' || c == '/') {
+            if (i == 0 && first_piece && path.parts.empty() && cur.empty())
                 path.absolute = true;
             flush();
         } else {
-            cur += c;
+            cur += raw[i];
         }
-        at_start = false;
     }
     flush();
 }
@@ -103,10 +111,7 @@ bool is_valid_utf8(std::string_view s) {
 }
 
 MemberPath decode_member_path(const MemberHeader& h) {
-    bool utf8 = decode_as_utf8(h);
-    auto decode = [utf8](const std::string& raw) {
-        return utf8 ? raw : platform::cp932_to_utf8(raw);
-    };
+    const bool cp932 = !decode_as_utf8(h);
     MemberPath path;
     bool first = true;
     if (!h.raw_dir.empty()) {
@@ -114,12 +119,12 @@ MemberPath decode_member_path(const MemberHeader& h) {
         if (pieces.front().empty() && pieces.size() > 1)
             path.absolute = true;
         for (const auto& piece : pieces) {
-            add_components(decode(piece), first, path);
+            add_components(piece, cp932, first, path);
             first = false;
         }
     }
     for (const auto& piece : split_raw(h.raw_name)) {
-        add_components(decode(piece), first, path);
+        add_components(piece, cp932, first, path);
         first = false;
     }
     for (const auto& part : path.parts) {
@@ -128,6 +133,12 @@ MemberPath decode_member_path(const MemberHeader& h) {
         path.display += part;
     }
     return path;
+}
+
+std::string decode_member_comment(const MemberHeader& h) {
+    return decode_as_utf8(h) && is_valid_utf8(h.raw_comment)
+               ? h.raw_comment
+               : platform::cp932_to_utf8(h.raw_comment);
 }
 
 EncodedName encode_member_name(const std::vector<std::string>& parts) {
@@ -158,7 +169,7 @@ EncodedName encode_member_name(const std::vector<std::string>& parts) {
 std::string member_key(const std::vector<std::string>& parts) {
     std::string key;
     for (const auto& part : parts) {
-        key += platform::ascii_upper(part);
+        key += part;
         key += '/';
     }
     return key;

@@ -1,5 +1,6 @@
-// Decodes the data of one member through liblhasa (every method it knows: -lh0- to -lh7-,
-// -lh1-, -lz5-, -pm2- ...) and checks the result against the header: length and CRC.
+// Decodes the data of one member and checks the result against the header: length and
+// CRC. -lh5-, -lh6- and -lh7- go through our own decoder, every other method liblhasa
+// knows (-lh0-, -lh1-, -lh4-, -lz5-, -pm2- ...) through liblhasa.
 #pragma once
 
 #include <cstddef>

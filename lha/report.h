@@ -1,5 +1,6 @@
 // The report of one LHA command: lines of text and the worst outcome met, which becomes
-// the command's result (0 done, 1 done with warnings, 2 error).
+// the command's result (0 done, 1 done with warnings, 2 error). Each line is one line:
+// control characters in it are shown as "?".
 #pragma once
 
 #include <cstddef>

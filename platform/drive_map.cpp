@@ -3,6 +3,10 @@
 //
 // A source is used when it gives at least one drive; one that gives none (an empty
 // variable, a file of comments only or of malformed entries) passes on to the next.
+//
+// A backslash before ";", ",", a backslash or a blank (space, tab, CR, LF) stands for that
+// character itself, so the map handed to the libraries and child processes carries any host
+// directory and label exactly; any other backslash is an ordinary character.
 #include "platform/drive_map.h"
 
 #include <pwd.h>
@@ -28,6 +32,70 @@ std::string_view trim(std::string_view s)
         return {};
     std::size_t e = s.find_last_not_of(blanks);
     return s.substr(b, e - b + 1);
+}
+
+constexpr std::string_view kBlanks = " \t\r\n";
+constexpr std::string_view kEscapable = "\\;, \t\r\n";
+
+bool is_escape(std::string_view s, std::size_t i)
+{
+    return s[i] == '\\' && i + 1 < s.size() && kEscapable.find(s[i + 1]) != std::string_view::npos;
+}
+
+// The first `c` at or after `from` that no backslash escapes, or npos.
+std::size_t find_plain(std::string_view s, char c, std::size_t from = 0)
+{
+    for (std::size_t i = from; i < s.size(); ++i) {
+        if (is_escape(s, i))
+            ++i;
+        else if (s[i] == c)
+            return i;
+    }
+    return std::string_view::npos;
+}
+
+// The text without leading blanks and without trailing blanks that no backslash escapes.
+std::string_view trim_plain(std::string_view s)
+{
+    std::size_t b = s.find_first_not_of(kBlanks);
+    if (b == std::string_view::npos)
+        return {};
+    std::size_t end = b;
+    for (std::size_t i = b; i < s.size(); ++i) {
+        if (is_escape(s, i))
+            end = ++i + 1;
+        else if (kBlanks.find(s[i]) == std::string_view::npos)
+            end = i + 1;
+    }
+    return s.substr(b, end - b);
+}
+
+std::string unescape(std::string_view s)
+{
+    std::string out;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (is_escape(s, i))
+            ++i;
+        out += s[i];
+    }
+    return out;
+}
+
+// The text with every backslash, ";" and "," escaped, and the blanks at its ends, which
+// parsing would trim.
+std::string escape(std::string_view s)
+{
+    const std::size_t first = s.find_first_not_of(kBlanks);
+    const std::size_t last = s.find_last_not_of(kBlanks);
+    std::string out;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const bool edge_blank = kBlanks.find(s[i]) != std::string_view::npos
+                                && (first == std::string_view::npos || i < first || i > last);
+        if (s[i] == '\\' || s[i] == ';' || s[i] == ',' || edge_blank)
+            out += '\\';
+        out += s[i];
+    }
+    return out;
 }
 
 // An absolute host directory without "." components, doubled or trailing "/".
@@ -113,10 +181,10 @@ DriveMap DriveMap::parse(std::string_view entries, char separator, std::ostream&
     DriveMap map;
     std::size_t i = 0;
     while (i <= entries.size()) {
-        std::size_t j = entries.find(separator, i);
+        std::size_t j = find_plain(entries, separator, i);
         if (j == std::string_view::npos)
             j = entries.size();
-        std::string_view entry = trim(entries.substr(i, j - i));
+        std::string_view entry = trim_plain(entries.substr(i, j - i));
         i = j + 1;
         if (entry.empty() || (separator == '\n' && entry.front() == ';'))
             continue;
@@ -124,8 +192,8 @@ DriveMap DriveMap::parse(std::string_view entries, char separator, std::ostream&
         std::size_t eq = entry.find('=');
         std::string_view letter = eq == std::string_view::npos ? entry : trim(entry.substr(0, eq));
         std::string_view rest = eq == std::string_view::npos ? std::string_view() : entry.substr(eq + 1);
-        std::size_t comma = rest.find(',');
-        std::string_view dir = trim(rest.substr(0, comma));
+        std::size_t comma = find_plain(rest, ',');
+        std::string dir = unescape(trim_plain(rest.substr(0, comma)));
         char up = letter.size() == 1 ? ascii_upper(letter)[0] : 0;
         if (eq == std::string_view::npos || up < 'A' || up > 'Z' || dir.empty() || dir.front() != '/') {
             warnings << "zuv: drive entry skipped (expected X=/host/dir[,removable|,fixed|,remote][,LABEL]): "
@@ -137,13 +205,13 @@ DriveMap DriveMap::parse(std::string_view entries, char separator, std::ostream&
         drive.root = normal_root(dir);
         if (comma != std::string_view::npos) {
             std::string_view tail = rest.substr(comma + 1);
-            std::size_t next = tail.find(',');
+            std::size_t next = find_plain(tail, ',');
             int type = type_of_word(tail.substr(0, next));
             if (type != kDriveUnknown) {
                 drive.type = type;
                 tail = next == std::string_view::npos ? std::string_view() : tail.substr(next + 1);
             }
-            drive.label = std::string(trim(tail));
+            drive.label = unescape(trim_plain(tail));
         }
         map.add(std::move(drive));
     }
@@ -234,10 +302,10 @@ std::string DriveMap::serialize() const
             out += ';';
         out += d.letter;
         out += '=';
-        out += d.root;
+        out += escape(d.root);
         out += d.type == kDriveRemovable ? ",removable" : d.type == kDriveRemote ? ",remote" : ",fixed";
         if (!d.label.empty())
-            out += "," + d.label;
+            out += "," + escape(d.label);
     }
     return out;
 }

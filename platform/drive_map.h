@@ -6,7 +6,8 @@
 //   3. defaults: C: = home, D: onwards = removable media under /media/USER or
 //      /run/media/USER and network mounts of /proc/self/mounts, Z: = /.
 // An entry is X=HOSTDIR[,removable|,fixed|,remote][,LABEL]; a malformed entry is reported
-// once on the warning stream and skipped.
+// once on the warning stream and skipped. A backslash before ";", ",", a backslash or a blank
+// takes that character as it is (serialize writes them so).
 #pragma once
 
 #include <iosfwd>

@@ -1,109 +1,60 @@
-// CP932 <-> UTF-8 through tables built once from glibc's iconv.
+// CP932 <-> UTF-8 through the tables of platform/cp932_table.cpp.
 //
-// Every single byte and every double-byte pair is decoded by iconv; a result is kept only
-// when iconv encodes it back to the very same bytes. Bytes without such a result (invalid
-// bytes, an incomplete pair, and the duplicate codes of the NEC and IBM extensions that
-// iconv would write back under another code) become U+F700 + byte, so decoding and
-// encoding again gives back every byte sequence unchanged.
+// Decoding reads every code as Windows does. A lead byte followed by a trail byte is always
+// one character, so a trail byte 0x5C is never read as "\"; a pair that no table assigns
+// becomes one private-use character U+F0000 + code, and a lead byte without a trail byte
+// (at the end, or before a byte that cannot be a trail) becomes U+F700 + byte. No CP932
+// table assigns either range, so encoding writes both back as the bytes they came from.
 #include "platform/text_codec.h"
-
-#include <iconv.h>
 
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
-#include <vector>
+
+#include "platform/cp932_table.h"
 
 namespace zuv::platform {
 namespace {
 
-constexpr char32_t kRawBase = 0xF700;
+constexpr char32_t kRawByteBase = 0xF700;
+constexpr char32_t kRawPairBase = 0xF0000;
 constexpr char32_t kNone = 0xFFFFFFFF;
 
-bool is_lead(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
+using cp932::is_lead;
+using cp932::is_trail;
 
-class Iconv {
-public:
-    Iconv(const char* to, const char* from) : m_cd(iconv_open(to, from)) {}
-    ~Iconv() { if (ok()) iconv_close(m_cd); }
-    Iconv(const Iconv&) = delete;
-    Iconv& operator=(const Iconv&) = delete;
-    bool ok() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
-
-    // The whole input converted, or nullopt when iconv refuses any of it.
-    std::optional<std::string> convert(std::string_view input)
-    {
-        iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
-        std::string in(input);
-        char out[64];
-        char* in_ptr = in.data();
-        std::size_t in_left = in.size();
-        char* out_ptr = out;
-        std::size_t out_left = sizeof out;
-        if (iconv(m_cd, &in_ptr, &in_left, &out_ptr, &out_left) == static_cast<std::size_t>(-1)
-            || in_left != 0)
-            return std::nullopt;
-        if (iconv(m_cd, nullptr, nullptr, &out_ptr, &out_left) == static_cast<std::size_t>(-1))
-            return std::nullopt;
-        return std::string(out, out_ptr);
-    }
-
-private:
-    iconv_t m_cd;
-};
-
-std::string utf32_of(char32_t c)
+char16_t pair_character(unsigned char lead, unsigned char trail)
 {
-    std::string s(4, '\0');
-    for (int i = 0; i < 4; ++i)
-        s[i] = static_cast<char>((c >> (8 * i)) & 0xFF);
-    return s;
+    return cp932::kPairs[cp932::lead_index(lead)][cp932::trail_index(trail)];
 }
 
-struct Tables {
-    std::array<char32_t, 256> single{};
-    std::vector<char32_t> pair = std::vector<char32_t>(65536, kNone);
-    std::unordered_map<char32_t, std::uint16_t> encode;   // < 0x100: one byte
-};
+// The code written for each BMP character; kNoCode where CP932 cannot hold it.
+constexpr std::uint16_t kNoCode = 0xFFFF;
+using EncodeTable = std::array<std::uint16_t, 0x10000>;
 
-const Tables& tables()
+const EncodeTable& encode_table()
 {
-    static const std::unique_ptr<Tables> built = [] {
-        auto t = std::make_unique<Tables>();
-        t->single.fill(kNone);
-        Iconv decoder("UTF-32LE", "CP932");
-        Iconv encoder("CP932", "UTF-32LE");
-        if (!decoder.ok() || !encoder.ok())
-            return t;
-        auto code_of = [&](const std::string& bytes) -> char32_t {
-            auto u = decoder.convert(bytes);
-            if (!u || u->size() != 4)
-                return kNone;
-            char32_t c = 0;
-            for (int i = 3; i >= 0; --i)
-                c = (c << 8) | static_cast<unsigned char>((*u)[i]);
-            auto back = encoder.convert(utf32_of(c));
-            return back && *back == bytes ? c : kNone;
-        };
+    static const std::unique_ptr<EncodeTable> built = [] {
+        auto t = std::make_unique<EncodeTable>();
+        t->fill(kNoCode);
         for (int b = 0; b < 256; ++b) {
-            char32_t c = code_of(std::string(1, static_cast<char>(b)));
-            t->single[b] = c;
-            if (c != kNone)
-                t->encode.emplace(c, static_cast<std::uint16_t>(b));
+            const char16_t c = cp932::kSingle[b];
+            if ((c != 0 || b == 0) && (*t)[c] == kNoCode)
+                (*t)[c] = static_cast<std::uint16_t>(b);
         }
         for (int lead = 0x81; lead <= 0xFC; ++lead) {
             if (!is_lead(static_cast<unsigned char>(lead)))
                 continue;
             for (int trail = 0x40; trail <= 0xFC; ++trail) {
-                std::string bytes{static_cast<char>(lead), static_cast<char>(trail)};
-                char32_t c = code_of(bytes);
-                int index = (lead << 8) | trail;
-                t->pair[index] = c;
-                if (c != kNone)
-                    t->encode.emplace(c, static_cast<std::uint16_t>(index));
+                if (!is_trail(static_cast<unsigned char>(trail)))
+                    continue;
+                const char16_t c = pair_character(static_cast<unsigned char>(lead), static_cast<unsigned char>(trail));
+                if (c != 0 && (*t)[c] == kNoCode)
+                    (*t)[c] = static_cast<std::uint16_t>((lead << 8) | trail);
             }
         }
+        for (std::size_t i = 0; i < cp932::kExtraCount; ++i)
+            (*t)[cp932::kExtraEncodings[i].character] = cp932::kExtraEncodings[i].code;
         return t;
     }();
     return *built;
@@ -154,23 +105,31 @@ char32_t next_code_point(std::string_view text, std::size_t i, std::size_t& leng
     return c;
 }
 
-// The CP932 bytes of one code point, or nullopt when CP932 cannot hold it. Characters
-// outside the decode tables (U+301C WAVE DASH, U+00A5 YEN SIGN, ...) are left to iconv,
-// which writes them as the code its own decoder reads back as the usual form.
+// The CP932 bytes of one code point, or nullopt when CP932 cannot hold it. A carried byte
+// or pair is written back only when decoding would give that very character again.
 std::optional<std::string> encode_one(char32_t c)
 {
-    if (c >= kRawBase && c <= kRawBase + 0xFF)
-        return std::string(1, static_cast<char>(c - kRawBase));
-    const Tables& t = tables();
-    if (auto it = t.encode.find(c); it != t.encode.end()) {
-        if (it->second < 0x100)
-            return std::string(1, static_cast<char>(it->second));
-        return std::string{static_cast<char>(it->second >> 8), static_cast<char>(it->second & 0xFF)};
+    if (c >= kRawByteBase && c <= kRawByteBase + 0xFF) {
+        const auto b = static_cast<unsigned char>(c - kRawByteBase);
+        if (!is_lead(b))
+            return std::nullopt;
+        return std::string(1, static_cast<char>(b));
     }
-    Iconv encoder("CP932", "UTF-32LE");
-    if (!encoder.ok())
+    if (c >= kRawPairBase && c <= kRawPairBase + 0xFFFF) {
+        const auto lead = static_cast<unsigned char>((c - kRawPairBase) >> 8);
+        const auto trail = static_cast<unsigned char>(c - kRawPairBase);
+        if (!is_lead(lead) || !is_trail(trail) || pair_character(lead, trail) != 0)
+            return std::nullopt;
+        return std::string{static_cast<char>(lead), static_cast<char>(trail)};
+    }
+    if (c >= 0x10000)
         return std::nullopt;
-    return encoder.convert(utf32_of(c));
+    const std::uint16_t code = encode_table()[c];
+    if (code == kNoCode)
+        return std::nullopt;
+    if (code < 0x100)
+        return std::string(1, static_cast<char>(code));
+    return std::string{static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)};
 }
 
 // Calls `each(utf8_bytes, cp932_bytes_or_nullopt)` for every character of a UTF-8 text;
@@ -191,21 +150,24 @@ void for_each_char(std::string_view utf8, F each)
 
 std::string cp932_to_utf8(std::string_view cp932)
 {
-    const Tables& t = tables();
     std::string out;
     out.reserve(cp932.size() * 3 / 2);
     for (std::size_t i = 0; i < cp932.size();) {
-        auto b = static_cast<unsigned char>(cp932[i]);
-        if (is_lead(b) && i + 1 < cp932.size()) {
-            char32_t c = t.pair[(b << 8) | static_cast<unsigned char>(cp932[i + 1])];
-            if (c != kNone) {
-                append_utf8(out, c);
-                i += 2;
-                continue;
-            }
+        const auto b = static_cast<unsigned char>(cp932[i]);
+        if (!is_lead(b)) {
+            append_utf8(out, cp932::kSingle[b]);
+            ++i;
+            continue;
         }
-        append_utf8(out, t.single[b] != kNone ? t.single[b] : kRawBase + b);
-        ++i;
+        const auto trail = i + 1 < cp932.size() ? static_cast<unsigned char>(cp932[i + 1]) : 0;
+        if (!is_trail(trail)) {
+            append_utf8(out, kRawByteBase + b);
+            ++i;
+            continue;
+        }
+        const char16_t c = pair_character(b, trail);
+        append_utf8(out, c != 0 ? char32_t(c) : kRawPairBase + ((b << 8) | trail));
+        i += 2;
     }
     return out;
 }

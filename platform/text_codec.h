@@ -1,11 +1,15 @@
 // CP932 (Shift-JIS) on disk, UTF-8 in memory.
 //
-// Bytes that are not valid CP932 are carried through UTF-8 as U+F700 + byte (a private-use
-// code point) and written back as the same byte, so a read-write round trip never changes
-// a file's bytes. The same holds for the few duplicate codes of the NEC and IBM extensions
-// (0xED40.., 0xEEEF.., 0x8790..): glibc writes their characters back under the other code,
-// so they are carried byte by byte too. Characters that CP932 writes but never reads back
-// as themselves (U+301C WAVE DASH, U+00A5 YEN SIGN, ...) are written as glibc writes them.
+// Every code reads as Windows reads it; a lead byte always takes its trail byte, so a trail
+// byte 0x5C is never a "\". Bytes no table assigns are carried through UTF-8 as private-use
+// characters no CP932 table uses, one per byte or pair: a double-byte code without a
+// character as U+F0000 + code, a lead byte without a trail byte as U+F700 + byte. Encoding
+// writes them back as the same bytes.
+//
+// Decoding is not one-to-one: the duplicate codes of the NEC and IBM extensions read as the
+// same characters (0xED40 and 0xFA5C are both U+7E8A), and encoding writes the one code
+// Windows chooses. Code that must keep a file's bytes keeps the bytes it read and writes
+// them back unchanged for a line or name whose decoded text the user did not change.
 #pragma once
 
 #include <optional>

@@ -1,12 +1,16 @@
 // Reading and writing "zuv.ini".
 //
-// Each line is matched by key words anywhere in its upper-cased copy, in the order SUBDIR,
-// SOUND, EDITOR, VIEW, FILEMAN, DLIST, so one line can set several values (an editor path
-// containing VIEW sets the viewer too). A value is the text after the first "=", without
-// leading or trailing blanks.
+// A line that begins with a key ("SubDir", "Sound", "View", "Editor", "FileMan", "Dlist", any
+// letter case) followed by blanks and "=" sets that key alone, so every file the options
+// dialog writes reads back as typed. Any other line is matched by key words anywhere in its
+// upper-cased copy, in the order SUBDIR, SOUND, EDITOR, VIEW, FILEMAN, DLIST, so one line can
+// set several values. A value is the text after the first "=", without leading or trailing
+// blanks.
 #include "settings/settings_file.h"
 #include "settings/settings_state.h"
 
+#include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "core/program_identity.h"
@@ -45,11 +49,26 @@ std::string line_value(const std::string& line)
 void apply_settings_line(Settings& s, const std::string& line)
 {
     const std::string upper = platform::ascii_upper(line);
-    auto has = [&](const char* word) { return upper.find(word) != std::string::npos; };
+    // The key the line begins with (after blanks), when blanks and "=" follow it.
+    std::string_view leading;
+    const std::size_t start = std::min(upper.find_first_not_of(' '), upper.size());
+    for (const char* key : {"SUBDIR", "SOUND", "EDITOR", "VIEW", "FILEMAN", "DLIST"}) {
+        const std::string_view k(key);
+        if (upper.compare(start, k.size(), k) != 0)
+            continue;
+        const std::size_t after = upper.find_first_not_of(' ', start + k.size());
+        if (after != std::string::npos && upper[after] == '=')
+            leading = k;
+    }
+    const std::string value_upper = leading.empty() ? upper : platform::ascii_upper(line_value(line));
+    auto has = [&](std::string_view word) {
+        return leading.empty() ? upper.find(word) != std::string::npos : leading == word;
+    };
+    const bool is_true = value_upper.find("TRUE") != std::string::npos;
     if (has("SUBDIR"))
-        s.ListAttr = has("TRUE") ? 16 : 0;
+        s.ListAttr = is_true ? 16 : 0;
     if (has("SOUND"))
-        s.SoundOn = has("TRUE");
+        s.SoundOn = is_true;
     if (has("EDITOR"))
         s.EditorProg = line_value(line);
     if (has("VIEW"))

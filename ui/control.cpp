@@ -198,10 +198,37 @@ bool Control::dragging() const { return g_drag_source == this; }
 
 Control* Control::drag_source() { return g_drag_source; }
 
+const std::string& Control::form_name() const { return m_form.name(); }
+
+void Control::fire_click() { if (on_click) dispatch("Click", on_click); }
+void Control::fire_dbl_click() { if (on_dbl_click) dispatch("DblClick", on_dbl_click); }
+void Control::fire_change() { if (on_change) dispatch("Change", on_change); }
+void Control::fire_got_focus() { if (on_got_focus) dispatch("GotFocus", on_got_focus); }
+
+void Control::fire_key_press(int& key_ascii)
+{
+    if (on_key_press) dispatch("KeyPress", [&] { on_key_press(key_ascii); });
+}
+
+void Control::fire_key_up(int key_code, int shift)
+{
+    if (on_key_up) dispatch("KeyUp", [&] { on_key_up(key_code, shift); });
+}
+
+void Control::fire_mouse_down(int b, int s, int x, int y)
+{
+    if (on_mouse_down) dispatch("MouseDown", [&] { on_mouse_down(b, s, x, y); });
+}
+
+void Control::fire_mouse_move(int b, int s, int x, int y)
+{
+    if (on_mouse_move) dispatch("MouseMove", [&] { on_mouse_move(b, s, x, y); });
+}
+
 void Control::fire_drag_drop(Control& source, int x, int y)
 {
     source.drag_cancel();
-    if (on_drag_drop) on_drag_drop(source, x, y);
+    if (on_drag_drop) dispatch("DragDrop", [&] { on_drag_drop(source, x, y); });
 }
 
 void Control::save_design()

@@ -15,6 +15,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+
+#include "ui/handler_guard.h"
 
 namespace zuv::ui {
 
@@ -147,14 +150,15 @@ public:
     std::function<void(int button, int shift, int x, int y)> on_mouse_move;
     std::function<void(Control& source, int x, int y)> on_drag_drop;
 
-    void fire_click() { if (on_click) on_click(); }
-    void fire_dbl_click() { if (on_dbl_click) on_dbl_click(); }
-    void fire_change() { if (on_change) on_change(); }
-    void fire_got_focus() { if (on_got_focus) on_got_focus(); }
-    void fire_key_press(int& key_ascii) { if (on_key_press) on_key_press(key_ascii); }
-    void fire_key_up(int key_code, int shift) { if (on_key_up) on_key_up(key_code, shift); }
-    void fire_mouse_down(int b, int s, int x, int y) { if (on_mouse_down) on_mouse_down(b, s, x, y); }
-    void fire_mouse_move(int b, int s, int x, int y) { if (on_mouse_move) on_mouse_move(b, s, x, y); }
+    // A failure of a handler is caught at the outermost dispatch (ui/handler_guard.h).
+    void fire_click();
+    void fire_dbl_click();
+    void fire_change();
+    void fire_got_focus();
+    void fire_key_press(int& key_ascii);
+    void fire_key_up(int key_code, int shift);
+    void fire_mouse_down(int b, int s, int x, int y);
+    void fire_mouse_move(int b, int s, int x, int y);
     // Ends the drag in progress (if any) on this control as the drop target.
     void fire_drag_drop(Control& source, int x, int y);
 
@@ -169,6 +173,13 @@ public:
 
 protected:
     void changed(Property p);
+    // Runs a handler of this control's `event` through run_handler.
+    template <class F>
+    void dispatch(const char* event, F&& handler)
+    {
+        run_handler(form_name(), m_name, event, std::forward<F>(handler));
+    }
+    const std::string& form_name() const;
     // Runs after every change of this control, before the observers are told.
     virtual void property_changed(Property) {}
     // Sets the caption without the kind's own reaction (a text box's change event).

@@ -25,7 +25,7 @@ platform::Status FileListBox::set_path(std::string_view text)
     m_names = std::move(*files);
     m_index = -1;
     changed(Property::List);
-    if (moved && on_path_change) on_path_change();
+    if (moved && on_path_change) dispatch("PathChange", on_path_change);
     return {};
 }
 
@@ -34,7 +34,7 @@ platform::Status FileListBox::set_pattern(std::string_view patterns)
     bool differs = patterns != m_pattern;
     m_pattern = std::string(patterns);
     platform::Status read_status = read();
-    if (differs && on_pattern_change) on_pattern_change();
+    if (differs && on_pattern_change) dispatch("PatternChange", on_pattern_change);
     return read_status;
 }
 

@@ -196,7 +196,7 @@ void Form::set_bounds(int left, int top, int width, int height)
     notify_form(Property::Geometry);
     if (resized && m_loaded) {
         m_resized_since_load = true;
-        if (on_resize) on_resize();
+        if (on_resize) run_handler(m_name, "Form", "Resize", on_resize);
     }
 }
 
@@ -228,28 +228,32 @@ void Form::load()
     m_resized_since_load = false;
     m_focused = nullptr;
     for (const auto& c : m_controls) c->form_loading();
-    if (on_load) on_load();
+    if (on_load) run_handler(m_name, "Form", "Load", on_load);
 }
 
 void Form::unload()
 {
     if (!m_loaded || m_unloading) return;
     m_unloading = true;
-    if (on_unload) on_unload();
+    // A failing handler inside another one leaves through here: the form can unload later.
+    struct Unloading {
+        bool& flag;
+        ~Unloading() { flag = false; }
+    } unloading{m_unloading};
+    if (on_unload) run_handler(m_name, "Form", "Unload", on_unload);
     hide();
     m_modal = false;
     m_loaded = false;
     m_focused = nullptr;
     if (Control* source = Control::drag_source(); source && &source->form() == this)
         source->drag_cancel();
-    m_unloading = false;
 }
 
 void Form::show_first_time()
 {
     if (!m_resized_since_load) {
         m_resized_since_load = true;
-        if (on_resize) on_resize();
+        if (on_resize) run_handler(m_name, "Form", "Resize", on_resize);
     }
     if (!m_focused) focus_first();
 }
@@ -300,7 +304,10 @@ void Form::show_modal()
         notify_form(Property::Visible);
     }
     show_first_time();
-    backend().run_modal(*this);
+    {
+        NestedEventLoop own_dispatch;
+        backend().run_modal(*this);
+    }
     m_modal = false;
 }
 
@@ -328,7 +335,8 @@ void Form::hide()
 void Form::request_close()
 {
     m_unload_cancelled = false;
-    if (on_query_unload) on_query_unload();
+    // A failed QueryUnload leaves the form as it was: it may not have saved what it asks about.
+    if (on_query_unload && !run_handler(m_name, "Form", "QueryUnload", on_query_unload)) return;
     if (m_unload_cancelled) return;
     unload();
 }

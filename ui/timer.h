@@ -21,7 +21,7 @@ public:
     bool running() const;
 
     std::function<void()> on_timer;
-    void fire_timer() { if (on_timer) on_timer(); }
+    void fire_timer() { if (on_timer) dispatch("Timer", on_timer); }
 
     // Lets `milliseconds` pass: every time the running count reaches the interval,
     // on_timer runs (a handler that changes the interval starts the next count with it).

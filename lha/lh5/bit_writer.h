@@ -28,6 +28,8 @@ public:
     void finish();
 
     bool ok() const { return m_ok; }
+    // Bits put so far (before the padding of `finish`).
+    std::uint64_t bit_count() const { return 8 * (m_written + m_used) + m_bits; }
     std::uint64_t bytes_written() const { return m_written; }
 
 private:

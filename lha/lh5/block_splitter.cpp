@@ -1,6 +1,6 @@
-// Top-down splitting: a range is tried at each sixteenth; the cut that gives the smallest
+// Top-down splitting: a range is tried at each quarter; the cut that gives the smallest
 // pair of blocks (exact sizes, tables included) is looked for again, finer and finer,
-// around the best sixteenth, and kept when it beats one block; both sides are then tried
+// around the best quarter, and kept when it beats one block; both sides are then tried
 // again. A range longer than a block can hold is always cut. Last, neighbouring blocks
 // that come out smaller as one are joined.
 #include "lha/lh5/block_splitter.h"
@@ -14,7 +14,7 @@ namespace zuv::lha::lh5 {
 namespace {
 
 constexpr std::size_t kMinBlock = 128;
-constexpr int kCuts = 16;
+constexpr int kCuts = 4;
 constexpr std::size_t kFinest = 16;  // tokens between the last cuts tried
 
 BlockStats difference(const BlockStats& a, const BlockStats& b)

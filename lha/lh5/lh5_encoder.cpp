@@ -1,10 +1,14 @@
 // The -lh5- driver. The input is cut into segments of 128 KiB (long enough for the blocks
 // to be chosen well, short enough to keep every core busy); each segment travels with
 // the 8 KiB before it, so worker threads code segments side by side while the calling
-// thread reads the input and writes the finished segments in order. Only the calling
-// thread calls `read` and `write`. A bounded number of segments is in flight, so memory
-// does not grow with the input. The stream ends with the last block, padded with zero
-// bits to a whole byte; empty input gives an empty stream.
+// thread reads the input and writes the finished segments in order. A worker also writes
+// the blocks inside its segment into a bit string of their own; the calling thread writes
+// only the first and the last block of each segment (which may join the neighbouring
+// segment's block) and copies the bit strings between them. Only the calling thread calls
+// `read` and `write`. A bounded number of segments is in flight, so memory does not grow
+// with the input. The stream ends with the last block, padded with zero bits to a whole
+// byte; empty input gives an empty stream. The stream is the same whatever the number of
+// threads: every choice depends on the segment's bytes alone.
 #include "lha/lh5/lh5_encoder.h"
 
 #include "lha/lh5/bit_writer.h"
@@ -31,17 +35,66 @@ constexpr unsigned kMaxThreads = 16;
 
 struct Job {
     Segment segment;
+    std::vector<std::uint8_t> middle;  // the blocks between the first and the last, as bits
+    std::uint64_t middle_bits = 0;
     bool done = false;
 };
+
+// Whether one block for both token runs comes out smaller than two.
+bool join_pays(const Token* a, std::size_t a_count, const Token* b, std::size_t b_count)
+{
+    if (a_count + b_count > kMaxBlockSymbols)
+        return false;
+    BlockStats sa;
+    sa.add(a, a_count);
+    BlockStats sb;
+    sb.add(b, b_count);
+    BlockStats both = sa;
+    for (int i = 0; i < kNumLitLen; ++i)
+        both.lit_len[i] += sb.lit_len[i];
+    for (int i = 0; i < kNumSlots; ++i)
+        both.slot[i] += sb.slot[i];
+    return block_bits(both) < block_bits(sa) + block_bits(sb);
+}
+
+// Codes a segment and writes its inner blocks (all but the first and the last) into the
+// job's bit string, joining neighbours where one block is smaller.
+void code_job(SegmentCoder& coder, Job& job)
+{
+    Segment& s = job.segment;
+    coder.code(s);
+    job.middle.clear();
+    job.middle_bits = 0;
+    if (s.ends.size() < 3)
+        return;
+    const WriteFn append = [&job](const std::uint8_t* data, std::size_t size) {
+        job.middle.insert(job.middle.end(), data, data + size);
+        return true;
+    };
+    BitWriter bits(append);
+    std::size_t from = s.ends[0];   // the pending block: tokens [from, to)
+    std::size_t to = s.ends[1];
+    for (std::size_t k = 2; k + 1 < s.ends.size(); ++k) {
+        const std::size_t end = s.ends[k];
+        if (join_pays(s.tokens.data() + from, to - from, s.tokens.data() + to, end - to)) {
+            to = end;
+            continue;
+        }
+        write_block(bits, s.tokens.data() + from, to - from);
+        from = to;
+        to = end;
+    }
+    write_block(bits, s.tokens.data() + from, to - from);
+    job.middle_bits = bits.bit_count();
+    bits.finish();
+}
 
 // Worker threads that code queued segments; each thread keeps its own coder.
 class WorkerPool {
 public:
-    explicit WorkerPool(unsigned threads)
-    {
-        for (unsigned i = 0; i < threads; ++i)
-            m_threads.emplace_back([this] { work(); });
-    }
+    // Up to `threads` workers, started one per job submitted, so that a short input does
+    // not pay for threads (and their coders' tables) it has no work for.
+    explicit WorkerPool(unsigned threads) : m_max(threads) {}
 
     ~WorkerPool()
     {
@@ -61,6 +114,8 @@ public:
             std::lock_guard lock(m_mutex);
             m_queue.push_back(job);
         }
+        if (m_threads.size() < m_max)
+            m_threads.emplace_back([this] { work(); });
         m_work.notify_one();
     }
 
@@ -84,7 +139,7 @@ private:
                 job = m_queue.front();
                 m_queue.pop_front();
             }
-            coder.code(job->segment);
+            code_job(coder, *job);
             {
                 std::lock_guard lock(m_mutex);
                 job->done = true;
@@ -98,12 +153,15 @@ private:
     std::condition_variable m_done;
     std::deque<Job*> m_queue;
     bool m_stopping = false;
+    const std::size_t m_max;
     std::vector<std::thread> m_threads;
 };
 
 class Compressor {
 public:
-    Compressor(const ReadFn& read, const WriteFn& write) : m_read(read), m_out(write) {}
+    Compressor(const ReadFn& read, const WriteFn& write, unsigned threads)
+        : m_read(read), m_out(write),
+          m_threads(threads ? threads : std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads)) {}
 
     Lh5Result run()
     {
@@ -111,11 +169,19 @@ public:
         auto first = std::make_unique<Job>();
         if (!read_segment(first->segment))
             return result;
-        if (m_eof) {
-            // A single segment: no threads needed.
+        if (m_eof || m_threads == 1) {
+            // A single segment, or a single thread: the segments are coded here.
             SegmentCoder coder;
-            coder.code(first->segment);
-            write_segment(first->segment);
+            code_job(coder, *first);
+            write_segment(*first);
+            while (!m_eof && m_out.ok()) {
+                if (!read_segment(first->segment))
+                    return result;
+                if (first->segment.bytes.size() == static_cast<std::size_t>(first->segment.window))
+                    break;
+                code_job(coder, *first);
+                write_segment(*first);
+            }
         } else if (!run_parallel(std::move(first))) {
             return result;
         }
@@ -133,7 +199,7 @@ public:
 private:
     bool run_parallel(std::unique_ptr<Job> first)
     {
-        const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads);
+        const unsigned threads = m_threads;
         // Segments are written in order: enough of them in flight that a slow one does
         // not leave the other threads idle behind it.
         const std::size_t in_flight = 4 * threads;
@@ -153,7 +219,7 @@ private:
                 jobs.push_back(std::move(job));
             }
             pool.wait(jobs.front().get());
-            write_segment(jobs.front()->segment);
+            write_segment(*jobs.front());
             if (!m_out.ok())
                 return false;
             jobs.pop_front();
@@ -189,16 +255,25 @@ private:
         return true;
     }
 
-    // Writes the blocks of a segment, except its last, which waits for the first block of
-    // the next segment: when one block for both comes out smaller, they are joined.
-    void write_segment(const Segment& s)
+    // Writes the first block of a segment (joined to the last one of the segment before
+    // when that pays), the inner blocks' bits, and keeps the last block pending: it may
+    // join the next segment's first.
+    void write_segment(const Job& job)
     {
+        const Segment& s = job.segment;
         std::size_t first = 0;
-        for (std::size_t last : s.ends) {
+        for (std::size_t k = 0; k < s.ends.size(); ++k) {
+            if (k == 1 && s.ends.size() >= 3) {
+                flush_pending();
+                append_bits(job.middle, job.middle_bits);
+                k = s.ends.size() - 1;
+                first = s.ends[k - 1];
+            }
+            const std::size_t last = s.ends[k];
             const Token* tokens = s.tokens.data() + first;
             const std::size_t count = last - first;
             first = last;
-            if (!m_pending.empty() && join_pays(tokens, count)) {
+            if (!m_pending.empty() && join_pays(m_pending.data(), m_pending.size(), tokens, count)) {
                 m_pending.insert(m_pending.end(), tokens, tokens + count);
                 continue;
             }
@@ -207,20 +282,16 @@ private:
         }
     }
 
-    bool join_pays(const Token* tokens, std::size_t count)
+    void append_bits(const std::vector<std::uint8_t>& bytes, std::uint64_t bits)
     {
-        if (m_pending.size() + count > kMaxBlockSymbols)
-            return false;
-        BlockStats a;
-        a.add(m_pending.data(), m_pending.size());
-        BlockStats b;
-        b.add(tokens, count);
-        BlockStats both = a;
-        for (int i = 0; i < kNumLitLen; ++i)
-            both.lit_len[i] += b.lit_len[i];
-        for (int i = 0; i < kNumSlots; ++i)
-            both.slot[i] += b.slot[i];
-        return block_bits(both) < block_bits(a) + block_bits(b);
+        std::size_t at = 0;
+        for (; bits >= 32; bits -= 32, at += 4)
+            m_out.put(32, (std::uint32_t{bytes[at]} << 24) | (std::uint32_t{bytes[at + 1]} << 16) |
+                              (std::uint32_t{bytes[at + 2]} << 8) | bytes[at + 3]);
+        for (; bits >= 8; bits -= 8)
+            m_out.put(8, bytes[at++]);
+        if (bits > 0)
+            m_out.put(static_cast<unsigned>(bits), static_cast<std::uint32_t>(bytes[at] >> (8 - bits)));
     }
 
     void flush_pending()
@@ -237,13 +308,14 @@ private:
     bool m_eof = false;
     std::uint64_t m_total = 0;
     std::uint16_t m_crc = 0;
+    unsigned m_threads;
 };
 
 }
 
-Lh5Result lh5_encode(const ReadFn& read, const WriteFn& write)
+Lh5Result lh5_encode(const ReadFn& read, const WriteFn& write, unsigned threads)
 {
-    Compressor compressor(read, write);
+    Compressor compressor(read, write, std::min(threads, kMaxThreads));
     return compressor.run();
 }
 

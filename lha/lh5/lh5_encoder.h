@@ -21,7 +21,9 @@ struct Lh5Result {
     std::uint16_t crc = 0;           // crc16 of the original data
 };
 
-// Compresses the whole input as one -lh5- stream (8 KiB dictionary).
-Lh5Result lh5_encode(const ReadFn& read, const WriteFn& write);
+// Compresses the whole input as one -lh5- stream (8 KiB dictionary), with up to `threads`
+// worker threads (0: as many as the machine has cores, at most 16). The stream is the
+// same whatever the count.
+Lh5Result lh5_encode(const ReadFn& read, const WriteFn& write, unsigned threads = 0);
 
 }

@@ -15,7 +15,7 @@ namespace zuv::lha::lh5 {
 namespace {
 
 constexpr int kMaxMatchesPerPos = 32;
-constexpr int kTakeAtOnce = 200;  // a match this long is taken without weighing others
+constexpr int kTakeAtOnce = 16;  // a match this long is taken without weighing others
 constexpr double kUnit = 16.0;
 constexpr std::uint32_t kMinPrice = 16;
 constexpr std::uint32_t kMaxPrice = 16 * 18;
@@ -75,20 +75,25 @@ Costs costs_from_lengths(const BlockStats& stats)
     return c;
 }
 
-void OptimalParser::parse(MatchFinder& finder, const std::uint8_t* buf, int begin, int end, int passes,
-                          std::vector<Token>& out)
+bool OptimalParser::parse(MatchFinder& finder, const std::uint8_t* buf, int begin, int end, int passes,
+                          std::uint64_t give_up_bits, std::vector<Token>& out)
 {
     const int n = end - begin;
     const std::size_t slots = static_cast<std::size_t>(n) + 1;
     m_node.resize(slots);
     find_matches(finder, buf, begin, end);
     BlockStats stats = greedy_stats(buf, begin, n);
+    if (block_bits(stats) >= give_up_bits) {
+        out.assign(buf + begin, buf + end);  // a literal token is its byte
+        return false;
+    }
     for (int pass = 0; pass < passes; ++pass) {
         out.clear();
         price_range(buf, begin, 0, n, costs_from_stats(stats), out);
         stats = BlockStats{};
         stats.add(out.data(), out.size());
     }
+    return true;
 }
 
 void OptimalParser::reparse(const std::uint8_t* buf, int begin, int lo, int hi, const Costs& costs,

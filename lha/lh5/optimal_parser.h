@@ -1,7 +1,8 @@
 // Turns a segment of input into tokens by the cheapest path: every position may emit a
 // literal or any length of its matches, priced in bits by a cost model. The first prices
 // come from a greedy parse of the same matches; each pass then prices by the tokens of the
-// pass before. A very long match is taken at once, which keeps runs and repeats fast.
+// pass before. A match of 16 bytes or more is taken at once and the positions it covers are
+// not searched, which keeps repetitive data fast.
 #pragma once
 
 #include "lha/lh5/block_coder.h"
@@ -27,9 +28,11 @@ Costs costs_from_lengths(const BlockStats& stats);
 class OptimalParser {
 public:
     // Parses buf[begin, end) with `passes` (>= 1) pricing passes. Matches never reach past
-    // `end`; `finder` must hold the positions before `begin` that are within reach.
-    void parse(MatchFinder& finder, const std::uint8_t* buf, int begin, int end, int passes,
-               std::vector<Token>& out);
+    // `end`; `finder` must hold the positions before `begin` that are within reach. When
+    // a greedy parse of the matches found would take `give_up_bits` or more as one block,
+    // the data does not shrink: `out` gets its bytes as literals and the result is false.
+    bool parse(MatchFinder& finder, const std::uint8_t* buf, int begin, int end, int passes,
+               std::uint64_t give_up_bits, std::vector<Token>& out);
 
     // Parses again the stretch [lo, hi) of the segment last parsed (offsets from its
     // start), which must begin and end on token boundaries of that parse.

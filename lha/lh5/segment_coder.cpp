@@ -1,6 +1,7 @@
 // One pricing pass over the whole segment gives tokens to choose blocks by; then each block
-// is parsed again, a few times, at the prices of its own tokens, so that its parse fits the
-// tables it is written with.
+// is parsed again at the code lengths its own tokens give, so that its parse fits the
+// tables it is written with. The chain depth and the single refit keep the work near that
+// of a plain deflate coder; more of either buys only a few bytes per thousand.
 #include "lha/lh5/segment_coder.h"
 
 #include "lha/lh5/block_splitter.h"
@@ -8,9 +9,9 @@
 namespace zuv::lha::lh5 {
 
 namespace {
-constexpr int kMaxChain = 512;
+constexpr int kMaxChain = 64;
 constexpr int kPasses = 1;
-constexpr int kBlockRounds = 4;
+constexpr int kBlockRounds = 1;
 
 int token_bytes(Token t)
 {
@@ -28,8 +29,9 @@ void SegmentCoder::code(Segment& segment)
     const int end = static_cast<int>(segment.bytes.size());
     m_finder.reset();
     m_finder.insert_until(buf, begin, end);
-    m_parser.parse(m_finder, buf, begin, end, kPasses, m_tokens);
-    if (!shrinks(end - begin)) {
+    const bool may_shrink =
+        m_parser.parse(m_finder, buf, begin, end, kPasses, 8 * static_cast<std::uint64_t>(end - begin), m_tokens);
+    if (!may_shrink || !shrinks(end - begin)) {
         // Random or packed data: refining would gain a few bytes at a high price, and the
         // archiver stores a member that does not shrink anyway.
         segment.tokens = m_tokens;
@@ -52,9 +54,8 @@ bool SegmentCoder::shrinks(int bytes) const
     return block_bits(stats) < 8 * static_cast<std::uint64_t>(bytes);
 }
 
-// Each block is parsed again at the prices of its own tokens, as long as that makes it
-// smaller: the first time by their information content, then by the code lengths the
-// block would be written with.
+// Each block is parsed again at the prices of the code lengths its tokens would be written
+// with, as long as that makes it smaller.
 void SegmentCoder::fit_blocks(const std::uint8_t* buf, int begin, Segment& segment)
 {
     segment.tokens.clear();
@@ -71,8 +72,7 @@ void SegmentCoder::fit_blocks(const std::uint8_t* buf, int begin, Segment& segme
                       m_tokens.begin() + static_cast<std::ptrdiff_t>(last));
         std::uint64_t best_bits = block_bits(stats);
         for (int round = 0; round < kBlockRounds; ++round) {
-            const Costs costs = round ? costs_from_lengths(stats) : costs_from_stats(stats);
-            m_parser.reparse(buf, begin, byte_at, byte_at + bytes, costs, m_block);
+            m_parser.reparse(buf, begin, byte_at, byte_at + bytes, costs_from_lengths(stats), m_block);
             BlockStats next;
             next.add(m_block.data(), m_block.size());
             const std::uint64_t bits = block_bits(next);

@@ -9,18 +9,23 @@
  *
  *   a ARCHIVE FILE...   create ARCHIVE or add to it. A name without an extension gets
  *                       ".LZH". FILE may hold the DOS wildcards "*" and "?". A member of
- *                       the same name (case-insensitive) is replaced, every other member is
- *                       kept byte for byte. Members are stored under their path relative to
- *                       the current directory (below the drive root for files outside it).
+ *                       exactly the same name (letter case included) is replaced, every
+ *                       other member is kept byte for byte. Members are stored under their
+ *                       path relative to the current directory (below the drive root for
+ *                       files outside it).
  *                       A directory named as FILE is not added (no recursion). The new
  *                       archive is written beside the old one and renamed into place only
  *                       when everything succeeded; on error the old archive stays as it was.
+ *                       An ARCHIVE that is a symbolic link is replaced where it points. A
+ *                       file that is not an archive, or is damaged anywhere, is not touched.
  *   x ARCHIVE [DEST\]   extract every member under DEST (default: the current directory),
- *                       creating the member's subdirectories. Unsafe members (absolute paths,
- *                       drive letters, "..", paths through symbolic links) are refused;
- *                       symbolic-link members are skipped; an existing file is replaced only
- *                       by a newer member. "e" is the same command.
- *   l ARCHIVE           list the members ("v" is the same command).
+ *                       creating the member's subdirectories. A leading drive letter and
+ *                       leading separators are removed from member paths (the report says
+ *                       so once); members with "..", or whose path goes through a symbolic
+ *                       link, are refused; symbolic-link members are skipped; an existing
+ *                       file is replaced only by a newer member. Data that classic Mac OS archivers wrapped in
+ *                       MacBinary comes out as its data fork. "e" is the same command.
+ *   l ARCHIVE           list the members and their file comments ("v" is the same command).
  *   t ARCHIVE           decode every member and check its CRC and length.
  */
 #pragma once
@@ -37,8 +42,10 @@ enum {
     LHA_RESULT_OK = 0,
     /**
      * Done, with warnings: some names were left out by rule and reported (a directory or a
-     * name matching no file given to "a"; for "x" an existing file that is not older than
-     * its member, a symbolic-link member). Everything else was done.
+     * name matching no file given to "a", a second file given to "a" under a member name
+     * already taken; for "x" an existing file that is not older than its member, a
+     * symbolic-link member; for "x", "l" and "t" data after the archive's end mark, which
+     * is not read). Everything else was done.
      */
     LHA_RESULT_WARNING = 1,
     /**

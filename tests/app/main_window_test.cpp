@@ -3,6 +3,10 @@
 #include "app/shutdown.h"
 #include "support/app_fixture.h"
 #include "toolbar/toolbar.h"
+#include "ui/dialogs.h"
+
+#include <algorithm>
+#include <stdexcept>
 
 namespace zuv::testing {
 namespace {
@@ -118,6 +122,36 @@ TEST_F(MainWindowTest, SettingsSayTrueButNoWaveDevice)
     EXPECT_FALSE(settings().SoundOn);
     for (const auto& e : events())
         EXPECT_NE(e.rfind("play ", 0), 0u) << e;
+}
+
+TEST_F(MainWindowTest, FailingHandlerIsReportedWithTheErrorClipAndTheWindowGoesOn)
+{
+    for (const bool sound : {true, false}) {
+        write_file(app_dir() / "zuv.ini", std::string("[ZUV.INI]\r\nSound = ") + (sound ? "True" : "False") + "\r\n");
+        start_main(drive_root('C'));
+        m_services.log().clear();
+        m_ui.clear_log();
+        main().Grid1.on_key_press = [](int&) { throw std::out_of_range("basic_string::substr"); };
+        m_ui.answer_message(ui::kIdOk);
+        main().Grid1.user_key_press(13);
+        ASSERT_EQ(m_ui.boxes().size(), 1u) << sound;
+        EXPECT_EQ(m_ui.boxes()[0].style, ui::kMbExclamation);
+        EXPECT_EQ(m_ui.boxes()[0].title, "ZUV");
+        EXPECT_EQ(m_ui.boxes()[0].prompt, "エラーが発生しました！\nForm1.Grid1_KeyPress: basic_string::substr");
+        // The clip (or the beep) comes before the box.
+        const std::string wanted = sound ? "hendes_f.wav" : "beep";
+        const auto clip = std::find_if(events().begin(), events().end(), [&](const std::string& e) {
+            return e.size() >= wanted.size() && e.compare(e.size() - wanted.size(), wanted.size(), wanted) == 0;
+        });
+        const auto box = std::find_if(events().begin(), events().end(),
+                                      [](const std::string& e) { return e.rfind("msgbox ", 0) == 0; });
+        EXPECT_LT(clip, box) << sound;
+        EXPECT_NE(box, events().end()) << sound;
+        EXPECT_EQ(m_program_ends, 0);
+        EXPECT_TRUE(main().loaded());
+        form1.destroy();
+        form4.destroy();
+    }
 }
 
 TEST_F(MainWindowTest, FarewellByTheHourAndTheStartDirectoryRestored)

@@ -1,5 +1,7 @@
 // The comment file as the listing reads it: the CP932 file of the directory, its 80-byte
 // comments and first-key-wins matching, and the shared file of a network drive.
+#include "comments/comment_file.h"
+#include "platform/text_codec.h"
 #include "support/app_fixture.h"
 
 namespace zuv::testing {
@@ -45,6 +47,35 @@ TEST_F(CommentFileTest, CommentIsReadUpTo80Bytes)
     write_file(work / "zuvi.dat", "A        TXT " + std::string(100, 'c') + "\r\n");
     start_main(work);
     EXPECT_EQ(cell(0, 2), std::string(80, 'c'));
+}
+
+TEST(CommentLine, LeadByteAtTheEndOfTheKeyOrTheText)
+{
+    struct Case {
+        std::string line;   // CP932 bytes
+        const char* key;
+        const char* text;
+    } cases[] = {
+        {"ABCDEFGHIJKL\x81", "ABCDEFGHIJKL", ""},
+        {"A        TXT ok\x82", "A        TXT", "ok\uF782"},
+        {"A        TXT", "A        TXT", ""},
+    };
+    for (const auto& c : cases) {
+        const std::string line = platform::cp932_to_utf8(c.line);
+        EXPECT_EQ(comment_line_key(line), c.key) << c.line;
+        EXPECT_EQ(comment_line_text(line), c.text) << c.line;
+    }
+}
+
+TEST_F(CommentFileTest, CommentLineOf13BytesEndingInALeadByteIsListed)
+{
+    settings("False");
+    const fs::path work = drive_root('C') / "w";
+    write_file(work / "a.txt", "");
+    write_file(work / "zuvi.dat", "ABCDEFGHIJKL\x81\r\nA        TXT fine\r\n");
+    start_main(work);
+    EXPECT_EQ(comment_tables().NumCmts, 2);
+    EXPECT_EQ(cell(0, 2), "fine");
 }
 
 TEST_F(CommentFileTest, NetworkDriveWithoutOwnFileUsesTheSharedFile)

@@ -76,7 +76,7 @@ TEST_F(LhaTest, AddReplacesSameNameAndCopiesOtherMembersByteForByte) {
 
     write_file(m_dir / "B.TXT", "new contents of b");
     write_file(m_dir / "D.TXT", "d");
-    // Names compare without regard to case, as DOS names do.
+    // A DOS name finds its file whatever the case; the member takes the name on disk.
     LhaRun r = lha("a arc.lzh b.txt D.TXT");
     EXPECT_EQ(r.result, 0) << r.report;
     EXPECT_NE(r.report.find("replaced B.TXT"), std::string::npos) << r.report;
@@ -96,7 +96,7 @@ TEST_F(LhaTest, AddReplacesSameNameAndCopiesOtherMembersByteForByte) {
 TEST_F(LhaTest, AddReplacesEveryMemberOfTheName) {
     CraftedMember first{.raw_name = "A.TXT", .data = "first"};
     CraftedMember other{.raw_name = "B.TXT", .data = "other"};
-    CraftedMember again{.raw_name = "a.txt", .data = "again"};
+    CraftedMember again{.raw_name = "A.TXT", .data = "again"};
     std::string b = level2_member(other);
     write_file(m_dir / "DUP.LZH", level2_member(first) + b + level2_member(again) + '\0');
     write_file(m_dir / "A.TXT", "new");

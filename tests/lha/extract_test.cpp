@@ -183,12 +183,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "\"..\""},
         UnsafeName{"DotDotInLevel2Directory", evil("..\xFF", "BYSTANDER.TXT"), "\"..\""},
         UnsafeName{"DotDotInLevel2Name", evil("", "../BYSTANDER.TXT"), "\"..\""},
-        UnsafeName{"AbsoluteLevel0Name", level0_member("/tmp/zuv-lha-evil.txt", "evil"),
-                   "absolute"},
-        UnsafeName{"BackslashRootedName", level0_member("\\EVIL.TXT", "evil"), "absolute"},
-        UnsafeName{"Level2DirectoryStartingWith0xFF", evil("\xFFtmp\xFF", "zuv-lha-evil.txt"),
-                   "absolute"},
-        UnsafeName{"DriveLetter", level0_member("C:\\EVIL.TXT", "evil"), "drive letter"}),
+        UnsafeName{"DotDotAfterLeadingSeparator", level0_member("\\..\\BYSTANDER.TXT", "evil"),
+                   "\"..\""},
+        UnsafeName{"DotDotAfterDrive", level0_member("C:..\\BYSTANDER.TXT", "evil"), "\"..\""},
+        UnsafeName{"SecondDriveAfterDrive", level0_member("C:D:\\EVIL.TXT", "evil"),
+                   "drive letter"}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(Extract, ExistingSymbolicLinksAreNeverFollowed) {

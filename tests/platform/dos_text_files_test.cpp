@@ -45,7 +45,7 @@ TEST_F(DosTextFiles, ReadLinesEndingInCrLfOrLf)
         {"one\ntwo\r\nthree", {"one", "two", "three"}},
         {"\r\n\r\n", {"", ""}},
         {"a\rb\r\n", {"a\rb"}},
-        {"README  TXT \x93\xfa\x96\x7b\x8c\xea\r\n\x80\xff\r\n", {"README  TXT 日本語", "\xef\x9e\x80\xef\x9f\xbf"}},
+        {"README  TXT \x93\xfa\x96\x7b\x8c\xea\r\n\x80\xff\r\n", {"README  TXT 日本語", "\u0080\uF8F3"}},
     };
     for (const Case& c : cases) {
         m_drives.write("C/zuvi.dat", c.bytes);
@@ -56,12 +56,12 @@ TEST_F(DosTextFiles, ReadLinesEndingInCrLfOrLf)
 
 TEST_F(DosTextFiles, WriteLinesWithCrLfInCp932)
 {
-    ASSERT_TRUE(dos().write_text_lines("C:\\zuvi.dat", {"README  TXT 日本語", "", "\xef\x9e\x80"}));
-    EXPECT_EQ(slurp(m_c + "/zuvi.dat"), "README  TXT \x93\xfa\x96\x7b\x8c\xea\r\n\r\n\x80\r\n");
+    ASSERT_TRUE(dos().write_text_lines("C:\\zuvi.dat", {"README  TXT 日本語", "", "\uF781"}));
+    EXPECT_EQ(slurp(m_c + "/zuvi.dat"), "README  TXT \x93\xfa\x96\x7b\x8c\xea\r\n\r\n\x81\r\n");
 
     // A line CP932 cannot hold: nothing is written, the old file stays.
     EXPECT_EQ(dos().write_text_lines("C:\\zuvi.dat", {"ok", "caf\xc3\xa9"}).error(), kInvalidCall);
-    EXPECT_EQ(slurp(m_c + "/zuvi.dat"), "README  TXT \x93\xfa\x96\x7b\x8c\xea\r\n\r\n\x80\r\n");
+    EXPECT_EQ(slurp(m_c + "/zuvi.dat"), "README  TXT \x93\xfa\x96\x7b\x8c\xea\r\n\r\n\x81\r\n");
     EXPECT_EQ(entries_in_c(), 1u);
 }
 

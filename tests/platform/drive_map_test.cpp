@@ -57,6 +57,51 @@ TEST(DriveMapParse, SerializedMapParsesBack)
     EXPECT_EQ(describe(DriveMap::parse(map.serialize(), ';', warnings)), describe(map));
 }
 
+TEST(DriveMapSerialize, AnyHostDirectoryAndLabelParseBackExactly)
+{
+    struct Case {
+        const char* root;
+        const char* label;
+    } cases[] = {
+        {"/media/ann/Disk;2", "Disk;2"},
+        {"/mnt/a,removable", "x,remote,y"},
+        {"/srv/A=B", "=label="},
+        {"/srv/ lead and trail ", "  two blanks around  "},
+        {"/srv/tab\there\tand\nline\r", "\tL\n"},
+        {"/srv/back\\slash\\", "\\"},
+        {"/srv/back\\;both\\,", "\\\\;"},
+        {"/srv/\xff\x81\x5c\xe9t\xe9", "\x82\xa0\xfe"},
+        {"/", ";"},
+    };
+    for (const auto& c : cases) {
+        DriveMap map;
+        map.add({'D', c.root, kDriveRemovable, c.label});
+        map.add({'C', "/home/ann", kDriveFixed, ""});
+        std::ostringstream warnings;
+        DriveMap back = DriveMap::parse(map.serialize(), ';', warnings);
+        EXPECT_EQ(describe(back), describe(map)) << map.serialize();
+        EXPECT_EQ(warnings.str(), "") << c.root;
+    }
+}
+
+TEST(DriveMapParse, BackslashesBeforeOtherCharactersAreOrdinary)
+{
+    struct Case {
+        const char* entries;
+        const char* want;
+    } cases[] = {
+        {"C=/a\\b\\", "C=/a\\b\\,3,;"},
+        {"C=/a\\;b,L\\x\\;y", "C=/a;b,3,L\\x;y;"},
+        {"C=/a\\,fixed,remote", "C=/a,fixed,4,;"},
+        {"C=/a\\ ,\\ L\\ ", "C=/a ,3, L ;"},
+        {"C=/a\\\\;D=/b", "C=/a\\,3,;D=/b,3,;"},
+    };
+    for (const auto& c : cases) {
+        std::ostringstream warnings;
+        EXPECT_EQ(describe(DriveMap::parse(c.entries, ';', warnings)), c.want) << c.entries;
+    }
+}
+
 TEST(DriveMapAdd, LetterOrderReplacementAndLettersOutsideAToZ)
 {
     DriveMap map;

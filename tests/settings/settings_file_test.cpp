@@ -35,7 +35,7 @@ TEST(SettingsLine, KeyWordsAnywhereAndTrueInAnyCase)
 TEST(SettingsLine, OneLineCanSetSeveralValues)
 {
     Settings s;
-    apply_settings_line(s, "Editor = C:\\VIEW\\ED.EXE  ");
+    apply_settings_line(s, "MyEditor = C:\\VIEW\\ED.EXE  ");
     EXPECT_EQ(s.EditorProg, "C:\\VIEW\\ED.EXE");
     EXPECT_EQ(s.ViewerProg, "C:\\VIEW\\ED.EXE");
     EXPECT_EQ(s.FileManProg, "");
@@ -43,6 +43,44 @@ TEST(SettingsLine, OneLineCanSetSeveralValues)
     Settings t;
     apply_settings_line(t, "Dlist   CDE");
     EXPECT_EQ(t.DList, "Dlist   CDE");   // no "=": the whole line without leading blanks
+}
+
+TEST(SettingsLine, LineBeginningWithAKeySetsThatKeyAlone)
+{
+    struct Case {
+        const char* line;
+        Settings want;
+    };
+    auto with = [](auto set) {
+        Settings s;
+        s.ListAttr = 16;
+        s.SoundOn = true;
+        s.ViewerProg = s.EditorProg = s.FileManProg = s.DList = "old";
+        set(s);
+        return s;
+    };
+    const Case cases[] = {
+        {"Editor = C:\\VIEW\\ED.EXE", with([](Settings& s) { s.EditorProg = "C:\\VIEW\\ED.EXE"; })},
+        {"View = C:\\EDITOR\\FILEMAN\\V.EXE", with([](Settings& s) { s.ViewerProg = "C:\\EDITOR\\FILEMAN\\V.EXE"; })},
+        {"FileMan = C:\\SUBDIR\\FM.EXE", with([](Settings& s) { s.FileManProg = "C:\\SUBDIR\\FM.EXE"; })},
+        {"Dlist = SOUNDZ", with([](Settings& s) { s.DList = "SOUNDZ"; })},
+        {"  Dlist   =   CD  ", with([](Settings& s) { s.DList = "CD"; })},
+        {"SubDir = False VIEW", with([](Settings& s) { s.ListAttr = 0; })},
+        {"sound= false DLIST", with([](Settings& s) { s.SoundOn = false; })},
+        // No "=" right after the key: key words anywhere, as before.
+        {"Viewer = less", with([](Settings& s) { s.ViewerProg = "less"; })},
+        {"Sound off SubDir", with([](Settings& s) { s.SoundOn = false; s.ListAttr = 0; })},
+    };
+    for (const auto& c : cases) {
+        Settings s = with([](Settings&) {});
+        apply_settings_line(s, c.line);
+        EXPECT_EQ(s.ListAttr, c.want.ListAttr) << c.line;
+        EXPECT_EQ(s.SoundOn, c.want.SoundOn) << c.line;
+        EXPECT_EQ(s.ViewerProg, c.want.ViewerProg) << c.line;
+        EXPECT_EQ(s.EditorProg, c.want.EditorProg) << c.line;
+        EXPECT_EQ(s.FileManProg, c.want.FileManProg) << c.line;
+        EXPECT_EQ(s.DList, c.want.DList) << c.line;
+    }
 }
 
 class SettingsFileTest : public AppTest {};
@@ -87,6 +125,22 @@ TEST_F(SettingsFileTest, WrittenFileReadsBackAsTyped)
     EXPECT_EQ(fresh.EditorProg, "vi -n");
     EXPECT_EQ(fresh.FileManProg, "C:\\BIN\\FM.EXE");
     EXPECT_EQ(fresh.DList, "CDZ");
+}
+
+TEST_F(SettingsFileTest, ValuesHoldingKeyWordsReadBackAsTyped)
+{
+    program().AppDir = platform::app_dir();
+    const SettingsValues v{false, false, "C:\\EDITOR\\VIEW.EXE", "C:\\VIEW\\ED.EXE",
+                           "C:\\SUBDIR\\TRUE\\FM.EXE", "SOUND"};
+    ASSERT_TRUE(write_settings(settings(), v));
+    Settings fresh;
+    ASSERT_TRUE(read_settings(fresh));
+    EXPECT_EQ(fresh.ListAttr, 0);
+    EXPECT_FALSE(fresh.SoundOn);
+    EXPECT_EQ(fresh.ViewerProg, v.View);
+    EXPECT_EQ(fresh.EditorProg, v.Editor);
+    EXPECT_EQ(fresh.FileManProg, v.FileMan);
+    EXPECT_EQ(fresh.DList, v.Dlist);
 }
 
 TEST_F(SettingsFileTest, JapaneseValuesAreCp932OnDisk)
