@@ -2,19 +2,10 @@
 #include "archive/marked_rows.h"
 
 #include "forms/form1.h"
+#include "launch/current_row.h"
 #include "listing/listing_state.h"
 
 namespace zuv {
-
-namespace {
-
-std::string name_of_row(int row)
-{
-    const auto& names = listing().FileName;
-    return row >= 0 && row < static_cast<int>(names.size()) ? names[row] : std::string();
-}
-
-}  // namespace
 
 std::vector<std::string> walk_marked_names()
 {
@@ -24,11 +15,9 @@ std::vector<std::string> walk_marked_names()
     for (int r = 0; r < listing().NumRows; ++r) {
         grid.set_row(r);
         if (grid.text() == "*")
-            names.push_back(name_of_row(r));
+            names.push_back(file_name_of_row(r));
     }
     return names;
 }
-
-std::string current_row_name() { return name_of_row(form1->Grid1.row()); }
 
 }  // namespace zuv

@@ -2,9 +2,10 @@
 // the new listing.
 #include "archive/unpack_files.h"
 
+#include "archive/archive_operation.h"
 #include "archive/marked_rows.h"
 #include "archive/refresh_listing.h"
-#include "forms/form1.h"
+#include "launch/current_row.h"
 #include "listing/listing_state.h"
 #include "platform/dos_fs.h"
 #include "platform/program_start.h"
@@ -18,7 +19,7 @@ std::vector<std::string> unpack_command_lines(const std::string& destination)
     const std::string tail = " " + platform::quote_argument(destination);
     std::vector<std::string> commands;
     if (listing().NumMarked == 0) {
-        commands.push_back("x " + platform::quote_argument(current_row_name()) + tail);
+        commands.push_back("x " + platform::quote_argument(current_row_file_name()) + tail);
         return commands;
     }
     for (const std::string& name : walk_marked_names())
@@ -32,30 +33,25 @@ void unpack_files_with(TargetDirAsker ask_target_dir, LhaLoader load)
 {
     play_clip("nyuryo_f.wav");
     const std::string prompt = listing().NumMarked > 0 ? "マークの付いたファイルを\r\n解凍します"
-                                                       : current_row_name() + " を解凍します";
+                                                       : current_row_file_name() + " を解凍します";
     std::string destination = ask_target_dir(platform::dos().current_directory(), prompt, "解凍先");
     if (destination.empty())
         return;
     if (destination.back() != '\\')
         destination += '\\';
-    Form1& main = *form1;
-    main.set_mouse_pointer(ui::kPointerHourglass);
-    std::string error;
-    const platform::LhaLibrary* library = load(error);
-    if (!library) {
-        main.set_mouse_pointer(ui::kPointerDefault);
-        report_archive_failure(error);
+    const auto calls = run_archive_operation(
+        load,
+        [&destination] {
+            std::vector<LhaCall> made;
+            for (std::string& command : unpack_command_lines(destination))
+                made.emplace_back(std::move(command));
+            return made;
+        },
+        "ファイルを解凍しています");
+    if (!calls)
         return;
-    }
-    (void)library->set_cursor_mode(1);
-    (void)library->set_background_mode(0);
-    std::vector<LhaCall> calls;
-    for (std::string& command : unpack_command_lines(destination))
-        calls.emplace_back(std::move(command));
-    run_lha_calls(*library, calls, "ファイルを解凍しています");
-    main.set_mouse_pointer(ui::kPointerDefault);
     std::string reports;
-    for (const LhaCall& call : calls)
+    for (const LhaCall& call : *calls)
         if (call.result != 0)
             reports += (reports.empty() ? "" : "\r\n") + call.report;
     if (reports.empty()) {

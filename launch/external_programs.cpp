@@ -2,8 +2,8 @@
 #include "launch/external_programs.h"
 
 #include "forms/form1.h"
+#include "launch/current_row.h"
 #include "launch/program_start_report.h"
-#include "listing/listing_state.h"
 #include "platform/program_start.h"
 #include "settings/settings_state.h"
 #include "ui/dialogs.h"
@@ -12,12 +12,6 @@
 namespace zuv {
 
 namespace {
-
-std::string row_name(int row)
-{
-    const auto& names = listing().FileName;
-    return row >= 0 && row < static_cast<int>(names.size()) ? names[row] : std::string();
-}
 
 // The current cell names a file: the name column, and not a directory or the parent row.
 bool current_cell_is_file()
@@ -32,7 +26,7 @@ void start_on_current(const std::string& program)
         play_clip_or_beep("dameyo_f.wav");
         return;
     }
-    (void)start_on_document(program, row_name(form1->Grid1.row()));
+    (void)start_on_document(program, current_row_file_name());
 }
 
 }  // namespace
@@ -45,7 +39,7 @@ void StartFileManager() { (void)start_command(settings().FileManProg); }
 
 void StartWithParameters(const std::string& prompt)
 {
-    const std::string name = row_name(form1->Grid1.row());
+    const std::string name = current_row_file_name();
     const std::string answer = ui::input_box(prompt, "実行", platform::quote_argument(name));
     if (!answer.empty())
         (void)start_command(answer);

@@ -1,11 +1,10 @@
 // RunByExtension and the association search behind it.
 #include "launch/run_by_extension.h"
 
-#include "forms/form1.h"
 #include "launch/assoc_exts.h"
+#include "launch/current_row.h"
 #include "launch/external_programs.h"
 #include "launch/program_start_report.h"
-#include "listing/listing_state.h"
 #include "platform/dos_fs.h"
 #include "platform/dos_names.h"
 #include "platform/dos_path.h"
@@ -15,13 +14,6 @@
 namespace zuv {
 
 namespace {
-
-std::string current_row_name()
-{
-    const int row = form1->Grid1.row();
-    const auto& names = listing().FileName;
-    return row >= 0 && row < static_cast<int>(names.size()) ? names[row] : std::string();
-}
 
 void run_program(const std::string& name)
 {
@@ -51,7 +43,7 @@ std::optional<Association> find_association(const std::string& ext)
 
 void RunByExtension(const std::string& ext)
 {
-    const std::string name = current_row_name();
+    const std::string name = current_row_file_name();
     if (ext == "EXE" || ext == "COM") {
         run_program(name);
         return;
