@@ -1,12 +1,16 @@
 // The library call runs off the user-interface thread: while a slowed call is still
 // working, the wait window is up, the main window shows the hourglass and events keep
-// being handled; the outcome is handled once the call has returned.
+// being handled; the outcome is handled once the call has returned. A library that cannot
+// be loaded is reported by its file name.
 #include <algorithm>
 #include <condition_variable>
 #include <mutex>
 
 #include "archive/pack_files.h"
+#include "archive/unpack_files.h"
 #include "archive_fixture.h"
+#include "fileops/target_dir.h"
+#include "forms/form3.h"
 #include "forms/archive_wait_controls.h"
 #include "platform/lha_library.h"
 #include "ui/dialogs.h"
@@ -130,6 +134,30 @@ TEST_F(LibraryCallTest, AWaitWindowClosedThroughItsFrameComesBackUntilTheCallRet
     pack_files_with(SlowedLibrary::load);
     EXPECT_EQ(std::count(m_ui.log().begin(), m_ui.log().end(), "modal ArchiveWait"), 2);
     EXPECT_EQ(shown().back(), "msgbox 0 ZUV ファイルを圧縮しました");
+}
+
+TEST_F(LibraryCallTest, AMissingLibraryIsReportedByItsFileName)
+{
+    const auto missing = [](std::string& error) -> const platform::LhaLibrary* {
+        error = "cannot load /opt/zuv/liblha.so: no such file";
+        return nullptr;
+    };
+    list("w", {{"A.LZH", "x"}});
+    settings().SoundOn = true;
+    go("A.LZH");
+    m_ui.answer_input("NEW");
+    m_ui.answer_message(ui::kIdOk);
+    pack_files_with(missing);
+    m_ui.on_modal("Form3", [this](ui::Form& f) { EXPECT_TRUE(m_ui.press_enter(f)); });
+    m_ui.answer_message(ui::kIdOk);
+    unpack_files_with(AskTargetDir, missing);
+    const std::string report = "msgbox 48 ZUV cannot load /opt/zuv/liblha.so: no such file";
+    EXPECT_EQ(shown(), (std::vector<std::string>{
+                           "play Z:\\zuv\\nyuryo_f.wav", "inputbox ZUV 圧縮ファイル名を入力してください []",
+                           "play Z:\\zuv\\hendesu_f.wav", report, "play Z:\\zuv\\nyuryo_f.wav", "modal Form3",
+                           "play Z:\\zuv\\hendesu_f.wav", report}));
+    EXPECT_EQ(main().mouse_pointer(), ui::kPointerDefault);
+    EXPECT_FALSE(fs::exists(drive_c() / "w" / "NEW.LZH"));
 }
 
 }  // namespace
