@@ -6,6 +6,8 @@
 // and the ratios ours/jlha (size) and ours/gzip (time). Every stream we make is decoded
 // by liblhasa and compared before its figures count.
 #include "lha/lh5/lh5_encoder.h"
+#include "tests/lha/lh5_memory.h"
+#include "tests/lha/lhasa_memory.h"
 
 #include <lhasa.h>
 
@@ -94,47 +96,14 @@ double median(std::vector<double> v)
 
 bool encode(const Bytes& input, Bytes& stream)
 {
-    stream.clear();
-    std::size_t at = 0;
-    const auto r = zuv::lha::lh5_encode(
-        [&](std::uint8_t* buf, std::size_t size) -> long {
-            const std::size_t n = std::min(size, input.size() - at);
-            std::memcpy(buf, input.data() + at, n);
-            at += n;
-            return static_cast<long>(n);
-        },
-        [&](const std::uint8_t* data, std::size_t size) {
-            stream.insert(stream.end(), data, data + size);
-            return true;
-        });
-    return r.ok;
+    zuv::lha::test::Encoded e = zuv::lha::test::encode_memory(input);
+    stream = std::move(e.stream);
+    return e.result.ok;
 }
 
 bool decodes_to(const Bytes& stream, const Bytes& original)
 {
-    struct Source {
-        const Bytes* s;
-        std::size_t at;
-    } source{&stream, 0};
-    auto callback = [](void* buf, std::size_t len, void* user) -> std::size_t {
-        auto* src = static_cast<Source*>(user);
-        const std::size_t n = std::min(len, src->s->size() - src->at);
-        std::memcpy(buf, src->s->data() + src->at, n);
-        src->at += n;
-        return n;
-    };
-    char name[] = "-lh5-";
-    LHADecoder* d = lha_decoder_new(lha_decoder_for_name(name), callback, &source, original.size());
-    Bytes out(original.size());
-    std::size_t got = 0;
-    while (got < out.size()) {
-        const std::size_t n = lha_decoder_read(d, out.data() + got, out.size() - got);
-        if (n == 0)
-            break;
-        got += n;
-    }
-    lha_decoder_free(d);
-    return got == out.size() && out == original;
+    return zuv::lha::test::lhasa_decode("-lh5-", stream, original.size()).data == original;
 }
 
 std::size_t jlha_packed_size(const std::string& dir, const std::string& file)

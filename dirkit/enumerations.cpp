@@ -32,6 +32,7 @@
 
 #include "dirkit/record_state.h"
 #include "platform/dos_fs.h"
+#include "platform/dos_path.h"
 
 namespace zuv::dirkit {
 
@@ -91,11 +92,10 @@ std::optional<KnownHost> Enumerations::known_host_dir(const std::string& directo
         if (s.generation != 0 && s.loaded && s.spec.directory == directory)
             return KnownHost{s.listing.host_dir, -1, {}};
     }
-    const std::size_t cut = directory.rfind('\\');
-    if (cut == std::string::npos || cut + 1 == directory.size())
+    const std::string parent = platform::dos_parent(directory);
+    const std::string last = platform::last_dos_component(directory);
+    if (parent.empty() || last.empty())
         return std::nullopt;
-    const std::string_view parent = std::string_view(directory).substr(0, cut == 2 ? 3 : cut);
-    const std::string_view last = std::string_view(directory).substr(cut + 1);
     for (const Slot& s : m_slots) {
         if (s.generation == 0 || !s.loaded || s.spec.directory != parent)
             continue;

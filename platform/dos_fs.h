@@ -154,6 +154,11 @@ public:
 
 private:
     Result<Target> locate(std::string_view path) const;
+    // `path` located for an entry to be made or replaced there: 75 for a drive's root.
+    Result<Target> locate_not_root(std::string_view path) const;
+    // `path` located where an entry must exist and be no drive's root (the source of a rename
+    // or a move): 2 when nothing is there, 75 for a root.
+    Result<Target> locate_existing_not_root(std::string_view path) const;
     // An entry that exists, located and with its host status (dos_fs_queries.cpp).
     struct FoundEntry;
     Result<FoundEntry> find_existing(std::string_view path) const;

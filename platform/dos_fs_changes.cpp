@@ -15,12 +15,6 @@
 #include "platform/dos_fs_target.h"
 
 namespace zuv::platform {
-namespace {
-
-bool same_inode(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
-
-}  // namespace
-
 Status DosFileSystem::copy_file(std::string_view from, std::string_view to)
 {
     Result<Target> source = locate(from);
@@ -34,11 +28,9 @@ Status DosFileSystem::copy_file(std::string_view from, std::string_view to)
     if (!source_entry.is_regular())
         return Status::failure(source_entry.dangling ? kFileNotFound : kPathFileAccessError);
 
-    Result<Target> target = locate(to);
+    Result<Target> target = locate_not_root(to);
     if (!target)
         return Status::failure(target.error());
-    if (target->is_root())
-        return Status::failure(kPathFileAccessError);
     if (target->exists()) {
         HostEntry target_entry;
         if (host_entry(target->host(), target_entry) == 0 && !target_entry.dangling) {
@@ -49,18 +41,13 @@ Status DosFileSystem::copy_file(std::string_view from, std::string_view to)
         }
     }
 
-    int fd = open(source->host().c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return Status::failure(last_dos_error());
     struct stat st;
-    if (fstat(fd, &st) != 0) {
-        int err = last_dos_error();
-        close(fd);
-        return Status::failure(err);
-    }
+    Result<int> fd = open_with_status(source->host(), st);
+    if (!fd)
+        return Status::failure(fd.error());
     int err = replace_file(target->host(), st.st_mode, false, &st.st_mtim, SyncPolicy::kWhenReplacing,
-                           [&](int out) { return copy_file_data(fd, out); });
-    close(fd);
+                           [&](int out) { return copy_file_data(*fd, out); });
+    close(*fd);
     return err ? Status::failure(err) : Status();
 }
 
@@ -85,18 +72,12 @@ Status DosFileSystem::delete_file(std::string_view path)
 
 Status DosFileSystem::rename(std::string_view from, std::string_view to)
 {
-    Result<Target> source = locate(from);
+    Result<Target> source = locate_existing_not_root(from);
     if (!source)
         return Status::failure(source.error());
-    if (!source->exists())
-        return Status::failure(kFileNotFound);
-    if (source->is_root())
-        return Status::failure(kPathFileAccessError);
-    Result<Target> target = locate(to);
+    Result<Target> target = locate_not_root(to);
     if (!target)
         return Status::failure(target.error());
-    if (target->is_root())
-        return Status::failure(kPathFileAccessError);
 
     std::string source_host = source->host();
     std::string new_host = target->dir == "/" ? "/" + target->given : target->dir + "/" + target->given;

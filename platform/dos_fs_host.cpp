@@ -144,6 +144,19 @@ DosDateTime dos_date_time(const timespec& time)
 
 int last_dos_error() { return dos_error_from_errno(errno); }
 
+Result<int> open_with_status(const std::string& host_path, struct stat& st)
+{
+    int fd = open(host_path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return Result<int>::failure(last_dos_error());
+    if (fstat(fd, &st) != 0) {
+        int err = last_dos_error();
+        close(fd);
+        return Result<int>::failure(err);
+    }
+    return fd;
+}
+
 int write_all(int fd, std::string_view bytes)
 {
     while (!bytes.empty()) {

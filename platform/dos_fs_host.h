@@ -21,6 +21,12 @@ struct HostEntry {
     bool is_regular() const { return !dangling && S_ISREG(st.st_mode); }
 };
 
+// Whether two statuses are of the same file (device and inode).
+inline bool same_inode(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
 // Follows symbolic links; 0 or an errno.
 int host_entry(const std::string& host_path, HostEntry& entry);
 
@@ -32,6 +38,10 @@ DosDateTime dos_date_time(const timespec& time);
 
 // Error of a failed host call: the DOS number of the current errno.
 int last_dos_error();
+
+// Opens `host_path` read-only and reads its status into `st` (the source of a copy): the
+// descriptor, or the DOS error number.
+Result<int> open_with_status(const std::string& host_path, struct stat& st);
 
 // Writes `target` afresh: a temporary file in the same directory gets the content from
 // `fill` (which returns 0 or an errno), the permission bits `mode` (through the umask unless

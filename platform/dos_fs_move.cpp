@@ -15,8 +15,6 @@
 namespace zuv::platform {
 namespace {
 
-bool same_inode(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
-
 // Renames without replacing an existing entry; an errno. A file system without the
 // no-replace rename falls back to a plain rename after a look for the name.
 int rename_no_replace(const std::string& from, const std::string& to)
@@ -61,13 +59,9 @@ bool DosFileSystem::same_file(std::string_view a, std::string_view b) const
 
 Status DosFileSystem::move_file(std::string_view from, std::string_view to, bool replace)
 {
-    Result<Target> source = locate(from);
+    Result<Target> source = locate_existing_not_root(from);
     if (!source)
         return Status::failure(source.error());
-    if (!source->exists())
-        return Status::failure(kFileNotFound);
-    if (source->is_root())
-        return Status::failure(kPathFileAccessError);
     HostEntry source_entry;
     if (int err = host_entry(source->host(), source_entry))
         return Status::failure(dos_error_from_errno(err));
@@ -76,11 +70,9 @@ Status DosFileSystem::move_file(std::string_view from, std::string_view to, bool
     if (is_read_only(source_entry, source->host()))
         return Status::failure(kPermissionDenied);
 
-    Result<Target> target = locate(to);
+    Result<Target> target = locate_not_root(to);
     if (!target)
         return Status::failure(target.error());
-    if (target->is_root())
-        return Status::failure(kPathFileAccessError);
     bool target_exists = false;
     if (target->exists()) {
         HostEntry target_entry;
@@ -107,22 +99,17 @@ Status DosFileSystem::move_file(std::string_view from, std::string_view to, bool
         return Status::failure(dos_error_from_errno(err));
 
     // Another file system: copy, check, and only then delete the source.
-    int fd = open(source_host.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return Status::failure(last_dos_error());
     struct stat st;
-    if (fstat(fd, &st) != 0) {
-        int failed = last_dos_error();
-        close(fd);
-        return Status::failure(failed);
-    }
+    Result<int> fd = open_with_status(source_host, st);
+    if (!fd)
+        return Status::failure(fd.error());
     struct stat existing;
     if (!target_exists && lstat(target_host.c_str(), &existing) == 0) {
-        close(fd);
+        close(*fd);
         return Status::failure(kFileAlreadyExists);
     }
-    int failed = verified_copy(fd, st, target_host);
-    close(fd);
+    int failed = verified_copy(*fd, st, target_host);
+    close(*fd);
     if (failed)
         return Status::failure(failed);
     if (unlink(source_host.c_str()) != 0)

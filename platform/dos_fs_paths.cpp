@@ -165,6 +165,24 @@ std::optional<std::string> DosFileSystem::dos_path_of_host(std::string_view host
     return std::string(1, best->letter) + ":\\" + rest;
 }
 
+Result<DosFileSystem::Target> DosFileSystem::locate_not_root(std::string_view path) const
+{
+    Result<Target> target = locate(path);
+    if (target && target->is_root())
+        return Result<Target>::failure(kPathFileAccessError);
+    return target;
+}
+
+Result<DosFileSystem::Target> DosFileSystem::locate_existing_not_root(std::string_view path) const
+{
+    Result<Target> target = locate(path);
+    if (target && !target->exists())
+        return Result<Target>::failure(kFileNotFound);
+    if (target && target->is_root())
+        return Result<Target>::failure(kPathFileAccessError);
+    return target;
+}
+
 std::string DosFileSystem::accept_user_path(std::string_view text) const
 {
     if (!text.empty() && text.front() == '/')

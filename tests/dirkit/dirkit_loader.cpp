@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
@@ -93,6 +94,31 @@ Found find_next()
     char buffer[44] = {};
     const int r = dirkit().find_next(buffer, 0);
     return {r, buffer};
+}
+
+std::string name_of(const std::string& line)
+{
+    std::string name = line.substr(0, std::min<std::size_t>(12, line.size()));
+    while (!name.empty() && (name.back() == ' ' || name.back() == '\n'))
+        name.pop_back();
+    return name;
+}
+
+void walk(const std::string& d, const std::string& pattern, std::vector<std::string>& found)
+{
+    for (Found f = find_first(0, d + pattern); f.result != -1; f = find_next()) {
+        if (f.result != 16)
+            found.push_back(d + name_of(f.line));
+    }
+    for (Found f = find_first(10, d + "*.*"); f.result != -1; f = find_next()) {
+        const std::string name = name_of(f.line);
+        if (name != "." && name != ".." && f.result == 16) {
+            ffblk save;
+            dirkit().get_ffblk(&save, 0);
+            walk(d + name + "\\", pattern, found);
+            dirkit().set_ffblk(&save, 0);
+        }
+    }
 }
 
 }  // namespace dirkit_test

@@ -7,6 +7,7 @@
 #include <ctime>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "dirkit/dirkit.h"
 #include "platform/dirkit_library.h"
@@ -40,5 +41,12 @@ struct Found {
 };
 Found find_first(int mode, const std::string& path);
 Found find_next();
+
+// The name at the start of a found line (its first 12 columns, trailing blanks dropped).
+std::string name_of(const std::string& line);
+
+// The search window's walk of directory d (ending in "\"): the files matching `pattern`
+// go into `found`, then each subdirectory is walked with the find record parked around it.
+void walk(const std::string& d, const std::string& pattern, std::vector<std::string>& found);
 
 }  // namespace dirkit_test

@@ -12,38 +12,12 @@ namespace dirkit_test {
 namespace {
 namespace fs = std::filesystem;
 
-std::string name_of(const std::string& line)
-{
-    std::string name = line.substr(0, std::min<std::size_t>(12, line.size()));
-    while (!name.empty() && (name.back() == ' ' || name.back() == '\n'))
-        name.pop_back();
-    return name;
-}
-
 std::vector<std::string> names(int mode, const std::string& path)
 {
     std::vector<std::string> out;
     for (Found f = find_first(mode, path); f.result != -1; f = find_next())
         out.push_back(name_of(f.line));
     return out;
-}
-
-// The search window's walk of directory d (ending in "\").
-void walk(const std::string& d, const std::string& pattern, std::vector<std::string>& found)
-{
-    for (Found f = find_first(0, d + pattern); f.result != -1; f = find_next()) {
-        if (f.result != 16)
-            found.push_back(d + name_of(f.line));
-    }
-    for (Found f = find_first(10, d + "*.*"); f.result != -1; f = find_next()) {
-        const std::string name = name_of(f.line);
-        if (name != "." && name != ".." && f.result == 16) {
-            ffblk save;
-            dirkit().get_ffblk(&save, 0);
-            walk(d + name + "\\", pattern, found);
-            dirkit().set_ffblk(&save, 0);
-        }
-    }
 }
 
 // C:\WALK: files and directories three levels deep, a hidden directory, a hidden file, a

@@ -15,32 +15,6 @@ namespace dirkit_test {
 namespace {
 namespace fs = std::filesystem;
 
-std::string name_of(const std::string& line)
-{
-    std::string name = line.substr(0, std::min<std::size_t>(12, line.size()));
-    while (!name.empty() && (name.back() == ' ' || name.back() == '\n'))
-        name.pop_back();
-    return name;
-}
-
-// The search window's walk of directory d (ending in "\"); `found` gets the matching files.
-void walk(const std::string& d, std::vector<std::string>& found)
-{
-    for (Found f = find_first(0, d + "*.TXT"); f.result != -1; f = find_next()) {
-        if (f.result != 16)
-            found.push_back(d + name_of(f.line));
-    }
-    for (Found f = find_first(10, d + "*.*"); f.result != -1; f = find_next()) {
-        const std::string name = name_of(f.line);
-        if (name != "." && name != ".." && f.result == 16) {
-            ffblk save;
-            dirkit().get_ffblk(&save, 0);
-            walk(d + name + "\\", found);
-            dirkit().set_ffblk(&save, 0);
-        }
-    }
-}
-
 TEST(NestedWalk, LevelsBeyondTheOpenDirectoriesAreWalkedByPath)
 {
     // Two chains deeper than the directories kept open, side by side, each level with a file
@@ -62,7 +36,7 @@ TEST(NestedWalk, LevelsBeyondTheOpenDirectoriesAreWalkedByPath)
         }
     }
     std::vector<std::string> found;
-    walk("C:\\DEEP\\", found);
+    walk("C:\\DEEP\\", "*.TXT", found);
     std::sort(found.begin(), found.end());
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(found, expected);

@@ -4,48 +4,11 @@
 // with result 1. An archive named through a symbolic link is replaced where the link points.
 #include <unistd.h>
 
-#include "lha/header_reader.h"
+#include "lha/archive_members.h"
 #include "lha/lha_harness.h"
-#include "lha/member_names.h"
 
 namespace lha_test {
 namespace {
-
-struct Member {
-    std::string path;
-    std::string raw;
-};
-
-std::vector<Member> members_of(const fs::path& archive) {
-    zuv::lha::ArchiveFile file;
-    std::string problem;
-    std::vector<Member> out;
-    if (!file.open(archive.string(), problem)) {
-        ADD_FAILURE() << archive << ": " << problem;
-        return out;
-    }
-    std::string bytes = read_file(archive);
-    for (std::uint64_t offset = 0;;) {
-        auto r = zuv::lha::read_header(file, offset);
-        if (r.status != zuv::lha::HeaderStatus::member) {
-            EXPECT_EQ(r.status, zuv::lha::HeaderStatus::end) << r.problem;
-            break;
-        }
-        out.push_back({zuv::lha::decode_member_path(r.header).display,
-                       bytes.substr(r.header.offset, r.header.end() - r.header.offset)});
-        offset = r.header.end();
-    }
-    return out;
-}
-
-using Paths = std::vector<std::string>;
-
-Paths paths_of(const fs::path& archive) {
-    Paths out;
-    for (const auto& m : members_of(archive))
-        out.push_back(m.path);
-    return out;
-}
 
 TEST_F(LhaTest, NamesDifferingOnlyInCaseAreDifferentMembers) {
     write_file(m_dir / "readme", "lower");
@@ -64,7 +27,7 @@ TEST_F(LhaTest, NamesDifferingOnlyInCaseAreDifferentMembers) {
         LhaRun r = lha(c.command);
         EXPECT_EQ(r.result, 0) << c.command << "\n" << r.report;
         std::string archive = c.command.substr(2, 4) + ".LZH";
-        Paths got = paths_of(m_dir / archive);
+        Paths got = paths_of(members_of(m_dir / archive));
         std::sort(got.begin(), got.end());
         Paths want = c.members;
         std::sort(want.begin(), want.end());
@@ -103,7 +66,7 @@ TEST_F(LhaTest, SecondFileOfAMemberNameIsNamedAndLeftOut) {
                             "\\A.TXT: another file is stored under that name"),
               std::string::npos)
         << r.report;
-    EXPECT_EQ(paths_of(m_dir / "ARC.LZH"), Paths{dir + "\\A.TXT"});
+    EXPECT_EQ(paths_of(members_of(m_dir / "ARC.LZH")), Paths{dir + "\\A.TXT"});
 }
 
 TEST_F(LhaTest, AddThroughASymbolicLinkWritesWhereItPoints) {
@@ -126,7 +89,7 @@ TEST_F(LhaTest, AddThroughASymbolicLinkWritesWhereItPoints) {
         EXPECT_EQ(r.result, 0) << r.report;
         EXPECT_TRUE(fs::is_symlink(m_dir / c.link)) << c.link << " was replaced";
         EXPECT_EQ(fs::read_symlink(m_dir / c.link), c.points_to);
-        EXPECT_EQ(paths_of(m_dir / "REAL" / "TARGET.LZH"), (Paths{"OLD.TXT", "NEW.TXT"}));
+        EXPECT_EQ(paths_of(members_of(m_dir / "REAL" / "TARGET.LZH")), (Paths{"OLD.TXT", "NEW.TXT"}));
         EXPECT_FALSE(read_file(m_dir / "REAL" / "TARGET.LZH") == target_before) << c.link;
         EXPECT_EQ(std::distance(fs::directory_iterator(m_dir / "REAL"), fs::directory_iterator()),
                   1)

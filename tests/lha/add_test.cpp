@@ -5,52 +5,13 @@
 #include <sched.h>
 #include <unistd.h>
 
-#include "lha/header_reader.h"
+#include "lha/archive_members.h"
 #include "lha/lha_harness.h"
 #include "lha/member_names.h"
+#include "platform/small_tmpfs.h"
 
 namespace lha_test {
 namespace {
-
-struct Member {
-    std::string path;   // as our reader decodes it, "\"-separated
-    std::string raw;    // header and data bytes
-};
-
-// The members of an archive as they lie in the file.
-std::vector<Member> members_of(const fs::path& archive) {
-    zuv::lha::ArchiveFile file;
-    std::string problem;
-    std::vector<Member> out;
-    if (!file.open(archive.string(), problem)) {
-        ADD_FAILURE() << archive << ": " << problem;
-        return out;
-    }
-    std::string bytes = read_file(archive);
-    std::uint64_t offset = 0;
-    for (;;) {
-        auto r = zuv::lha::read_header(file, offset);
-        if (r.status == zuv::lha::HeaderStatus::end)
-            break;
-        if (r.status != zuv::lha::HeaderStatus::member) {
-            ADD_FAILURE() << archive << ": " << r.problem;
-            break;
-        }
-        out.push_back({zuv::lha::decode_member_path(r.header).display,
-                       bytes.substr(r.header.offset, r.header.end() - r.header.offset)});
-        offset = r.header.end();
-    }
-    return out;
-}
-
-std::vector<std::string> paths_of(const std::vector<Member>& members) {
-    std::vector<std::string> out;
-    for (const auto& m : members)
-        out.push_back(m.path);
-    return out;
-}
-
-using Paths = std::vector<std::string>;
 
 TEST_F(LhaTest, AddCreatesArchiveWithDefaultExtension) {
     write_file(m_dir / "A.TXT", "a");
@@ -212,9 +173,11 @@ TEST_F(LhaTest, AddOnAFullDiskLeavesOldArchive) {
     fs::path disk = m_dir / "DISK";
     fs::create_directories(disk);
     if (::geteuid() != 0 || ::unshare(CLONE_NEWNS) != 0 ||
-        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-        ::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=256k") != 0)
+        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
         GTEST_SKIP() << "needs root to mount a small tmpfs";
+    zuv::platform::SmallTmpfs small(disk.string(), "size=256k");
+    if (!small.ready())
+        GTEST_SKIP() << small.reason();
     write_file(disk / "SMALL.TXT", text_bytes(10000, 36));
     write_file(m_dir / "BIG.BIN", random_bytes(400000, 37));
     fs::current_path(disk);
@@ -226,7 +189,6 @@ TEST_F(LhaTest, AddOnAFullDiskLeavesOldArchive) {
     EXPECT_NE(r.report.find("No space left on device"), std::string::npos) << r.report;
     EXPECT_TRUE(read_file(disk / "ARC.LZH") == before);
     EXPECT_EQ(tree_of(disk).size(), 2u) << "a temporary file was left";
-    ::umount(disk.c_str());
 }
 
 TEST_F(LhaTest, AddRefusesToRewriteADamagedArchive) {

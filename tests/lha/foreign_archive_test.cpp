@@ -15,16 +15,6 @@ namespace {
 
 const std::string kEnd(1, '\0');
 
-void put16(std::string& s, std::uint32_t v) {
-    s += static_cast<char>(v & 0xFF);
-    s += static_cast<char>((v >> 8) & 0xFF);
-}
-
-void put32(std::string& s, std::uint32_t v) {
-    put16(s, v & 0xFFFF);
-    put16(s, v >> 16);
-}
-
 std::uint16_t crc_of(const std::string& bytes) {
     return zuv::lha::crc16_update(0, bytes.data(), bytes.size());
 }

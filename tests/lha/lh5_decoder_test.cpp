@@ -6,6 +6,8 @@
 #include "lha/lh5/crc16.h"
 #include "lha/lh5/lh5_decoder.h"
 #include "lha/lh5/lh5_encoder.h"
+#include "lha/lh5_memory.h"
+#include "lha/lhasa_memory.h"
 
 #include <gtest/gtest.h>
 
@@ -22,49 +24,19 @@
 namespace zuv::lha {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-Bytes random_bytes(std::size_t n, unsigned seed)
-{
-    std::mt19937 gen(seed);
-    Bytes b(n);
-    for (auto& x : b)
-        x = static_cast<std::uint8_t>(gen());
-    return b;
-}
+using test::Bytes;
+using test::Decoded;
+using test::decode_memory;
+using test::encode_memory;
+using test::lhasa_decode;
+using test::random_bytes;
+using test::word_text;
 
 Bytes text(std::size_t n, unsigned seed)
 {
-    static const char* words[] = {"archive", "the", "directory", "of", "\x88\xb3\x8f\x6b", "drive",
-                                  "window", "a", "listing", "\x82\xcc"};
-    std::mt19937 gen(seed);
-    Bytes b;
-    while (b.size() < n) {
-        const char* w = words[gen() % std::size(words)];
-        b.insert(b.end(), w, w + std::strlen(w));
-        b.push_back(gen() % 7 == 0 ? '\n' : ' ');
-    }
-    b.resize(n);
-    return b;
-}
-
-Bytes encode(const Bytes& input)
-{
-    std::size_t at = 0;
-    Bytes stream;
-    lh5_encode(
-        [&](std::uint8_t* buf, std::size_t size) -> long {
-            const std::size_t n = std::min(size, input.size() - at);
-            if (n > 0)
-                std::memcpy(buf, input.data() + at, n);
-            at += n;
-            return static_cast<long>(n);
-        },
-        [&](const std::uint8_t* data, std::size_t size) {
-            stream.insert(stream.end(), data, data + size);
-            return true;
-        });
-    return stream;
+    static const char* const words[] = {"archive", "the", "directory", "of", "\x88\xb3\x8f\x6b", "drive",
+                                        "window", "a", "listing", "\x82\xcc"};
+    return word_text(n, seed, words, 7);
 }
 
 const char* method_name(Lh5Method m)
@@ -75,62 +47,6 @@ const char* method_name(Lh5Method m)
     case Lh5Method::lh7: return "-lh7-";
     }
     return "";
-}
-
-struct Decoded {
-    Lh5DecodeResult result;
-    Bytes data;
-};
-
-// Decodes from memory, handing out at most `piece` bytes per read.
-Decoded ours(Lh5Method method, const Bytes& stream, std::uint64_t size, std::size_t piece = 1 << 20)
-{
-    Decoded d;
-    std::size_t at = 0;
-    d.result = lh5_decode(
-        method,
-        [&](std::uint8_t* buf, std::size_t room) -> long {
-            const std::size_t n = std::min({room, piece, stream.size() - at});
-            if (n > 0)
-                std::memcpy(buf, stream.data() + at, n);
-            at += n;
-            return static_cast<long>(n);
-        },
-        size,
-        [&](const std::uint8_t* data, std::size_t n) {
-            d.data.insert(d.data.end(), data, data + n);
-            return true;
-        });
-    return d;
-}
-
-Bytes lhasa(Lh5Method method, const Bytes& stream, std::size_t size)
-{
-    struct Source {
-        const Bytes* s;
-        std::size_t at;
-    } source{&stream, 0};
-    auto callback = [](void* buf, std::size_t len, void* user) -> std::size_t {
-        auto* src = static_cast<Source*>(user);
-        const std::size_t n = std::min(len, src->s->size() - src->at);
-        if (n > 0)
-            std::memcpy(buf, src->s->data() + src->at, n);
-        src->at += n;
-        return n;
-    };
-    std::string name = method_name(method);
-    LHADecoder* decoder = lha_decoder_new(lha_decoder_for_name(name.data()), callback, &source, size);
-    Bytes out(size);
-    std::size_t got = 0;
-    while (got < size) {
-        const std::size_t n = lha_decoder_read(decoder, out.data() + got, size - got);
-        if (n == 0)
-            break;
-        got += n;
-    }
-    lha_decoder_free(decoder);
-    out.resize(got);
-    return out;
 }
 
 struct Token {
@@ -294,9 +210,9 @@ TEST(Lh5Decoder, GivesBackWhatOurEncoderPacked)
     };
     for (const auto& in : inputs) {
         SCOPED_TRACE(in.name);
-        const Bytes stream = encode(in.bytes);
+        const Bytes stream = encode_memory(in.bytes).stream;
         for (std::size_t piece : {std::size_t{1} << 20, std::size_t{7}}) {
-            Decoded d = ours(Lh5Method::lh5, stream, in.bytes.size(), piece);
+            Decoded d = decode_memory(Lh5Method::lh5, stream, in.bytes.size(), piece);
             EXPECT_EQ(d.result.status, Lh5DecodeResult::ok);
             EXPECT_EQ(d.result.produced, in.bytes.size());
             EXPECT_TRUE(d.data == in.bytes);
@@ -333,10 +249,10 @@ TEST(Lh5Decoder, AgreesWithLiblhasaOnCraftedStreams)
         SCOPED_TRACE(c.name);
         const Bytes stream = flat_block(c.method, c.tokens);
         const std::uint64_t size = decoded_size(c.tokens);
-        Decoded d = ours(c.method, stream, size);
+        Decoded d = decode_memory(c.method, stream, size);
         EXPECT_EQ(d.result.status, Lh5DecodeResult::ok);
         EXPECT_EQ(d.data.size(), size);
-        EXPECT_TRUE(d.data == lhasa(c.method, stream, size));
+        EXPECT_TRUE(d.data == lhasa_decode(method_name(c.method), stream, size).data);
     }
 }
 
@@ -354,10 +270,10 @@ TEST(Lh5Decoder, DecodesCodesLongerThanItsLookupTable)
     for (char ch : message)
         w.literal(ch);
     const Bytes stream = w.finish();
-    Decoded d = ours(Lh5Method::lh5, stream, message.size());
+    Decoded d = decode_memory(Lh5Method::lh5, stream, message.size());
     EXPECT_EQ(d.result.status, Lh5DecodeResult::ok);
     EXPECT_EQ(std::string(d.data.begin(), d.data.end()), message);
-    const Bytes peer = lhasa(Lh5Method::lh5, stream, message.size());
+    const Bytes peer = lhasa_decode(method_name(Lh5Method::lh5), stream, message.size()).data;
     EXPECT_EQ(std::string(peer.begin(), peer.end()), message);
 }
 
@@ -383,7 +299,7 @@ Bytes with_bits(std::initializer_list<std::pair<unsigned, std::uint32_t>> fields
 TEST(Lh5Decoder, DamagedStreamsStopAsDamaged)
 {
     const Bytes input = text(100000, 9);
-    const Bytes good = encode(input);
+    const Bytes good = encode_memory(input).stream;
     const std::vector<Damage> cases = {
         {"cut in half", [](Bytes s) { s.resize(s.size() / 2); return s; }},
         {"cut by one byte", [](Bytes s) { s.pop_back(); return s; }},
@@ -414,7 +330,7 @@ TEST(Lh5Decoder, DamagedStreamsStopAsDamaged)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const Bytes stream = c.apply(good);
-        Decoded d = ours(Lh5Method::lh5, stream, input.size());
+        Decoded d = decode_memory(Lh5Method::lh5, stream, input.size());
         EXPECT_EQ(d.result.status, Lh5DecodeResult::damaged);
         EXPECT_LE(d.result.produced, input.size());
         EXPECT_EQ(d.data.size(), d.result.produced);
@@ -426,17 +342,17 @@ TEST(Lh5Decoder, DamagedStreamsStopAsDamaged)
 TEST(Lh5Decoder, FlippedBitsNeverOverrun)
 {
     const Bytes input = text(40000, 11);
-    const Bytes good = encode(input);
+    const Bytes good = encode_memory(input).stream;
     std::mt19937 gen(12);
     for (int round = 0; round < 300; ++round) {
         Bytes s = good;
         for (int k = 0; k < 1 + round % 4; ++k)
             s[gen() % s.size()] ^= static_cast<std::uint8_t>(1u << (gen() % 8));
-        Decoded d = ours(Lh5Method::lh5, s, input.size());
+        Decoded d = decode_memory(Lh5Method::lh5, s, input.size());
         ASSERT_LE(d.result.produced, input.size());
         ASSERT_EQ(d.data.size(), d.result.produced);
         if (d.result.status == Lh5DecodeResult::ok && d.data != input) {
-            EXPECT_EQ(d.data, lhasa(Lh5Method::lh5, s, input.size())) << "round " << round;
+            EXPECT_EQ(d.data, lhasa_decode(method_name(Lh5Method::lh5), s, input.size()).data) << "round " << round;
         }
     }
 }
@@ -444,7 +360,7 @@ TEST(Lh5Decoder, FlippedBitsNeverOverrun)
 TEST(Lh5Decoder, ReadAndWriteFailuresAreReported)
 {
     const Bytes input = text(600000, 13);
-    const Bytes stream = encode(input);
+    const Bytes stream = encode_memory(input).stream;
     std::size_t at = 0;
     Lh5DecodeResult r = lh5_decode(
         Lh5Method::lh5,

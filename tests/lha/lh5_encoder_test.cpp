@@ -3,7 +3,9 @@
 // and failing reads and writes.
 #include "lha/lh5/crc16.h"
 #include "lha/lh5/lh5_encoder.h"
+#include "lha/lh5_memory.h"
 #include "lha/lh5_stream_check.h"
+#include "lha/lhasa_memory.h"
 
 #include <gtest/gtest.h>
 
@@ -20,33 +22,21 @@
 namespace zuv::lha {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-Bytes random_bytes(std::size_t n, unsigned seed)
-{
-    std::mt19937 gen(seed);
-    Bytes b(n);
-    for (auto& x : b)
-        x = static_cast<std::uint8_t>(gen());
-    return b;
-}
+using test::Bytes;
+using test::Encoded;
+using test::encode_memory;
+using test::LhasaOutput;
+using test::lhasa_decode;
+using test::random_bytes;
 
 // Words from a small vocabulary, with line breaks: text that gives short and middle-length
 // matches at all distances.
 Bytes word_text(std::size_t n, unsigned seed)
 {
-    static const char* words[] = {"file", "archive", "the", "directory", "comment", "of", "a",
-                                  "\x83\x74\x83\x40\x83\x43\x83\x8b", "\x88\xb3\x8f\x6b", "\x93\x57\x8a\x4a",
-                                  "and", "search", "drive", "window", "\x82\xcc", "\x82\xf0", "listing"};
-    std::mt19937 gen(seed);
-    Bytes b;
-    while (b.size() < n) {
-        const char* w = words[gen() % std::size(words)];
-        b.insert(b.end(), w, w + std::strlen(w));
-        b.push_back(gen() % 9 == 0 ? '\n' : ' ');
-    }
-    b.resize(n);
-    return b;
+    static const char* const words[] = {"file", "archive", "the", "directory", "comment", "of", "a",
+                                        "\x83\x74\x83\x40\x83\x43\x83\x8b", "\x88\xb3\x8f\x6b", "\x93\x57\x8a\x4a",
+                                        "and", "search", "drive", "window", "\x82\xcc", "\x82\xf0", "listing"};
+    return test::word_text(n, seed, words, 9);
 }
 
 // A random stretch followed by its own copy, so the copy lies exactly `period` bytes back.
@@ -66,67 +56,6 @@ Bytes own_program(std::size_t limit)
     if (b.size() > limit)
         b.resize(limit);
     return b;
-}
-
-struct Encoded {
-    Lh5Result result;
-    Bytes stream;
-};
-
-// Encodes from memory, handing out at most `chunk` bytes per read.
-Encoded encode(const Bytes& input, std::size_t chunk = 1 << 20)
-{
-    Encoded e;
-    std::size_t at = 0;
-    e.result = lh5_encode(
-        [&](std::uint8_t* buf, std::size_t size) -> long {
-            const std::size_t n = std::min({size, chunk, input.size() - at});
-            if (n > 0)
-                std::memcpy(buf, input.data() + at, n);
-            at += n;
-            return static_cast<long>(n);
-        },
-        [&](const std::uint8_t* data, std::size_t size) {
-            e.stream.insert(e.stream.end(), data, data + size);
-            return true;
-        });
-    return e;
-}
-
-struct LhasaOutput {
-    Bytes data;
-    std::uint16_t crc = 0;
-};
-
-LhasaOutput lhasa_decode(const Bytes& stream, std::size_t original_size)
-{
-    struct Source {
-        const Bytes* s;
-        std::size_t at;
-    } source{&stream, 0};
-    auto callback = [](void* buf, std::size_t len, void* user) -> std::size_t {
-        auto* src = static_cast<Source*>(user);
-        const std::size_t n = std::min(len, src->s->size() - src->at);
-        if (n > 0)
-            std::memcpy(buf, src->s->data() + src->at, n);
-        src->at += n;
-        return n;
-    };
-    char name[] = "-lh5-";
-    LHADecoder* decoder = lha_decoder_new(lha_decoder_for_name(name), callback, &source, original_size);
-    LhasaOutput out;
-    out.data.resize(original_size);
-    std::size_t got = 0;
-    while (got < original_size) {
-        const std::size_t n = lha_decoder_read(decoder, out.data.data() + got, original_size - got);
-        if (n == 0)
-            break;
-        got += n;
-    }
-    out.data.resize(got);
-    out.crc = lha_decoder_get_crc(decoder);
-    lha_decoder_free(decoder);
-    return out;
 }
 
 std::uint16_t bitwise_crc16(const Bytes& b)
@@ -176,7 +105,7 @@ TEST(Lh5Encoder, RoundTripsThroughLhasaAndTheStrictChecker)
 {
     for (const auto& c : round_trip_cases()) {
         SCOPED_TRACE(c.name);
-        const Encoded e = encode(c.input);
+        const Encoded e = encode_memory(c.input);
         ASSERT_TRUE(e.result.ok);
         EXPECT_EQ(e.result.original_size, c.input.size());
         EXPECT_EQ(e.result.compressed_size, e.stream.size());
@@ -186,7 +115,7 @@ TEST(Lh5Encoder, RoundTripsThroughLhasaAndTheStrictChecker)
         EXPECT_EQ(report.error, "");
         EXPECT_TRUE(report.data == c.input);
 
-        const LhasaOutput decoded = lhasa_decode(e.stream, c.input.size());
+        const LhasaOutput decoded = lhasa_decode("-lh5-", e.stream, c.input.size());
         EXPECT_TRUE(decoded.data == c.input);
         EXPECT_EQ(decoded.crc, e.result.crc);
     }
@@ -195,11 +124,11 @@ TEST(Lh5Encoder, RoundTripsThroughLhasaAndTheStrictChecker)
 TEST(Lh5Encoder, UsesTheWholeWindowAndManyBlocks)
 {
     const Bytes far = repeated_at(40000, 8191, 10);
-    const auto far_report = test::check_lh5_stream(encode(far).stream, far.size());
+    const auto far_report = test::check_lh5_stream(encode_memory(far).stream, far.size());
     EXPECT_EQ(far_report.longest_distance, 8191);
 
     const Bytes literals = random_bytes(200000, 11);
-    const auto many = test::check_lh5_stream(encode(literals).stream, literals.size());
+    const auto many = test::check_lh5_stream(encode_memory(literals).stream, literals.size());
     EXPECT_GE(many.blocks, 4);
 }
 
@@ -227,24 +156,24 @@ TEST(Lh5Encoder, WritesTheOneSymbolFormsThatDecode)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const Encoded e = encode(c.input);
+        const Encoded e = encode_memory(c.input);
         ASSERT_TRUE(e.result.ok);
         const auto report = test::check_lh5_stream(e.stream, c.input.size());
         EXPECT_EQ(report.error, "");
         EXPECT_EQ(report.one_symbol_lit_len > 0, c.lit_len);
         EXPECT_EQ(report.one_symbol_len_codes > 0, c.len_codes);
         EXPECT_EQ(report.one_symbol_slots > 0, c.slots);
-        EXPECT_TRUE(lhasa_decode(e.stream, c.input.size()).data == c.input);
+        EXPECT_TRUE(lhasa_decode("-lh5-", e.stream, c.input.size()).data == c.input);
     }
 }
 
 TEST(Lh5Encoder, OutputDoesNotDependOnHowTheInputArrives)
 {
     const Bytes input = word_text(150000, 12);
-    const Encoded whole = encode(input);
+    const Encoded whole = encode_memory(input);
     for (std::size_t chunk : {std::size_t{1}, std::size_t{777}, std::size_t{65536}}) {
         SCOPED_TRACE(chunk);
-        const Encoded pieces = encode(input, chunk);
+        const Encoded pieces = encode_memory(input, chunk);
         ASSERT_TRUE(pieces.result.ok);
         EXPECT_TRUE(pieces.stream == whole.stream);
         EXPECT_EQ(pieces.result.crc, whole.result.crc);

@@ -3,6 +3,7 @@
 // thread and with several, and decode back to the input.
 #include "lha/lh5/lh5_decoder.h"
 #include "lha/lh5/lh5_encoder.h"
+#include "lha/lh5_memory.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@
 namespace zuv::lha {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using test::Bytes;
 
 Bytes mixed_input(std::size_t n, unsigned seed)
 {
@@ -49,45 +50,10 @@ Bytes mixed_input(std::size_t n, unsigned seed)
 
 Bytes encode(const Bytes& input, unsigned threads, std::size_t piece)
 {
-    std::size_t at = 0;
-    Bytes stream;
-    Lh5Result r = lh5_encode(
-        [&](std::uint8_t* buf, std::size_t size) -> long {
-            const std::size_t n = std::min({size, piece, input.size() - at});
-            if (n > 0)
-                std::memcpy(buf, input.data() + at, n);
-            at += n;
-            return static_cast<long>(n);
-        },
-        [&](const std::uint8_t* data, std::size_t size) {
-            stream.insert(stream.end(), data, data + size);
-            return true;
-        },
-        threads);
-    EXPECT_TRUE(r.ok);
-    EXPECT_EQ(r.compressed_size, stream.size());
-    return stream;
-}
-
-Bytes decode(const Bytes& stream, std::size_t size)
-{
-    std::size_t at = 0;
-    Bytes out;
-    lh5_decode(
-        Lh5Method::lh5,
-        [&](std::uint8_t* buf, std::size_t room) -> long {
-            const std::size_t n = std::min(room, stream.size() - at);
-            if (n > 0)
-                std::memcpy(buf, stream.data() + at, n);
-            at += n;
-            return static_cast<long>(n);
-        },
-        size,
-        [&](const std::uint8_t* data, std::size_t n) {
-            out.insert(out.end(), data, data + n);
-            return true;
-        });
-    return out;
+    const test::Encoded e = test::encode_memory(input, piece, threads);
+    EXPECT_TRUE(e.result.ok);
+    EXPECT_EQ(e.result.compressed_size, e.stream.size());
+    return e.stream;
 }
 
 TEST(Lh5Threads, StreamIsTheSameWhateverTheThreadCount)
@@ -96,7 +62,7 @@ TEST(Lh5Threads, StreamIsTheSameWhateverTheThreadCount)
         SCOPED_TRACE(seed);
         const Bytes input = mixed_input(1500000 + seed * 77777, seed);
         const Bytes one = encode(input, 1, 1 << 20);
-        EXPECT_TRUE(decode(one, input.size()) == input);
+        EXPECT_TRUE(test::decode_memory(Lh5Method::lh5, one, input.size()).data == input);
         for (unsigned threads : {2u, 3u, 8u}) {
             SCOPED_TRACE(threads);
             EXPECT_TRUE(encode(input, threads, 1 << 20) == one);

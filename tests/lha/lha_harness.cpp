@@ -44,12 +44,17 @@ Library& library() {
     return instance;
 }
 
+}  // namespace
+
 void put16(std::string& s, std::uint32_t v) {
     s += static_cast<char>(v & 0xFF);
     s += static_cast<char>((v >> 8) & 0xFF);
 }
 
-}  // namespace
+void put32(std::string& s, std::uint32_t v) {
+    put16(s, v & 0xFFFF);
+    put16(s, v >> 16);
+}
 
 fs::path bin_dir() { return zuv::platform::binary_dir(); }
 

@@ -60,6 +60,10 @@ int run_in(const fs::path& dir, const std::string& command, std::string* output 
 // Whether a peer program is installed (zuv.sh installs them before the tests).
 bool have_tool(const std::string& name);
 
+// Little-endian 16- and 32-bit fields appended to bytes being crafted.
+void put16(std::string& s, std::uint32_t v);
+void put32(std::string& s, std::uint32_t v);
+
 // Members for crafted archives: a level-2 member with exactly the fields given (the
 // extended headers 0x00, 0x01, 0x02 when a directory is given, 0x50, and 0x46 unless the
 // code page is 0), or a level-0 "-lh0-" member whose name is `raw_path`.

@@ -15,27 +15,12 @@
 
 #include "platform/desktop_trash.h"
 #include "platform/dos_fs.h"
+#include "host_files.h"
 #include "small_tmpfs.h"
 #include "temp_drives.h"
 
 namespace zuv::platform {
 namespace {
-
-std::string slurp(const std::string& host)
-{
-    std::ifstream in(host, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-std::vector<std::string> host_names(const std::string& dir)
-{
-    std::vector<std::string> out;
-    std::error_code ignored;
-    for (const auto& e : std::filesystem::directory_iterator(dir, ignored))
-        out.push_back(e.path().filename().string());
-    std::sort(out.begin(), out.end());
-    return out;
-}
 
 std::string percent_decoded(std::string_view text)
 {

@@ -2,41 +2,21 @@
 // rename (never over another file), make directory, and their error numbers, including a
 // full disk on a small tmpfs when the tests run as root.
 #include <gtest/gtest.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "platform/dos_fs.h"
+#include "host_files.h"
+#include "small_tmpfs.h"
 #include "temp_drives.h"
 
 namespace zuv::platform {
 namespace {
-
-std::string slurp(const std::string& host)
-{
-    std::ifstream in(host, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-std::vector<std::string> host_names(const std::string& dir)
-{
-    std::vector<std::string> out;
-    for (const auto& e : std::filesystem::directory_iterator(dir))
-        out.push_back(e.path().filename().string());
-    std::sort(out.begin(), out.end());
-    return out;
-}
-
-mode_t mode_of(const std::string& host)
-{
-    struct stat st{};
-    stat(host.c_str(), &st);
-    return st.st_mode & 07777;
-}
 
 class DosChanges : public ::testing::Test {
 protected:
@@ -116,23 +96,16 @@ protected:
     void SetUp() override
     {
         DosChanges::SetUp();
-        if (geteuid() != 0)
-            GTEST_SKIP() << "mounting a tmpfs needs root";
         m_f = m_drives.mkdir("small");
-        if (mount("tmpfs", m_f.c_str(), "tmpfs", 0, "size=64k") != 0)
-            GTEST_SKIP() << "tmpfs mount failed";
-        m_mounted = true;
+        m_small.emplace(m_f, "size=64k");
+        if (!m_small->ready())
+            GTEST_SKIP() << m_small->reason();
         m_drives.map().add({'F', m_f, kDriveRemovable, ""});
         install_dos(m_drives.map());
     }
-    void TearDown() override
-    {
-        if (m_mounted)
-            umount2(m_f.c_str(), MNT_DETACH);
-    }
 
     std::string m_f;
-    bool m_mounted = false;
+    std::optional<SmallTmpfs> m_small;
 };
 
 TEST_F(FullDisk, FailedCopyAndWriteLeaveTheOldFileAndNoPartialFile)
@@ -151,7 +124,7 @@ TEST_F(FullDisk, FailedCopyAndWriteLeaveTheOldFileAndNoPartialFile)
 TEST_F(FullDisk, ReadOnlyMediumRefusesChanges)
 {
     ASSERT_TRUE(dos().write_whole_file("F:\\keep.txt", "old contents"));
-    ASSERT_EQ(mount(nullptr, m_f.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+    ASSERT_TRUE(m_small->remount_read_only());
     EXPECT_EQ(dos().attributes("F:\\keep.txt").value_or(-1), kAttrReadOnly);
     EXPECT_EQ(dos().write_whole_file("F:\\keep.txt", "new").error(), kPermissionDenied);
     EXPECT_EQ(dos().copy_file("C:\\Source File.txt", "F:\\new.txt").error(), kPermissionDenied);

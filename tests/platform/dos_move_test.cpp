@@ -9,33 +9,12 @@
 #include <iterator>
 
 #include "platform/dos_fs.h"
+#include "host_files.h"
 #include "small_tmpfs.h"
 #include "temp_drives.h"
 
 namespace zuv::platform {
 namespace {
-
-std::string slurp(const std::string& host)
-{
-    std::ifstream in(host, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-std::vector<std::string> host_names(const std::string& dir)
-{
-    std::vector<std::string> out;
-    for (const auto& e : std::filesystem::directory_iterator(dir))
-        out.push_back(e.path().filename().string());
-    std::sort(out.begin(), out.end());
-    return out;
-}
-
-time_t mtime_of(const std::string& host)
-{
-    struct stat st{};
-    stat(host.c_str(), &st);
-    return st.st_mtim.tv_sec;
-}
 
 // Bytes that differ at every position of a block, so a misplaced or dropped block shows.
 std::string pattern(std::size_t size)

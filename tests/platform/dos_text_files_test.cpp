@@ -8,16 +8,11 @@
 #include <iterator>
 
 #include "platform/dos_fs.h"
+#include "host_files.h"
 #include "temp_drives.h"
 
 namespace zuv::platform {
 namespace {
-
-std::string slurp(const std::string& host)
-{
-    std::ifstream in(host, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 class DosTextFiles : public ::testing::Test {
 protected:
