@@ -4,6 +4,11 @@
 
 #include "archive/pack_files.h"
 #include "archive/unpack_files.h"
+#include "fileops/copy_files.h"
+#include "fileops/delete_files.h"
+#include "fileops/fileops_state.h"
+#include "fileops/move_files.h"
+#include "fileops/new_name.h"
 #include "fileops/target_dir.h"
 #include "launch/external_programs.h"
 #include "launch/run_by_extension.h"
@@ -15,13 +20,13 @@ namespace {
 void refuse() { play_clip_or_beep("dameyo_f.wav"); }
 }  // namespace
 
-void op_copy_to_typed_dir() { refuse(); }
-void op_delete_flagged() { refuse(); }
-void op_delete_to_trash() { refuse(); }
-void op_move_to_typed_dir() { refuse(); }
-void op_file_name_dialog() { refuse(); }
-void op_copy_files(const std::string&) { refuse(); }
-void op_move_by_menu() { refuse(); }
+void op_copy_to_typed_dir() { CopyToTypedDir(); }
+void op_delete_flagged() { fileops_state().DelFlag = true; DeleteFiles(); }
+void op_delete_to_trash() { DeleteFiles(); }
+void op_move_to_typed_dir() { MoveToTypedDir(); }
+void op_file_name_dialog() { OpenFileNameDialog(); }
+void op_copy_files(const std::string& preset) { CopyFiles(preset); }
+void op_move_by_menu() { MoveByMenu(); }
 void op_edit_current() { StartEditorOnCurrent(); }
 void op_view_current() { StartViewerOnCurrent(); }
 void op_file_manager() { StartFileManager(); }

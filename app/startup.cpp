@@ -67,6 +67,8 @@ void run_startup(Form1& f)
     form4->Text1.set_text("*.*");
     f.Grid1.set_col_alignment(3, ui::Alignment::Right);
     f.Grid1.set_col_alignment(4, ui::Alignment::Right);
+    // Long names are shortened in the middle, so that their beginnings and extensions show.
+    f.Grid1.set_col_shortens_in_middle(1, true);
 
     ListDirectory(listing().FilePattern);
 

@@ -1,4 +1,6 @@
-// Times the program's copy against `cp -p` on the same tree in the same run:
+// Times the program's copy, CopyFiles run headless (a small UI backend answers the
+// target-directory dialog with the target and the count message with OK), against
+// `cp -p` on the same tree in the same run:
 //   big:   one file of 512 MB into another directory of the same file system;
 //   small: 10,000 files of 4 KB into another directory.
 // Each measure is the median of RUNS runs; the two sides alternate, every run copies into
@@ -17,23 +19,79 @@
 #include <string>
 #include <vector>
 
+#include "fileops/copy_files.h"
+#include "forms/form1.h"
+#include "forms/form3.h"
+#include "listing/list_directory.h"
+#include "listing/listing_state.h"
 #include "platform/dos_fs.h"
+#include "ui/ui_backend.h"
 
 using namespace zuv::platform;
 namespace fs = std::filesystem;
 
 namespace {
 
-// The copy being measured: every DOS path of `files` into the DOS directory `target_dir`,
-// under its own name. The one place to change to measure another copy of the program.
-bool copy_step(const std::vector<std::string>& files, const std::string& target_dir)
-{
-    for (const std::string& file : files) {
-        std::string name = file.substr(file.rfind('\\') + 1);
-        if (!dos().copy_file(file, target_dir + "\\" + name)) {
-            std::fprintf(stderr, "copy of %s failed\n", file.c_str());
-            return false;
+// The user of the benchmark: Form3 gets the target and OK, every message box OK; any other
+// box is a failure of the run.
+class BenchUi : public zuv::ui::UiBackend {
+public:
+    std::string target;
+    std::vector<std::string> messages;
+
+    int message_box(const std::string& prompt, int, const std::string&) override
+    {
+        messages.push_back(prompt);
+        return 1;
+    }
+    std::string input_box(const std::string&, const std::string&, const std::string&) override { return ""; }
+    void run_modal(zuv::ui::Form& form) override
+    {
+        auto* dialog = dynamic_cast<zuv::Form3*>(&form);
+        if (dialog) {
+            dialog->Text1.set_text(target);
+            dialog->Command1.user_click();
         }
+        form.unload();
+    }
+    void show_form(zuv::ui::Form&) override {}
+    void hide_form(zuv::ui::Form&) override {}
+    void do_events() override {}
+    void refresh(zuv::ui::Form&) override {}
+};
+
+BenchUi bench_ui;
+
+// Lists the source directory in the main window and marks every file row (none for one
+// file: the current row is copied). Untimed.
+void list_and_mark(const std::string& source_dir, bool mark_all)
+{
+    (void)dos().change_directory(source_dir);
+    zuv::ListDirectory("*.*");
+    auto& grid = zuv::form1->Grid1;
+    auto& s = zuv::listing();
+    for (int r = 0; mark_all && r < s.NumRows; ++r) {
+        grid.set_row(r);
+        grid.set_col(0);
+        grid.set_text("*");
+        ++s.NumMarked;
+    }
+    grid.set_row(0);
+    grid.set_col(1);
+}
+
+// The copy being measured: the listed files into the DOS directory `target_dir` by
+// CopyFiles, which must end with its count message.
+bool copy_step(std::size_t files, const std::string& target_dir)
+{
+    bench_ui.target = target_dir;
+    bench_ui.messages.clear();
+    zuv::CopyFiles("C:");
+    const std::string done = std::to_string(files) + " 個のファイルをコピーしました";
+    if (bench_ui.messages != std::vector<std::string>{done}) {
+        std::fprintf(stderr, "CopyFiles did not copy all %zu files (%s)\n", files,
+                     bench_ui.messages.empty() ? "no message" : bench_ui.messages.back().c_str());
+        return false;
     }
     return true;
 }
@@ -104,21 +162,27 @@ int main(int argc, char** argv)
         write_file(root + "/small/" + name, 4096, static_cast<unsigned>(i));
         small.dos_files.push_back("C:\\small\\" + name);
     }
+    fs::create_directories(root + "/app");
+    setenv("ZUV_APPDIR", (root + "/app").c_str(), 1);
     DriveMap map;
     map.add({'C', root, kDriveFixed, ""});
     install_dos(map);
+    zuv::ui::install_backend(&bench_ui);
+    (void)dos().change_directory("C:\\");
+    zuv::form1.get();
     sync();
     std::printf("%d runs; one file of %zu MB, %d files of 4 KB; %s\n", runs, big_mb, small_files, root.c_str());
 
     bool ok = true;
     for (Measure* m : {&big, &small}) {
         std::string source_dir = root + "/" + m->what;
+        list_and_mark(std::string("C:\\") + m->what, m->dos_files.size() > 1);
         for (int run = 0; run < runs && ok; ++run) {
             for (int side = 0; side < 2 && ok; ++side) {
                 bool ours = (run + side) % 2 == 0;
                 std::string out = std::string(ours ? "ours" : "peer") + std::to_string(run);
                 fs::create_directory(root + "/" + out);
-                double t = ours ? seconds([&] { ok = copy_step(m->dos_files, "C:\\" + out); })
+                double t = ours ? seconds([&] { ok = copy_step(m->dos_files.size(), "C:\\" + out); })
                                 : seconds([&] {
                                       std::string cmd = "cp -p " + m->cp_sources + " " + quoted(root + "/" + out);
                                       ok = std::system(cmd.c_str()) == 0;
@@ -132,8 +196,10 @@ int main(int argc, char** argv)
         if (!ok)
             break;
         double a = median(m->ours), b = median(m->peer);
-        std::printf("%-6s zuv copy_file %8.3f s   cp -p %8.3f s   ratio %.2f\n", m->what, a, b, a / b);
+        std::printf("%-6s zuv CopyFiles %8.3f s   cp -p %8.3f s   ratio %.2f\n", m->what, a, b, a / b);
     }
+    zuv::form1.destroy();
+    zuv::ui::install_backend(nullptr);
     fs::remove_all(root);
     if (!ok)
         std::fprintf(stderr, "a copy failed or differs from its source\n");

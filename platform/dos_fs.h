@@ -111,6 +111,11 @@ public:
     // full disk with 61, a missing source with 53; a failed copy leaves no partial file and
     // the old target as it was.
     Status copy_file(std::string_view from, std::string_view to);
+    // copy_file into the existing directory `to_dir` under the host name `name` exactly as
+    // given, for a caller that read the directory itself and knows which spelling the name
+    // has there (or that it has none): the name costs no look-up in every letter case.
+    // 75 for a name holding "/" or NUL, "." or ".."; 76 when `to_dir` is no directory.
+    Status copy_file_as(std::string_view from, std::string_view to_dir, std::string_view name);
     // 75 for a directory, 70 for a read-only file.
     Status delete_file(std::string_view path);
     // Refuses with 58 when the new name exists, unless it is the same file (a case change).

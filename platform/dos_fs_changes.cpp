@@ -15,6 +15,37 @@
 #include "platform/dos_fs_target.h"
 
 namespace zuv::platform {
+namespace {
+
+// The copy once both sides are known: the source a regular file, the target a host path
+// (existing or not).
+Status copy_host_file(const std::string& source_host, const std::string& target_host)
+{
+    HostEntry source_entry;
+    if (int err = host_entry(source_host, source_entry))
+        return Status::failure(dos_error_from_errno(err));
+    if (!source_entry.is_regular())
+        return Status::failure(source_entry.dangling ? kFileNotFound : kPathFileAccessError);
+    HostEntry target_entry;
+    if (host_entry(target_host, target_entry) == 0 && !target_entry.dangling) {
+        if (same_inode(target_entry.st, source_entry.st) || !target_entry.is_regular())
+            return Status::failure(kPathFileAccessError);
+        if (is_read_only(target_entry, target_host))
+            return Status::failure(kPermissionDenied);
+    }
+
+    struct stat st;
+    Result<int> fd = open_with_status(source_host, st);
+    if (!fd)
+        return Status::failure(fd.error());
+    int err = replace_file(target_host, st.st_mode, false, &st.st_mtim, SyncPolicy::kWhenReplacing,
+                           [&](int out) { return copy_file_data(*fd, out); });
+    close(*fd);
+    return err ? Status::failure(err) : Status();
+}
+
+}  // namespace
+
 Status DosFileSystem::copy_file(std::string_view from, std::string_view to)
 {
     Result<Target> source = locate(from);
@@ -22,33 +53,32 @@ Status DosFileSystem::copy_file(std::string_view from, std::string_view to)
         return Status::failure(source.error());
     if (!source->exists())
         return Status::failure(kFileNotFound);
-    HostEntry source_entry;
-    if (int err = host_entry(source->host(), source_entry))
-        return Status::failure(dos_error_from_errno(err));
-    if (!source_entry.is_regular())
-        return Status::failure(source_entry.dangling ? kFileNotFound : kPathFileAccessError);
-
     Result<Target> target = locate_not_root(to);
     if (!target)
         return Status::failure(target.error());
-    if (target->exists()) {
-        HostEntry target_entry;
-        if (host_entry(target->host(), target_entry) == 0 && !target_entry.dangling) {
-            if (same_inode(target_entry.st, source_entry.st) || !target_entry.is_regular())
-                return Status::failure(kPathFileAccessError);
-            if (is_read_only(target_entry, target->host()))
-                return Status::failure(kPermissionDenied);
-        }
-    }
+    return copy_host_file(source->host(), target->host());
+}
 
-    struct stat st;
-    Result<int> fd = open_with_status(source->host(), st);
-    if (!fd)
-        return Status::failure(fd.error());
-    int err = replace_file(target->host(), st.st_mode, false, &st.st_mtim, SyncPolicy::kWhenReplacing,
-                           [&](int out) { return copy_file_data(*fd, out); });
-    close(*fd);
-    return err ? Status::failure(err) : Status();
+Status DosFileSystem::copy_file_as(std::string_view from, std::string_view to_dir, std::string_view name)
+{
+    if (name.empty() || name == "." || name == ".." || name.find('/') != std::string_view::npos
+        || name.find('\0') != std::string_view::npos)
+        return Status::failure(kPathFileAccessError);
+    Result<Target> source = locate(from);
+    if (!source)
+        return Status::failure(source.error());
+    if (!source->exists())
+        return Status::failure(kFileNotFound);
+    Result<Target> dir = locate(to_dir);
+    if (!dir)
+        return Status::failure(dir.error());
+    if (!dir->exists())
+        return Status::failure(kPathNotFound);
+    HostEntry dir_entry;
+    if (host_entry(dir->host(), dir_entry) != 0 || !dir_entry.is_directory())
+        return Status::failure(kPathNotFound);
+    const std::string host_dir = dir->host();
+    return copy_host_file(source->host(), host_dir == "/" ? "/" + std::string(name) : host_dir + "/" + std::string(name));
 }
 
 Status DosFileSystem::delete_file(std::string_view path)

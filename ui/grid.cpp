@@ -161,6 +161,17 @@ void Grid::set_col_alignment(int c, Alignment a) {
     tell(GridChange::Columns);
 }
 
+bool Grid::col_shortens_in_middle(int c) const {
+    return c >= 0 && c < int(m_col_middle.size()) && m_col_middle[std::size_t(c)];
+}
+
+void Grid::set_col_shortens_in_middle(int c, bool on) {
+    if (c < 0 || c >= m_cols) return;
+    if (int(m_col_middle.size()) <= c) m_col_middle.resize(std::size_t(c) + 1, false);
+    m_col_middle[std::size_t(c)] = on;
+    tell(GridChange::Columns);
+}
+
 void Grid::set_sel_start_row(int r) { m_sel_row0 = clamp_index(r, m_rows); tell(GridChange::Current); }
 void Grid::set_sel_end_row(int r) { m_sel_row1 = clamp_index(r, m_rows); tell(GridChange::Current); }
 void Grid::set_sel_start_col(int c) { m_sel_col0 = clamp_index(c, m_cols); tell(GridChange::Current); }

@@ -90,6 +90,11 @@ public:
     void set_col_width(int c, int twips);
     Alignment col_alignment(int c) const;
     void set_col_alignment(int c, Alignment a);
+    // A text too wide for a cell of such a column is drawn shortened in the middle ("…",
+    // a bracketed text keeps its brackets) with the whole text as a tooltip; in other
+    // columns the beginning that fits is drawn.
+    bool col_shortens_in_middle(int c) const;
+    void set_col_shortens_in_middle(int c, bool on);
 
     // Selection rectangle, corners inclusive and clamped to the grid; start and end may
     // come in either order.
@@ -163,6 +168,7 @@ private:
     std::vector<std::string> m_pic_names{""};
     std::vector<int> m_col_width;
     std::vector<Alignment> m_col_align;
+    std::vector<bool> m_col_middle;
     int m_row = 0, m_col = 0;
     int m_sel_row0 = 0, m_sel_col0 = 0, m_sel_row1 = 0, m_sel_col1 = 0;
     GridFill m_fill = GridFill::CurrentCell;

@@ -4,7 +4,6 @@
 
 #include "commands_fixture.h"
 #include "listing/list_directory.h"
-#include "forms/form3.h"
 #include "forms/form4.h"
 #include "listing/listing_state.h"
 #include "platform/dos_fs.h"
@@ -62,20 +61,20 @@ TEST_F(GridKeysTest, MarkingKeepsNumMarkedEqualToTheStars)
 }
 
 // Operations of other subsystems refuse until they are built: never silence. With the
-// voice off the refusal is a beep. The built ones start a program, ask for a name or show
-// their dialog.
+// voice off the refusal is a beep. The built operations start a program, or open their
+// first box or dialog, which the test cancels.
 TEST_F(GridKeysTest, CommandKeysOnAFileCellAndOnADirectoryCell)
 {
     struct Case {
         int key;
         int row, col;
-        const char* expect;   // "refusal", "form4", "form3", "start", "inputbox", "nothing"
+        const char* expect;   // "refusal", "form4", "start", "nothing", or the first line of the UI's log
     };
     const Case cases[] = {
-        {'c', 2, 1, "refusal"}, {'d', 2, 1, "refusal"}, {'e', 2, 1, "start"},
+        {'c', 2, 1, "inputbox"}, {'d', 2, 1, "msgbox"}, {'e', 2, 1, "start"},
         {'e', 1, 1, "refusal"}, {'f', 2, 1, "start"}, {'j', 2, 1, "refusal"},
-        {'m', 2, 1, "refusal"}, {'n', 1, 1, "refusal"}, {'p', 2, 1, "inputbox"},
-        {'u', 2, 1, "form3"}, {'v', 2, 1, "start"}, {'v', 2, 2, "refusal"},
+        {'m', 2, 1, "inputbox"}, {'n', 1, 1, "modal Form6"}, {'p', 2, 1, "inputbox"},
+        {'u', 2, 1, "modal Form3"}, {'v', 2, 1, "start"}, {'v', 2, 2, "refusal"},
         {'x', 2, 1, "inputbox"}, {'r', 1, 1, "inputbox"},
         {'w', 2, 1, "form4"}, {'L', 1, 2, "form4"},
         {'q', 2, 1, "nothing"}, {'1', 1, 1, "nothing"},
@@ -91,10 +90,12 @@ TEST_F(GridKeysTest, CommandKeysOnAFileCellAndOnADirectoryCell)
         const std::string expect = c.expect;
         if (expect == "form4")
             m_ui.on_modal("Form4", [](ui::Form& f) { static_cast<Form4&>(f).Command2.user_click(); });
-        if (expect == "form3")
-            m_ui.on_modal("Form3", [](ui::Form& f) { static_cast<Form3&>(f).Command2.user_click(); });
         if (expect == "inputbox")
             m_ui.answer_input("");
+        if (expect == "msgbox")
+            m_ui.answer_message(ui::kIdNo);
+        if (expect == "modal Form3" || expect == "modal Form6")
+            m_ui.on_modal(expect.substr(6), [](ui::Form& f) { f.request_close(); });
         press(c.key);
         const std::string what = std::string(1, char(c.key)) + " at " + std::to_string(c.row) + "," +
                                  std::to_string(c.col);
@@ -104,6 +105,10 @@ TEST_F(GridKeysTest, CommandKeysOnAFileCellAndOnADirectoryCell)
         const auto starts = std::count_if(events().begin(), events().end(),
                                           [](const std::string& e) { return e.rfind("start ", 0) == 0; });
         EXPECT_EQ(starts, expect == "start" ? 1 : 0) << what;
+        if (expect == "inputbox" || expect == "msgbox" || expect.rfind("modal Form", 0) == 0) {
+            ASSERT_FALSE(m_ui.log().empty()) << what;
+            EXPECT_EQ(m_ui.log().front().rfind(expect, 0), 0u) << what << ": " << m_ui.log().front();
+        }
         EXPECT_EQ(platform::dos().current_directory(), "C:\\WORK") << what;
     }
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "commands_fixture.h"
+#include "ui/dialogs.h"
+#include "forms/form3.h"
 #include "forms/form4.h"
 #include "listing/change_drive.h"
 #include "listing/list_directory.h"
@@ -117,13 +119,32 @@ TEST_F(ToolbarCommandsTest, DropsOnIconsAndTheTrash)
 {
     start_in_work();
     go(2, 1);
-    for (ui::Control* target : {static_cast<ui::Control*>(&main().slot_icon(1, 'A')),
-                                static_cast<ui::Control*>(&main().slot_icon(0, 'C')),
-                                static_cast<ui::Control*>(&main().Trash)}) {
+    // A drop on a drive icon opens the copy's target dialog on that drive; a drop on the
+    // trash asks the delete question.
+    const struct {
+        ui::Control* target;
+        char drive;   // 0: the trash
+    } cases[] = {
+        {&main().slot_icon(1, 'A'), drive_slots().DriveOfSlot[1].front()},
+        {&main().slot_icon(0, 'C'), drive_slots().DriveOfSlot[0].front()},
+        {&main().Trash, 0},
+    };
+    for (const auto& c : cases) {
         m_services.log().clear();
-        target->fire_drag_drop(grid(), 0, 0);
-        EXPECT_EQ(beeps(), 1) << target->name();
-        EXPECT_EQ(here(), "C:\\WORK") << target->name();
+        m_ui.clear_log();
+        char shown = 0;
+        if (c.drive)
+            m_ui.on_modal("Form3", [&](ui::Form& f) {
+                shown = static_cast<Form3&>(f).Drive1.drive_letter();
+                f.request_close();
+            });
+        else
+            m_ui.answer_message(ui::kIdNo);
+        c.target->fire_drag_drop(grid(), 0, 0);
+        EXPECT_EQ(beeps(), 0) << c.target->name();
+        EXPECT_EQ(shown, char(std::toupper(c.drive))) << c.target->name();
+        EXPECT_EQ(m_ui.log().front().rfind(c.drive ? "modal Form3" : "msgbox 4", 0), 0u) << c.target->name();
+        EXPECT_EQ(here(), "C:\\WORK") << c.target->name();
     }
 }
 
@@ -141,10 +162,14 @@ TEST_F(ToolbarCommandsTest, TheEleventhSlotShowsItsIconAndLetterLikeTheOthers)
     main().slot_icon(10, 'A').fire_click();
     EXPECT_EQ(here(), "M:\\");
     EXPECT_TRUE(main().slot_icon(10, 'C').visible());
-    // A drop on the letter of slot 9 copies there: not built yet, so it refuses.
-    m_services.log().clear();
+    // A drop on the letter of slot 9 copies there: the target dialog opens on its drive.
+    char shown = 0;
+    m_ui.on_modal("Form3", [&](ui::Form& f) {
+        shown = static_cast<Form3&>(f).Drive1.drive_letter();
+        f.request_close();
+    });
     main().slot_label(9).fire_drag_drop(grid(), 0, 0);
-    EXPECT_EQ(beeps(), 1);
+    EXPECT_EQ(shown, 'L');
 }
 
 }  // namespace

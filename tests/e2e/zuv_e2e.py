@@ -450,6 +450,131 @@ def deep_path_flow(run):
     run.exit_by_menu()
 
 
+# The toolbar's icons in the client area: slot k's icon at 480 + 720 k twips, the parent
+# icon at 0, under the menu bar.
+def toolbar_icon_at(twips_left):
+    return (twips_left // 15 + 12, 32)
+
+
+@flow("walk")
+def walk_flow(run):
+    """Into a directory and back with Enter, Backspace and the parent icon; to another
+    drive and back with the toolbar, which remembers the directory; marks with Space and
+    Home."""
+    run.start()
+    alpha = run.work / "ALPHA"
+    run.key("Down")                                  # [ALPHA]
+    run.step("enter", "Return", wait=lambda: run.cwd() == alpha)
+    run.step("backspace", "BackSpace", wait=lambda: run.cwd() == run.work)
+    run.key("Down")
+    run.step("enter-again", "Return", wait=lambda: run.cwd() == alpha)
+    run.step("parent-icon", lambda: run.click(*toolbar_icon_at(0)), wait=lambda: run.cwd() == run.work)
+    # Slot 2 is the program directory's drive (C:, then the drives the program adds).
+    run.step("other-drive", lambda: run.click(*toolbar_icon_at(480 + 720 * 2)),
+             wait=lambda: run.cwd() != run.work)
+    run.step("back-to-c", lambda: run.click(*toolbar_icon_at(480)), wait=lambda: run.cwd() == run.work)
+    run.key("Down", "Down", "Down", "space", "space")   # DATA.BIN and NOTE.TXT marked
+    run.snap("space-marks")
+    run.key("Home")                                  # marks cleared
+    run.snap("home-clears")
+    run.key("Home")                                  # every file marked
+    run.snap("home-marks")
+    run.exit_by_menu()
+
+
+@flow("comment")
+def comment_flow(run):
+    """A comment typed in the comment dialog; the save question at the exit answered はい
+    writes it to zuvi.dat in CP932, beside the Japanese comment that was there."""
+    run.start()
+    run.key("Down", "Down", "Down", "Right")         # the comment of DATA.BIN
+    run.step("dialog", "Return", wait=lambda: run.window_named("ファイルのコメント入力"))
+    # Keys of the keyboard map only: xdotool types other characters by remapping a key,
+    # and the program may miss some of them while it catches up with the new map.
+    run.session.display.run(["xdotool", "type", "Backup copy"])
+    run.key("Return", activate=False)               # OK
+    run.snap("edited")
+    # 終了, then はい once the save question is up (Enter is its default button).
+    before = run.visible_windows()
+    run.click_menu_bar(0)
+    wait_for(lambda: run.visible_windows() - before, "the file menu")
+    run.key("x", activate=False)
+    wait_for(lambda: run.window_named("ZUV Ver"), "the save question")
+    run.snap("save-question")
+    run.key("Return", activate=False)
+    wait_for(run._window_gone, "the window to close")
+    if run._wait_exit(timeout=10) != 0:
+        raise Failure("exit code %d" % run.exit_code)
+    saved = wait_for(lambda: _comment_lines(run.work / "zuvi.dat"), "zuvi.dat to be written", timeout=5)
+    if saved != ["DATA     BIN Backup copy", "NOTE     TXT メモです"]:
+        raise Failure("zuvi.dat holds %r" % saved)
+
+
+def _comment_lines(path):
+    """The lines of a CP932 comment file once it holds the new comment, else None."""
+    if not path.exists():
+        return None
+    text = path.read_bytes().decode("cp932")
+    lines = text.split("\r\n")
+    if lines[-1] != "" or not lines[0].startswith("DATA"):
+        return None
+    return lines[:-1]
+
+
+@flow("copy-and-trash")
+def copy_and_trash_flow(run):
+    """Two marked files dragged onto the icon of drive D: the target dialog opens on D:,
+    its OK copies both, the count message follows; then the current file dropped on the
+    trash icon goes, after the question, into the desktop's trash."""
+    d = run.root / "d"
+    d.mkdir()
+    run.env["ZUV_DRIVES"] = "C=%s;D=%s" % (run.c, d)
+    run.env["XDG_DATA_HOME"] = str(run.root / "data")
+    run.start()
+    # Rows: [..], [ALPHA], [BETA], DATA.BIN, NOTE.TXT, ZUVI.DAT; Space marks and moves down.
+    run.key("Down", "Down", "Down", "space", "space")
+    # The toolbar under the menu bar (about 20 pixels): slot i's icon at 480 + 720 i twips;
+    # the grid's rows (300 twips) begin 360 twips below the toolbar's top.
+    menu_bar = 20
+    row_y = lambda r: menu_bar + (360 + 300 * r + 150) // 15
+    name_x = 60
+    slot_x = lambda i: (480 + 720 * i + 240) // 15
+    icon_y = menu_bar + 10
+    before = run.visible_windows()
+
+    def drag_to(x, y):
+        run.session.display.run(["xdotool", "mousemove", "--window", run.window, str(name_x), str(row_y(3)),
+                                 "mousedown", "1"])
+        for step in range(1, 6):
+            run.session.display.run(["xdotool", "mousemove", "--window", run.window,
+                                     str(name_x + (x - name_x) * step // 5),
+                                     str(row_y(3) + (y - row_y(3)) * step // 5)])
+        run.session.display.run(["xdotool", "mouseup", "1"])
+
+    run.step("drop-on-d", lambda: drag_to(slot_x(1), icon_y), wait=lambda: run.window_named("ZUV") and
+             len(run.visible_windows() - before) > 0)
+    run.key("Return", activate=False)                      # OK: D:\ as shown
+    wait_for(lambda: (d / "DATA.BIN").exists() and (d / "NOTE.TXT").exists(), "the copies on D:")
+    run.snap("copied")
+    run.key("Return", activate=False)                      # the count message
+    wait_for(lambda: not (run.visible_windows() - before), "the message to close")
+    if (d / "DATA.BIN").read_bytes() != (run.work / "DATA.BIN").read_bytes():
+        raise Failure("the copy of DATA.BIN differs")
+    run.expect_bytes(d / "zuvi.dat", "NOTE     TXT メモです\r\n".encode("cp932"))   # its comment went along
+    # The trash icon stands right of the last drive's slot (C:, D:, Y:, Z:); the two files
+    # are still marked.
+    run.step("drop-on-trash", lambda: drag_to(slot_x(4) + 8, icon_y),
+             wait=lambda: len(run.visible_windows() - before) > 0)
+    run.key("Return", activate=False)                      # はい
+    trashed = run.root / "data" / "Trash"
+    for name in ("DATA.BIN", "NOTE.TXT"):
+        wait_for(lambda: not (run.work / name).exists(), "%s to leave the directory" % name)
+        wait_for(lambda: (trashed / "files" / name).exists()
+                 and (trashed / "info" / (name + ".trashinfo")).exists(), "%s in the desktop's trash" % name)
+    run.snap("trashed")
+    run.exit_by_menu()
+
+
 @flow("install")
 def install_flow(run):
     """An installation into a temporary prefix, started with an empty HOME, ZUV_APPDIR and

@@ -2,7 +2,10 @@
 // cells show their text (dark blue, aligned per column) and picture, the current cell is
 // highlighted, a number too wide for its cell is not cut and other texts are cut after a
 // whole character, and mouse and keys reach the model in the order the handlers rely on.
+#include <QApplication>
 #include <QFontMetrics>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QScrollBar>
 #include <string>
 #include <vector>
@@ -194,6 +197,55 @@ TEST_F(GridViewTest, ATextWiderThanItsCellEndsWithAWholeCharacter) {
     grid.set_row(2);
     grid.set_col(0);
     EXPECT_EQ(shot().copy(cell_px(1, 2)), cut);
+}
+
+TEST_F(GridViewTest, ALongNameIsShortenedInTheMiddleWithTheWholeNameAsTooltip) {
+    const QFont font = qt_font(grid.font());
+    struct Case {
+        QString text;
+        QString begins, ends;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Quarterly report for the board, final version.html"), QStringLiteral("Qu"),
+         QStringLiteral(".html")},
+        {QStringLiteral("[A directory with a rather long name of its own]"), QStringLiteral("[A"),
+         QStringLiteral("own]")},
+    };
+    for (const Case& c : cases) {
+        const QString shown = shortened_in_middle(c.text, font, 110);
+        EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+        EXPECT_TRUE(shown.startsWith(c.begins)) << shown.toStdString();
+        EXPECT_TRUE(shown.endsWith(c.ends)) << shown.toStdString();
+        EXPECT_LE(QFontMetrics(font).horizontalAdvance(shown), 110) << shown.toStdString();
+    }
+    EXPECT_EQ(shortened_in_middle(QStringLiteral("[]"), font, 1), QString());
+
+    // In the grid: column 1 shortens in the middle, the tooltip gives the whole name.
+    const std::string name = cases[0].text.toStdString();
+    grid.set_col_shortens_in_middle(1, true);
+    grid.set_rows(3);
+    grid.set_row(0);
+    grid.set_col(1);
+    grid.set_text(name);
+    grid.set_row(1);
+    grid.set_text("SHORT    TXT");
+    grid.set_row(2);
+    grid.set_col(0);
+    ASSERT_NO_FATAL_FAILURE(show());
+    const QImage drawn = shot().copy(cell_px(0, 1));
+    const int room = cell_px(0, 1).width() - 3;
+    grid.set_row(1);
+    grid.set_col(1);
+    grid.set_text(shortened_in_middle(cases[0].text, font, room).toStdString());
+    grid.set_row(2);
+    grid.set_col(0);
+    EXPECT_EQ(shot().copy(cell_px(1, 1)), drawn);
+
+    QWidget* viewport = view->viewport();
+    const QPoint inside = cell_px(0, 1).center();
+    QHelpEvent help(QEvent::ToolTip, inside, viewport->mapToGlobal(inside));
+    QApplication::sendEvent(viewport, &help);
+    EXPECT_EQ(QToolTip::text().toStdString(), name);
 }
 
 TEST_F(GridViewTest, MouseAndKeysReachTheModelInOrder) {

@@ -2,6 +2,8 @@
 #include "ui/qt/grid_view.h"
 
 #include <QFontMetrics>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -36,6 +38,20 @@ bool is_number(const std::string& text) {
 }
 
 }  // namespace
+
+// The text shortened in the middle with "…" to fit `width`; a bracketed text keeps its
+// brackets around the shortened inside.
+QString shortened_in_middle(const QString& text, const QFont& font, double width) {
+    const bool bracketed = text.size() > 2 && text.startsWith(u'[') && text.endsWith(u']');
+    const QString inside = bracketed ? text.mid(1, text.size() - 2) : text;
+    const QString frame = bracketed ? QStringLiteral("[]") : QString();
+    const QFontMetrics fm(font);
+    const int room = int(width - CellText(frame, font).width());
+    QString shown = fm.elidedText(inside, Qt::ElideMiddle, std::max(room, 0));
+    if (bracketed) shown = u'[' + shown + u']';
+    // The metrics of the cell's own layout decide: what still does not fit is cut.
+    return CellText(shown, font).width() <= width ? shown : fitting_start(shown, font, width);
+}
 
 GridView::GridView(Grid& grid, QWidget* parent) : QAbstractScrollArea(parent), m_grid(grid) {
     setFrameShape(QFrame::NoFrame);
@@ -171,7 +187,12 @@ void GridView::paint_cell(QPainter& p, const QRect& r, int row, int col, bool cu
         // fit, whatever the alignment: a glyph cut in half reads as another one.
         Alignment a = m_grid.col_alignment(col);
         if (wide > content.width()) {
-            shown = fitting_start(shown, font, content.width());
+            if (m_grid.col_shortens_in_middle(col)) {
+                shown = shortened_in_middle(shown, font, content.width());
+                m_shortened.emplace_back(row, col);
+            } else {
+                shown = fitting_start(shown, font, content.width());
+            }
             a = Alignment::Left;
         }
         const CellText line(shown, font);
@@ -188,6 +209,7 @@ void GridView::paintEvent(QPaintEvent*) {
     m_update_pending = false;
     if (!m_attached) return;
     QPainter p(viewport());
+    m_shortened.clear();
     p.fillRect(viewport()->rect(), kBackground);
     p.setFont(qt_font(m_grid.font()));
 
@@ -245,6 +267,18 @@ void GridView::mouseDoubleClickEvent(QMouseEvent* e) {
     int row = -1, col = -1;
     m_grid.cell_at(px_to_twips_x(pos.x()), px_to_twips_y(pos.y()), row, col);
     m_grid.user_dbl_click(row, col);
+}
+
+bool GridView::viewportEvent(QEvent* e) {
+    if (e->type() != QEvent::ToolTip || !m_attached) return QAbstractScrollArea::viewportEvent(e);
+    auto* help = static_cast<QHelpEvent*>(e);
+    int row = -1, col = -1;
+    m_grid.cell_at(px_to_twips_x(help->pos().x()), px_to_twips_y(help->pos().y()), row, col);
+    if (std::find(m_shortened.begin(), m_shortened.end(), std::pair{row, col}) != m_shortened.end())
+        QToolTip::showText(help->globalPos(), QString::fromStdString(m_grid.cell_text(row, col)), this);
+    else
+        QToolTip::hideText();
+    return true;
 }
 
 void GridView::keyPressEvent(QKeyEvent* e) {

@@ -4,10 +4,18 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QFont>
+#include <QString>
+#include <utility>
+#include <vector>
 
 #include "ui/grid.h"
 
 namespace zuv::ui::qt {
+
+// The text shortened in the middle with "…" to fit `width` pixels in `font`; a bracketed
+// text keeps its brackets around the shortened inside.
+QString shortened_in_middle(const QString& text, const QFont& font, double width);
 
 class GridView : public QAbstractScrollArea, public GridObserver {
     Q_OBJECT
@@ -37,6 +45,7 @@ protected:
     void keyReleaseEvent(QKeyEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
     bool focusNextPrevChild(bool next) override;
+    bool viewportEvent(QEvent* e) override;
 
 private:
     void update_scroll_bar();
@@ -49,6 +58,8 @@ private:
     bool m_syncing = false;
     bool m_bar_pending = false;
     bool m_update_pending = false;
+    // Cells drawn shortened in the middle at the last paint (row, column), for tooltips.
+    std::vector<std::pair<int, int>> m_shortened;
 };
 
 }  // namespace zuv::ui::qt

@@ -1,0 +1,233 @@
+// CopyFiles: the current file, or every marked file in row order, into the directory
+// picked in Form3. A name that exists in the target brings the same-name question once;
+// its answer holds for the later files (Yes: a file whose name exists is copied only when
+// it is newer than the target's; No: everything is copied). A copied file's comment is
+// appended to the target's "zuvi.dat" after its copy succeeded. A target that is the file
+// itself is left alone, not counted, and told once at the end.
+#include "fileops/copy_files.h"
+
+#include <optional>
+#include <unordered_map>
+
+#include "fileops/copy_step.h"
+#include "fileops/error_report.h"
+#include "fileops/fileops_messages.h"
+#include "fileops/row_removal.h"
+#include "fileops/target_dir.h"
+#include "fileops/target_path.h"
+#include "forms/form1.h"
+#include "listing/listing_state.h"
+#include "listing/row_key.h"
+#include "platform/dos_fs.h"
+#include "platform/dos_names.h"
+#include "ui/dialogs.h"
+#include "voice/voice.h"
+
+namespace zuv {
+
+namespace {
+
+enum class Answer { None, Yes, No };
+
+// Names of one directory's normal files by their upper-cased spelling, read once.
+using NameTable = std::unordered_map<std::string, std::string>;
+
+std::optional<NameTable> read_names(const std::string& dir)
+{
+    auto names = platform::dos().file_names(dir, "*.*");
+    if (!names)
+        return std::nullopt;
+    NameTable table;
+    for (std::string& n : *names)
+        table.emplace(platform::ascii_upper(n), std::move(n));
+    return table;
+}
+
+// One run of CopyFiles after the target is known.
+//
+// A copy of many files reads the listed and the target directory once and keeps the
+// target's table up to date with its own copies, so that the same-name test of each file
+// costs no look-up of the name in every letter case on disk, and each file is addressed by
+// its name as it is spelled on disk (FileName is upper-cased for 8.3 names), which a
+// look-up finds at once. A new copy takes that spelling; a name that exists in the target
+// in another case is replaced under the target's spelling.
+class CopyRun {
+public:
+    CopyRun(std::string target, bool many) : m_target(std::move(target))
+    {
+        if (many) {
+            m_source_names = read_names("");
+            m_target_names = read_names(m_target);
+        }
+    }
+
+    // The question for the file of row r when its name exists in the target and no
+    // answer holds yet. False: the user cancelled.
+    bool ask_when_needed(int r)
+    {
+        if (m_answer != Answer::None || !exists(r))
+            return true;
+        int reply = ui::msg_box(fileops_text::kSameName, ui::kMbYesNoCancel + ui::kMbInformation);
+        if (reply == ui::kIdCancel)
+            return false;
+        m_answer = reply == ui::kIdYes ? Answer::Yes : Answer::No;
+        return true;
+    }
+
+    // Whether the file of row r is to be copied under the answer given so far. Fails with
+    // the error of a date query.
+    platform::Result<bool> wanted(int r)
+    {
+        if (m_answer != Answer::Yes || !exists(r))
+            return true;
+        auto& fs = platform::dos();
+        auto ours = fs.file_date_time(spelled(r));
+        if (!ours)
+            return platform::Result<bool>::failure(ours.error());
+        auto theirs = fs.file_date_time(target_of(r));
+        if (!theirs)
+            return platform::Result<bool>::failure(theirs.error());
+        return *ours > *theirs;
+    }
+
+    // Copies the file of row r, then appends its comment line to the target's comment file.
+    platform::Status copy(int r)
+    {
+        auto& fs = platform::dos();
+        const std::string target = target_of(r);
+        if (m_target_names) {
+            // The table knows the name's spelling in the target, or that it has none.
+            const std::string name = target.substr(m_target.size());
+            if (platform::Status copied = fs.copy_file_as(spelled(r), m_target, name); !copied)
+                return copied;
+            m_target_names->emplace(platform::ascii_upper(name), name);
+        } else if (platform::Status copied = fs.copy_file(spelled(r), target); !copied) {
+            return copied;
+        }
+        ++m_count;
+        auto& grid = form1->Grid1;
+        grid.set_col(2);
+        const std::string comment = grid.text();
+        if (comment.empty())
+            return {};
+        std::string key = r < int(listing().RowKey.size()) ? listing().RowKey[std::size_t(r)] : "";
+        return fs.append_text_lines(m_target + "zuvi.dat", {key + " " + comment});
+    }
+
+    // True (and remembered for the closing message) when the target of row r is the file.
+    bool onto_itself(int r)
+    {
+        if (!exists(r) || !platform::dos().same_file(spelled(r), target_of(r)))
+            return false;
+        m_onto_itself = true;
+        return true;
+    }
+
+    int count() const { return m_count; }
+    bool any_onto_itself() const { return m_onto_itself; }
+
+private:
+    // The name of row r's file as the listed directory spells it; FileName itself for a
+    // name a DOS path cannot carry (its alias).
+    std::string spelled(int r) const
+    {
+        const std::string& n = row_file_name(r);
+        if (!m_source_names)
+            return on_disk_name(n);
+        auto it = m_source_names->find(platform::ascii_upper(n));
+        return it != m_source_names->end() && dos_path_can_carry(it->second) ? it->second : n;
+    }
+    std::string target_of(int r) const
+    {
+        std::string name = spelled(r);
+        if (m_target_names) {
+            if (auto it = m_target_names->find(platform::ascii_upper(name)); it != m_target_names->end())
+                name = it->second;
+        }
+        return m_target + name;
+    }
+    bool exists(int r) const
+    {
+        if (!m_target_names)
+            return platform::dos().exists_normal(target_of(r));
+        return m_target_names->count(platform::ascii_upper(spelled(r))) > 0;
+    }
+
+    std::string m_target;
+    std::optional<NameTable> m_source_names, m_target_names;
+    Answer m_answer = Answer::None;
+    int m_count = 0;
+    bool m_onto_itself = false;
+};
+
+// One row: the question, the choice and the copy. False ends the run (cancelled, or a
+// failure that has been reported).
+enum class Step { Copied, Skipped, Stop };
+
+Step copy_row(CopyRun& run, int r)
+{
+    if (run.onto_itself(r))
+        return Step::Skipped;
+    if (!run.ask_when_needed(r))
+        return Step::Stop;
+    platform::Result<bool> wanted = run.wanted(r);
+    platform::Status copied = wanted ? (*wanted ? run.copy(r) : platform::Status())
+                                     : platform::Status::failure(wanted.error());
+    if (!copied) {
+        form1->set_mouse_pointer(ui::kPointerDefault);
+        report_failure(copy_error_text(copied.error()));
+        return Step::Stop;
+    }
+    return wanted.value() ? Step::Copied : Step::Skipped;
+}
+
+}  // namespace
+
+CopyOutcome copy_files_with_outcome(const std::string& preset)
+{
+    CopyOutcome outcome;
+    const auto& s = listing();
+    Form1& main = *form1;
+    auto& grid = main.Grid1;
+    const std::string prompt = s.NumMarked == 0 ? row_file_name(grid.row()) + fileops_text::kCopyOne
+                                                : fileops_text::kCopyMarked;
+    std::string t = AskTargetDir(preset, prompt);
+    if (t.empty())
+        return outcome;
+    CopyRun run(normalise_target(std::move(t)), s.NumMarked > 0);
+    main.set_mouse_pointer(ui::kPointerHourglass);
+
+    bool stopped = false;
+    if (s.NumMarked == 0) {
+        const int r = grid.row();
+        Step step = copy_row(run, r);
+        stopped = step == Step::Stop;
+        if (step == Step::Copied)
+            outcome.copied_rows.push_back(r);
+    } else {
+        for (int r = 0; r < s.NumRows && !stopped; ++r) {
+            grid.set_row(r);
+            grid.set_col(0);
+            if (!row_is_marked(r))
+                continue;
+            Step step = copy_row(run, r);
+            stopped = step == Step::Stop;
+            if (step == Step::Copied)
+                outcome.copied_rows.push_back(r);
+        }
+    }
+    main.set_mouse_pointer(ui::kPointerDefault);
+    if (stopped)
+        return outcome;
+    if (run.any_onto_itself())
+        report_failure(fileops_text::kOntoItself);
+    if (run.count() > 0) {
+        play_clip(fileops_clip::kDone);
+        ui::msg_box(std::to_string(run.count()) + fileops_text::kCopiedCount, ui::kMbOk);
+    }
+    return outcome;
+}
+
+void CopyFiles(const std::string& preset) { (void)copy_files_with_outcome(preset); }
+
+}  // namespace zuv

@@ -1,0 +1,120 @@
+// The delete question and the deletion loop.
+#include "fileops/delete_files.h"
+
+#include <algorithm>
+
+#include "fileops/copy_files.h"
+#include "fileops/delete_step.h"
+#include "fileops/error_report.h"
+#include "fileops/fileops_messages.h"
+#include "fileops/fileops_state.h"
+#include "fileops/row_removal.h"
+#include "forms/form1.h"
+#include "listing/listing_rows.h"
+#include "listing/listing_state.h"
+#include "platform/desktop_trash.h"
+#include "platform/dos_fs.h"
+#include "platform/services.h"
+#include "ui/dialogs.h"
+#include "voice/voice.h"
+
+namespace zuv {
+
+namespace {
+
+// Deletes the file of the current row, through the trash. False: it stays (reported).
+bool delete_current(const Trash& trash)
+{
+    Form1& main = *form1;
+    const std::string& n = row_file_name(main.Grid1.row());
+    auto& fs = platform::dos();
+    if (trash.kind == Trash::Kind::Directory && !CopyCurrentTo(trash.dir))
+        return false;
+    platform::Status deleted = trash.kind == Trash::Kind::Desktop
+                                   ? platform::Status::of(platform::put_in_desktop_trash(fs, n))
+                                   : fs.delete_file(n);
+    if (deleted)
+        return true;
+    main.set_mouse_pointer(ui::kPointerDefault);
+    report_failure(deleted.error() == platform::kFileNotFound ? fileops_text::kDeleteNotFound
+                                                              : fileops_text::kDeleteFailed);
+    return false;
+}
+
+void take_out(int r)
+{
+    if (row_is_marked(r))
+        --listing().NumMarked;
+    take_row_out(r);
+}
+
+}  // namespace
+
+Trash take_trash()
+{
+    auto& state = fileops_state();
+    const bool plain = state.DelFlag;
+    state.DelFlag = false;
+    if (plain)
+        return {};
+    std::string dir = platform::environment_variable("TRASH");
+    if (dir.empty())
+        return {Trash::Kind::Desktop, ""};
+    dir = platform::dos().accept_user_path(dir);
+    if (dir.back() != '\\')
+        dir += '\\';
+    return {Trash::Kind::Directory, dir};
+}
+
+void delete_rows(const Trash& trash, bool single, std::vector<bool> selected)
+{
+    Form1& main = *form1;
+    auto& grid = main.Grid1;
+    auto& s = listing();
+    main.set_mouse_pointer(ui::kPointerHourglass);
+    if (single) {
+        if (!delete_current(trash))
+            return;
+        take_out(grid.row());
+    } else {
+        grid.set_col(0);
+        selected.resize(std::size_t(std::max(s.NumRows, 0)), false);
+        for (int i = 0; i < s.NumRows;) {
+            if (!selected[std::size_t(i)]) {
+                ++i;
+                continue;
+            }
+            grid.set_row(i);
+            if (!delete_current(trash))
+                return;
+            take_out(i);
+            selected.erase(selected.begin() + i);
+        }
+    }
+    main.set_mouse_pointer(ui::kPointerDefault);
+}
+
+void DeleteFiles()
+{
+    const Trash trash = take_trash();
+    auto& grid = form1->Grid1;
+    const auto& s = listing();
+    const bool single = s.NumMarked == 0;
+    std::string question = fileops_text::kDeleteMarked;
+    if (single) {
+        if (is_directory_row(grid.row())) {
+            play_clip_or_beep(fileops_clip::kRefuse);
+            return;
+        }
+        question = row_file_name(grid.row()) + fileops_text::kDeleteOne;
+    }
+    play_clip(fileops_clip::kAskDelete);
+    if (ui::msg_box(question, ui::kMbYesNo) != ui::kIdYes)
+        return;
+    std::vector<bool> selected;
+    for (int r = 0; r < s.NumRows; ++r)
+        selected.push_back(row_is_marked(r));
+    delete_rows(trash, single, std::move(selected));
+}
+
+}  // namespace zuv
