@@ -1,25 +1,23 @@
-// Each operation of another subsystem, called through its entry point; those not built
-// yet refuse.
+// Each operation of another subsystem, called through its entry point.
 #include "app/operations.h"
 
+#include "archive/pack_files.h"
+#include "archive/unpack_files.h"
 #include "fileops/copy_files.h"
 #include "fileops/delete_files.h"
 #include "fileops/fileops_state.h"
 #include "fileops/move_files.h"
 #include "fileops/new_name.h"
+#include "fileops/target_dir.h"
+#include "launch/external_programs.h"
+#include "launch/run_by_extension.h"
+#include "search/copy_target.h"
+#include "search/search_window.h"
 #include "settings/options_dialog.h"
 #include "titles/extract_titles.h"
 #include "voice/about_box.h"
-#include "fileops/target_dir.h"
-#include "search/copy_target.h"
-#include "search/search_window.h"
-#include "voice/voice.h"
 
 namespace zuv {
-
-namespace {
-void refuse() { play_clip_or_beep("dameyo_f.wav"); }
-}  // namespace
 
 void op_copy_to_typed_dir() { CopyToTypedDir(); }
 void op_delete_flagged() { fileops_state().DelFlag = true; DeleteFiles(); }
@@ -28,14 +26,14 @@ void op_move_to_typed_dir() { MoveToTypedDir(); }
 void op_file_name_dialog() { OpenFileNameDialog(); }
 void op_copy_files(const std::string& preset) { CopyFiles(preset); }
 void op_move_by_menu() { MoveByMenu(); }
-void op_edit_current() { refuse(); }
-void op_view_current() { refuse(); }
-void op_file_manager() { refuse(); }
-void op_run_with_parameters(const std::string&) { refuse(); }
-void op_run_by_extension(const std::string&) { refuse(); }
-void op_open_with_viewer(const std::string&) { refuse(); }
-void op_pack() { refuse(); }
-void op_unpack() { refuse(); }
+void op_edit_current() { StartEditorOnCurrent(); }
+void op_view_current() { StartViewerOnCurrent(); }
+void op_file_manager() { StartFileManager(); }
+void op_run_with_parameters(const std::string& prompt) { StartWithParameters(prompt); }
+void op_run_by_extension(const std::string& ext) { RunByExtension(ext); }
+void op_open_with_viewer(const std::string& name) { OpenWithViewer(name); }
+void op_pack() { PackFiles(); }
+void op_unpack() { UnpackFiles(AskTargetDir); }
 void op_search()
 {
     set_copy_target_dialog([](const std::string& preset, const std::string& prompt) {

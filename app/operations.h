@@ -1,8 +1,7 @@
 // The operations the main window's keys, menus and toolbar hand to the other subsystems
 // (copy, move, delete, rename, running files and the external programs, pack and unpack,
 // search, options, title extraction, About and help). One function per operation, one
-// line each in operations.cpp: an operation that is not built yet gives the refusal clip
-// "dameyo_f.wav" (a beep with the voice off), never silence.
+// line each in operations.cpp, so the main window's handlers know no subsystem's insides.
 #pragma once
 
 #include <string>

@@ -61,26 +61,29 @@ TEST_F(GridKeysTest, MarkingKeepsNumMarkedEqualToTheStars)
 }
 
 // Operations of other subsystems refuse until they are built: never silence. With the
-// voice off the refusal is a beep. The file operations open their first box or dialog,
-// which the test cancels.
+// voice off the refusal is a beep. The built operations start a program, or open their
+// first box or dialog, which the test cancels.
 TEST_F(GridKeysTest, CommandKeysOnAFileCellAndOnADirectoryCell)
 {
     struct Case {
         int key;
         int row, col;
-        const char* expect;   // "refusal", "form4", "question" (cancelled), "nothing", or the
-                              // first line of the UI's log
+        const char* expect;   // "refusal", "form4", "start", "question" (cancelled), "nothing",
+                              // or the first line of the UI's log
     };
     const Case cases[] = {
-        {'c', 2, 1, "inputbox"}, {'d', 2, 1, "msgbox"}, {'e', 2, 1, "refusal"},
-        {'e', 1, 1, "refusal"}, {'f', 2, 1, "refusal"}, {'j', 2, 1, "question"},
-        {'m', 2, 1, "inputbox"}, {'n', 1, 1, "modal Form6"}, {'p', 2, 1, "refusal"},
-        {'u', 2, 1, "refusal"}, {'v', 2, 1, "refusal"}, {'v', 2, 2, "refusal"},
-        {'x', 2, 1, "refusal"}, {'r', 1, 1, "refusal"},
+        {'c', 2, 1, "inputbox"}, {'d', 2, 1, "msgbox"}, {'e', 2, 1, "start"},
+        {'e', 1, 1, "refusal"}, {'f', 2, 1, "start"}, {'j', 2, 1, "question"},
+        {'m', 2, 1, "inputbox"}, {'n', 1, 1, "modal Form6"}, {'p', 2, 1, "inputbox"},
+        {'u', 2, 1, "modal Form3"}, {'v', 2, 1, "start"}, {'v', 2, 2, "refusal"},
+        {'x', 2, 1, "inputbox"}, {'r', 1, 1, "inputbox"},
         {'w', 2, 1, "form4"}, {'L', 1, 2, "form4"},
         {'q', 2, 1, "nothing"}, {'1', 1, 1, "nothing"},
     };
     start_in_work();
+    settings().EditorProg = "editor.exe";
+    settings().ViewerProg = "viewer.exe";
+    settings().FileManProg = "winfile.exe";
     for (const Case& c : cases) {
         m_services.log().clear();
         m_ui.clear_log();
@@ -92,8 +95,8 @@ TEST_F(GridKeysTest, CommandKeysOnAFileCellAndOnADirectoryCell)
             m_ui.answer_input("");
         if (expect == "msgbox")
             m_ui.answer_message(ui::kIdNo);
-        if (expect == "modal Form6")
-            m_ui.on_modal("Form6", [](ui::Form& f) { f.request_close(); });
+        if (expect == "modal Form3" || expect == "modal Form6")
+            m_ui.on_modal(expect.substr(6), [](ui::Form& f) { f.request_close(); });
         if (expect == "question")
             m_ui.answer_message(ui::kIdCancel);
         press(c.key);
@@ -102,7 +105,10 @@ TEST_F(GridKeysTest, CommandKeysOnAFileCellAndOnADirectoryCell)
         EXPECT_EQ(beeps(), expect == "refusal" ? 1 : 0) << what;
         const bool modal = std::find(m_ui.log().begin(), m_ui.log().end(), "modal Form4") != m_ui.log().end();
         EXPECT_EQ(modal, expect == "form4") << what;
-        if (expect == "inputbox" || expect == "msgbox" || expect == "modal Form6") {
+        const auto starts = std::count_if(events().begin(), events().end(),
+                                          [](const std::string& e) { return e.rfind("start ", 0) == 0; });
+        EXPECT_EQ(starts, expect == "start" ? 1 : 0) << what;
+        if (expect == "inputbox" || expect == "msgbox" || expect.rfind("modal Form", 0) == 0) {
             ASSERT_FALSE(m_ui.log().empty()) << what;
             EXPECT_EQ(m_ui.log().front().rfind(expect, 0), 0u) << what << ": " << m_ui.log().front();
         }

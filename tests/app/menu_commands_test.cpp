@@ -17,18 +17,21 @@ TEST_F(MenuCommandsTest, EveryEntry)
 {
     const struct {
         const char* menu;
-        const char* expect;   // "refusal", "exit", "help", "msgbox", "question" (cancelled),
-                              // a modal form
+        const char* expect;   // "refusal", "exit", "help", "start", "msgbox", "inputbox",
+                              // "question" (cancelled), a modal form
     } cases[] = {
         {"mnFCopy", "Form3"}, {"mnFMove", "Form3"}, {"mnFDelete", "msgbox"},
         {"mnName", "Form6"}, {"mnS", "Form7"}, {"mnLog", "Form4"},
-        {"mnFileM", "refusal"}, {"mnJust", "question"}, {"mnEdit", "refusal"},
-        {"mnView", "refusal"}, {"mnHunt", "Form7"}, {"mnPack", "refusal"},
-        {"mnUnpack", "refusal"}, {"mnRun", "refusal"}, {"mnOp", "Form5"},
+        {"mnFileM", "start"}, {"mnJust", "question"}, {"mnEdit", "start"},
+        {"mnView", "start"}, {"mnHunt", "Form7"}, {"mnPack", "inputbox"},
+        {"mnUnpack", "Form3"}, {"mnRun", "inputbox"}, {"mnOp", "Form5"},
         {"menHelp", "help"}, {"menAbout", "About"}, {"mnFExit", "exit"},
     };
     start_in_work();
     go(2, 1);   // a file's name: the delete menu refuses directories
+    settings().EditorProg = "editor.exe";
+    settings().ViewerProg = "viewer.exe";
+    settings().FileManProg = "winfile.exe";
     for (const auto& c : cases) {
         m_services.log().clear();
         m_ui.clear_log();
@@ -46,18 +49,24 @@ TEST_F(MenuCommandsTest, EveryEntry)
             m_ui.answer_message(ui::kIdNo);
         if (expect == "question")
             m_ui.answer_message(ui::kIdCancel);
+        if (expect == "inputbox")
+            m_ui.answer_input("");
         const int ends = m_program_ends;
         EXPECT_TRUE(main().control<ui::Menu>(c.menu).user_choose()) << c.menu;
         EXPECT_EQ(beeps(), expect == "refusal" ? 1 : 0) << c.menu;
         EXPECT_EQ(std::count(m_ui.log().begin(), m_ui.log().end(), "modal " + expect), modal_form)
             << c.menu;
-        EXPECT_EQ(m_ui.boxes().size(), expect == "question" || expect == "msgbox" ? 1u : 0u) << c.menu;
+        EXPECT_EQ(m_ui.boxes().size(), expect == "question" || expect == "msgbox" || expect == "inputbox" ? 1u : 0u)
+            << c.menu;
         EXPECT_EQ(std::count_if(events().begin(), events().end(),
                                 [](const std::string& e) { return e.starts_with("help "); }),
                   expect == "help")
             << c.menu;
         EXPECT_EQ(m_program_ends, ends + (expect == "exit")) << c.menu;
-        if (expect == "msgbox") {
+        const auto starts = std::count_if(events().begin(), events().end(),
+                                          [](const std::string& e) { return e.rfind("start ", 0) == 0; });
+        EXPECT_EQ(starts, expect == "start" ? 1 : 0) << c.menu;
+        if (expect == "msgbox" || expect == "inputbox") {
             ASSERT_FALSE(m_ui.log().empty()) << c.menu;
             EXPECT_EQ(m_ui.log().front().rfind(expect, 0), 0u) << c.menu << ": " << m_ui.log().front();
         }

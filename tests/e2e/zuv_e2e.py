@@ -770,6 +770,63 @@ def search_stop_flow(run):
     run.exit_by_menu()
 
 
+@flow("run-pack-unpack")
+def run_pack_unpack_flow(run):
+    """Enter on a document starts the program its association names, with the document's
+    path; P packs the two marked files, U unpacks the archive again, each ending in its
+    message."""
+    opener = run.c / "BIN" / "open.sh"
+    opener.parent.mkdir()
+    opened = run.root / "opened"
+    opener.write_text("#!/bin/sh\necho \"$@\" > %s\n" % opened)
+    opener.chmod(0o755)
+    windows = run.c / "WINDOWS"
+    windows.mkdir()
+    (windows / "win.ini").write_bytes(b"[Extensions]\r\ntxt=C:\\BIN\\OPEN.SH ^.txt\r\n")
+    run.env["windir"] = str(windows)
+    run.start()
+
+    def new_window(before):
+        return lambda: run.visible_windows() - before
+
+    # Rows: .., [ALPHA], [BETA], DATA.BIN, NOTE.TXT, ZUVI.DAT.
+    run.key("Down", "Down", "Down", "Down")
+    run.step("enter-on-txt", "Return", wait=lambda: opened.exists() and opened.read_text().strip())
+    if opened.read_text().strip() != str(run.work / "NOTE.TXT"):
+        raise Failure("the association got %r" % opened.read_text())
+
+    run.key("Up", "space", "space")                        # marks DATA.BIN and NOTE.TXT
+    before = run.visible_windows()
+    run.step("pack-prompt", "p", wait=new_window(before))
+    run.key("p", "a", "c", "k", "e", "d", activate=False)
+    # The message comes once the wait window (処理中) has gone. (xdotool's --name does not
+    # match such a title: the titles are compared here.)
+    def titles():
+        return {run.session.display.run(["xdotool", "getwindowname", w], check=False).strip()
+                for w in run.visible_windows()}
+
+    def message_after(done):
+        return lambda: done() and "処理中" not in titles() and run.visible_windows() - before
+    run.step("packed", lambda: run.key("Return", activate=False),
+             wait=message_after(lambda: (run.work / "packed.LZH").exists()))
+    run.key("Return", activate=False)                    # ファイルを圧縮しました
+    wait_for(lambda: run.visible_windows() == before, "the pack message to close")
+
+    originals = {n: (run.work / n).read_bytes() for n in ("DATA.BIN", "NOTE.TXT")}
+    for n in originals:
+        (run.work / n).unlink()
+    # The new listing has the archive after NOTE.TXT.
+    run.key("Down", "Down", "Down", "Down", "Down")
+    run.step("unpack-picker", "u", wait=new_window(before))
+    run.step("unpacked", lambda: run.key("Return", activate=False),   # OK: the current directory
+             wait=message_after(lambda: all((run.work / n).exists() for n in originals)))
+    run.key("Return", activate=False)                    # ファイルを解凍しました
+    wait_for(lambda: run.visible_windows() == before, "the unpack message to close")
+    for n, data in originals.items():
+        run.expect_bytes(run.work / n, data)
+    run.exit_by_menu()
+
+
 def missing_tools():
     return [t for t in ("Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "desktop-file-validate",
                         "setpriv")

@@ -1,0 +1,32 @@
+// Unpacking LHA archives (key U, mnUnpack): the current row's archive when nothing is
+// marked, else every marked archive in row order, one call of the library each, into a
+// directory picked in the target-directory dialog. The success message comes only when
+// every call did everything; otherwise the reports of the calls that did not are shown
+// with the error clip. Then the directory is listed again.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "archive/lha_calls.h"
+
+namespace zuv {
+
+// The target-directory dialog Form3 as the unpack command asks it: opened on the drive of
+// `preset` with `prompt` and `target_label`; the chosen directory, "" when cancelled.
+// The caller hands over the dialog's entry point of the file operations (AskTargetDir),
+// which this layer does not reach itself.
+using TargetDirAsker = std::string (*)(const std::string& preset, const std::string& prompt,
+                                       const std::string& target_label);
+
+void UnpackFiles(TargetDirAsker ask_target_dir);
+
+// UnpackFiles with the library `load` gives, loaded after the destination is picked.
+void unpack_files_with(TargetDirAsker ask_target_dir, LhaLoader load);
+
+// The command lines: "x " + archive + " " + destination for the current row's name, or
+// for every marked row's name in row order; names holding blanks are quoted. `destination`
+// ends in "\". Walks the marked rows as the current row of the grid.
+std::vector<std::string> unpack_command_lines(const std::string& destination);
+
+}  // namespace zuv

@@ -1,0 +1,60 @@
+// Program starts that say when they fail.
+#include "launch/program_start_report.h"
+
+#include "platform/dos_fs.h"
+#include "platform/program_start.h"
+#include "platform/services.h"
+#include "ui/dialogs.h"
+#include "voice/voice.h"
+
+namespace zuv {
+
+namespace {
+
+bool blank(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
+
+}  // namespace
+
+void report_failed_start(const std::string& command, int code)
+{
+    play_clip_or_beep("hendesu_f.wav");
+    ui::msg_box("次のコマンドを起動できませんでした。\r\n" + command + "\r\n" +
+                    platform::system_error_text(code),
+                ui::kMbOk | ui::kMbExclamation);
+}
+
+bool start_command(const std::string& command)
+{
+    if (blank(command)) {
+        report_failed_start(command, platform::kInvalidCall);
+        return false;
+    }
+    const platform::Status started = platform::services().starter->start(command, 1);
+    if (!started) {
+        report_failed_start(command, started.error());
+        return false;
+    }
+    return true;
+}
+
+bool start_on_document(const std::string& program, const std::string& name)
+{
+    const std::string command = program + " " + platform::quote_argument(name);
+    if (blank(program)) {
+        report_failed_start(command, platform::kInvalidCall);
+        return false;
+    }
+    return document_present(name, command) && start_command(command);
+}
+
+bool document_present(const std::string& name, const std::string& command)
+{
+    const platform::Result<int> found = platform::dos().attributes(name);
+    if (!found) {
+        report_failed_start(command, found.error());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace zuv

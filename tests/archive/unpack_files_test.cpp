@@ -1,0 +1,155 @@
+// Unpacking: one call per marked archive into the directory picked in Form3, the current
+// row's archive when nothing is marked, the outcome shown as success only when every call
+// did everything, and the picker's cancel.
+#include <algorithm>
+
+#include "archive/unpack_files.h"
+#include "archive_fixture.h"
+#include "fileops/target_dir.h"
+#include "forms/form3.h"
+#include "platform/dos_path.h"
+#include "ui/dialogs.h"
+
+namespace zuv::testing {
+namespace {
+
+class UnpackFilesTest : public ArchiveTest {
+protected:
+    void TearDown() override
+    {
+        form3.destroy();
+        ArchiveTest::TearDown();
+    }
+    // The next showing of Form3: what it showed, then the directory `open` (a subdirectory
+    // of the one it shows) opened and OK pressed; "" presses Cancel.
+    struct Picker {
+        std::string prompt, label, text;
+    };
+    void pick(const std::string& open, Picker& picker)
+    {
+        m_ui.on_modal("Form3", [this, open, &picker](ui::Form& f) {
+            Form3& d = static_cast<Form3&>(f);
+            picker = {d.Label1.caption(), d.Label2.caption(), d.Text1.text()};
+            if (open.empty()) {
+                EXPECT_TRUE(m_ui.press_escape(d));
+                return;
+            }
+            for (int i = 0; i < d.Dir1.list_count(); ++i)
+                if (platform::last_dos_component(d.Dir1.list(i)) == open)
+                    d.Dir1.user_dbl_click(i);
+            EXPECT_TRUE(m_ui.press_enter(d));
+        });
+    }
+    static std::vector<std::string> names_in(const fs::path& dir)
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+};
+
+TEST_F(UnpackFilesTest, CommandLinesOfTheCurrentAndTheMarkedRows)
+{
+    list("w", {{"A.LZH", ""}, {"B.LZH", ""}, {"MY ARC.LZH", ""}});
+    struct Case {
+        const char* what;
+        std::vector<std::string> marked;
+        std::string current, destination;
+        std::vector<std::string> commands;
+    };
+    const std::vector<Case> cases = {
+        {"the current row", {}, "B.LZH", "C:\\OUT\\", {"x B.LZH C:\\OUT\\"}},
+        {"one call per marked row, in row order", {"B.LZH", "A.LZH"}, "B.LZH", "C:\\",
+         {"x A.LZH C:\\", "x B.LZH C:\\"}},
+        {"blanks quoted", {"MY ARC.LZH"}, "A.LZH", "C:\\NEW DIR\\", {"x \"MY ARC.LZH\" \"C:\\NEW DIR\\\""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int r = 0; r < listing().NumRows; ++r)
+            if (grid().cell_text(r, 0) == "*") {
+                grid().set_row(r);
+                grid().set_col(0);
+                grid().set_text("");
+            }
+        listing().NumMarked = 0;
+        mark(c.marked);
+        go(c.current);
+        EXPECT_EQ(unpack_command_lines(c.destination), c.commands);
+    }
+}
+
+TEST_F(UnpackFilesTest, TwoMarkedArchivesIntoThePickedDirectory)
+{
+    ASSERT_EQ(make_archive("src1", {{"ONE.TXT", "one"}, {"TWO.TXT", "two"}}, "C:\\w\\FIRST.LZH"), 0);
+    ASSERT_EQ(make_archive("src2", {{"THREE.TXT", "three"}}, "C:\\w\\SECOND.LZH"), 0);
+    fs::create_directories(drive_c() / "w" / "MY OUT");
+    list("w", {{"NOTE.TXT", "n"}});
+    settings().SoundOn = true;
+    mark({"FIRST.LZH", "SECOND.LZH"});
+    go("NOTE.TXT");
+    Picker picker;
+    pick("MY OUT", picker);
+    expect_wait();
+    m_ui.answer_message(ui::kIdOk);
+    UnpackFiles(AskTargetDir);
+    EXPECT_EQ(picker.prompt, "マークの付いたファイルを\r\n解凍します");
+    EXPECT_EQ(picker.label, "解凍先");
+    EXPECT_EQ(picker.text, "C:\\w");
+    EXPECT_EQ(names_in(drive_c() / "w" / "MY OUT"), (std::vector<std::string>{"ONE.TXT", "THREE.TXT", "TWO.TXT"}));
+    EXPECT_EQ(read_file(drive_c() / "w" / "MY OUT" / "THREE.TXT"), "three");
+    EXPECT_EQ(shown(), (std::vector<std::string>{"play Z:\\zuv\\nyuryo_f.wav", "modal Form3",
+                                                                 "modal ArchiveWait", "play Z:\\zuv\\owari_f.wav",
+                                                                 "msgbox 0 ZUV ファイルを解凍しました"}));
+}
+
+TEST_F(UnpackFilesTest, TheCurrentArchiveWhenNothingIsMarked)
+{
+    ASSERT_EQ(make_archive("src", {{"ONE.TXT", "one"}}, "C:\\w\\FIRST.LZH"), 0);
+    ASSERT_EQ(make_archive("src", {{"ONE.TXT", "other"}}, "C:\\w\\SECOND.LZH"), 0);
+    list("w", {});
+    go("SECOND.LZH");
+    Picker picker;
+    pick("", picker);
+    UnpackFiles(AskTargetDir);
+    EXPECT_EQ(picker.prompt, "SECOND.LZH を解凍します");
+    EXPECT_EQ(shown(), std::vector<std::string>{"modal Form3"});
+    EXPECT_FALSE(fs::exists(drive_c() / "w" / "ONE.TXT"));
+
+    fs::create_directories(drive_c() / "w" / "OUT");
+    list("w", {});
+    go("SECOND.LZH");
+    pick("OUT", picker);
+    expect_wait();
+    m_ui.answer_message(ui::kIdOk);
+    UnpackFiles(AskTargetDir);
+    EXPECT_EQ(names_in(drive_c() / "w" / "OUT"), std::vector<std::string>{"ONE.TXT"});
+    EXPECT_EQ(read_file(drive_c() / "w" / "OUT" / "ONE.TXT"), "other");
+}
+
+TEST_F(UnpackFilesTest, DamagedAndMissingArchivesShowTheLibrarysReportNotSuccess)
+{
+    ASSERT_EQ(make_archive("src", {{"GOOD.TXT", "good"}}, "C:\\w\\GOOD.LZH"), 0);
+    list("w", {{"BAD.LZH", "-lh5- this is no archive"}, {"GONE.LZH", "x"}});
+    fs::create_directories(drive_c() / "w" / "OUT");
+    mark({"BAD.LZH", "GONE.LZH", "GOOD.LZH"});
+    fs::remove(drive_c() / "w" / "GONE.LZH");
+    Picker picker;
+    pick("OUT", picker);
+    expect_wait();
+    m_ui.answer_message(ui::kIdOk);
+    UnpackFiles(AskTargetDir);
+    // The good archive is still unpacked; the two others are reported, each by name.
+    EXPECT_EQ(names_in(drive_c() / "w" / "OUT"), std::vector<std::string>{"GOOD.TXT"});
+    const auto lines = shown();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[2], "beep");
+    EXPECT_EQ(lines[3].rfind("msgbox 48 ZUV ", 0), 0u) << lines[3];
+    EXPECT_NE(lines[3].find("BAD.LZH"), std::string::npos) << lines[3];
+    EXPECT_NE(lines[3].find("GONE.LZH"), std::string::npos) << lines[3];
+    EXPECT_EQ(lines[3].find("GOOD.LZH"), std::string::npos) << lines[3];
+}
+
+}  // namespace
+}  // namespace zuv::testing
