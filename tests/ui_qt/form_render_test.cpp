@@ -192,6 +192,15 @@ TEST_F(FormRender, LabelsWithoutABackColourShowTheBackgroundBehindThem) {
     EXPECT_TRUE(w->autoFillBackground());
     const QPoint corner = w->mapTo(client, QPoint(w->width() - 1, w->height() - 1));
     EXPECT_EQ(client->grab().toImage().pixelColor(corner), QColor(Qt::white));
+
+    // Loaded again, the form goes back to the table: no colour of its own.
+    form.unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    form.show();
+    window = ui.window(form);
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(form.Label2.back_color_set());
+    EXPECT_FALSE(widget(form.Label2)->autoFillBackground());
 }
 
 // Two overlapping labels; the program changes their stacking before the form shows.
