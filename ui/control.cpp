@@ -21,7 +21,8 @@ struct Control::Design {
     int left, top, width, height;
     bool visible, enabled;
     std::string caption;
-    Color fore, back;
+    Color fore;
+    std::optional<Color> back;
     Font font;
     std::string picture, drag_icon;
     Alignment alignment;
@@ -88,7 +89,7 @@ void Control::set_fore_color(Color c)
 
 void Control::set_back_color(Color c)
 {
-    if (c == m_back) return;
+    if (m_back == c) return;
     m_back = c;
     changed(Property::BackColor);
 }
@@ -248,7 +249,10 @@ void Control::restore_design()
     set_enabled(d.enabled);
     store_caption(d.caption);
     set_fore_color(d.fore);
-    set_back_color(d.back);
+    if (m_back != d.back) {
+        m_back = d.back;
+        changed(Property::BackColor);
+    }
     set_font(d.font);
     set_picture(d.picture);
     set_drag_icon(d.drag_icon);

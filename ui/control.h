@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -89,7 +90,10 @@ public:
 
     Color fore_color() const { return m_fore; }
     void set_fore_color(Color c);
-    Color back_color() const { return m_back; }
+    // The back colour is unset until the table row or the program sets one: it reads as
+    // white, and a label then shows its container's background (the form's grey) instead.
+    Color back_color() const { return m_back.value_or(Color{255, 255, 255}); }
+    bool back_color_set() const { return m_back.has_value(); }
     void set_back_color(Color c);
     const Font& font() const { return m_font; }
     void set_font(const Font& f);
@@ -196,7 +200,7 @@ private:
     bool m_visible = true, m_enabled = true;
     std::string m_caption;
     Color m_fore{0, 0, 0};
-    Color m_back{255, 255, 255};
+    std::optional<Color> m_back;
     Font m_font{"System", 9.75, true};
     std::string m_picture, m_drag_icon;
     Alignment m_alignment = Alignment::Left;

@@ -127,7 +127,7 @@ void Form::apply_spec(Control& c, const ControlSpec& spec)
     c.set_picture(spec.picture ? spec.picture : "");
     c.set_drag_icon(spec.drag_icon ? spec.drag_icon : "");
     c.set_fore_color(spec.fore);
-    c.set_back_color(spec.back);
+    if (spec.back) c.set_back_color(*spec.back);
     c.set_alignment(spec.alignment);
     c.set_tab_index(spec.tab_index);
     c.set_tab_stop(spec.tab_stop);

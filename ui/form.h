@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -47,7 +48,7 @@ struct ControlSpec {
     const char* picture = "";
     const char* drag_icon = "";
     Color fore{0, 0, 0};
-    Color back{255, 255, 255};
+    std::optional<Color> back{};    // unset: see Control::back_color
     Alignment alignment = Alignment::Left;
     int tab_index = 0;
     bool is_default = false;

@@ -23,7 +23,7 @@ inline const std::array<ControlSpec, 21>& sample_table()
 {
     static const std::array<ControlSpec, 21> table{{
         {.name = "Picture1", .kind = ControlKind::PictureBox, .left = 0, .top = 0, .width = 4000, .height = 375,
-         .back = {192, 192, 192}},
+         .back = Color{192, 192, 192}},
         {.name = "Image1", .kind = ControlKind::Image, .container = "Picture1", .left = 0, .top = -60,
          .width = 480, .height = 480, .picture = "drive_a.png", .drag_icon = "drag1.png"},
         {.name = "Image2", .kind = ControlKind::Image, .container = "Picture1", .left = 0, .top = -60,

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <array>
 
 #include "tests/ui_qt/qt_fixture.h"
 #include "tests/ui_qt/sample_form.h"
@@ -163,6 +164,124 @@ TEST(MenuFont, TheMenuBarIsDrawnInTheFaceOfItsDropDownsNotTheForms) {
     EXPECT_EQ(family(window->client()), "IPAMincho") << "the window keeps its font";
     form.unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(FormRender, LabelsWithoutABackColourShowTheBackgroundBehindThem) {
+    struct Case {
+        const Label& label;
+        QWidget* behind;          // whose background shows at the label's corner
+        QColor colour;
+    };
+    QWidget* client = window->client();
+    const QColor form_grey = client->palette().color(QPalette::Window);
+    ASSERT_NE(form_grey, QColor(Qt::white));
+    const Case cases[] = {
+        {form.Label2, client, form_grey},                    // no colour in its row
+        {form.Label1, widget(form.Picture1), QColor(192, 192, 192)},   // its row's grey
+    };
+    for (const Case& c : cases) {
+        QWidget* w = widget(c.label);
+        EXPECT_EQ(w->autoFillBackground(), c.label.back_color_set()) << c.label.name();
+        const QImage img = c.behind->grab().toImage();
+        const QPoint corner = w->mapTo(c.behind, QPoint(w->width() - 1, w->height() - 1));
+        EXPECT_EQ(img.pixelColor(corner), c.colour) << c.label.name();
+    }
+    // A colour set by the program fills the label from then on.
+    form.Label2.set_back_color({255, 255, 255});
+    QWidget* w = widget(form.Label2);
+    EXPECT_TRUE(w->autoFillBackground());
+    const QPoint corner = w->mapTo(client, QPoint(w->width() - 1, w->height() - 1));
+    EXPECT_EQ(client->grab().toImage().pixelColor(corner), QColor(Qt::white));
+
+    // Loaded again, the form goes back to the table: no colour of its own.
+    form.unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    form.show();
+    window = ui.window(form);
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(form.Label2.back_color_set());
+    EXPECT_FALSE(widget(form.Label2)->autoFillBackground());
+}
+
+// Two overlapping labels; the program changes their stacking before the form shows.
+struct StackedForm : Form {
+    static constexpr std::array<ControlSpec, 2> kTable{{
+        {.name = "Back", .kind = ControlKind::Label, .left = 0, .top = 0, .width = 1500, .height = 1500},
+        {.name = "Front", .kind = ControlKind::Label, .left = 750, .top = 750, .width = 1500,
+         .height = 1500},
+    }};
+    StackedForm() : Form("Form9", kTable) { set_bounds(0, 0, 4500, 4500); }
+    Label& Back = control<Label>("Back");
+    Label& Front = control<Label>("Front");
+};
+
+TEST(FormStacking, TheWidgetsStartInTheModelsStackingOrder) {
+    testing::qt_app();
+    struct Case {
+        const char* name;
+        bool raise_first;         // the first row brought to the front before showing
+        const char* on_top;
+    };
+    const Case cases[] = {
+        {"table order", false, "Front"},
+        {"first row brought to the front", true, "Back"},
+    };
+    for (const Case& c : cases) {
+        QtUi ui;
+        StackedForm form;
+        if (c.raise_first) form.Back.bring_to_front();
+        form.show();
+        FormWindow* window = ui.window(form);
+        ASSERT_NE(window, nullptr) << c.name;
+        QWidget* top = window->client()->childAt(75, 75);   // inside both
+        ASSERT_NE(top, nullptr) << c.name;
+        EXPECT_EQ(top->objectName(), QString::fromUtf8(c.on_top)) << c.name;
+        form.unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST(FormFlags, TheFrameOffersOnlyTheBoxesTheFormAllows) {
+    testing::qt_app();
+    struct Case {
+        const char* name;
+        BorderStyle border;
+        bool control_box, min_button, max_button;
+        Qt::WindowFlags wanted, unwanted;
+    };
+    const Qt::WindowFlags boxes = Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                                  Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
+    const Case cases[] = {
+        {"fixed double, no control box", BorderStyle::FixedDouble, false, false, false,
+         Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint, boxes},
+        {"fixed single with close box", BorderStyle::FixedSingle, true, false, false,
+         Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint,
+         Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint},
+        {"fixed, min and max asked for", BorderStyle::FixedDouble, true, true, true,
+         Qt::Dialog | Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint},
+        {"sizable with every box", BorderStyle::Sizable, true, true, true,
+         Qt::Window | boxes, Qt::FramelessWindowHint},
+        {"no border", BorderStyle::None, false, false, false, Qt::FramelessWindowHint,
+         boxes | Qt::WindowTitleHint},
+    };
+    for (const Case& c : cases) {
+        QtUi ui;
+        StackedForm form;
+        form.set_border_style(c.border);
+        form.set_control_box(c.control_box);
+        form.set_min_button(c.min_button);
+        form.set_max_button(c.max_button);
+        form.show();
+        FormWindow* window = ui.window(form);
+        ASSERT_NE(window, nullptr) << c.name;
+        const Qt::WindowFlags f = window->windowFlags();
+        EXPECT_EQ(f & c.wanted, c.wanted) << c.name;
+        EXPECT_FALSE(f & c.unwanted) << c.name;
+        const bool dialog = (c.wanted & Qt::WindowType_Mask) == Qt::Dialog;
+        EXPECT_EQ(window->windowType(), dialog ? Qt::Dialog : Qt::Window) << c.name;
+        form.unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST(FontMap, TheFacesTheFormsNameResolveToInstalledFaces) {

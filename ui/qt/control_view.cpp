@@ -113,7 +113,7 @@ void ControlView::apply_all() {
     for (Property p : {Property::Geometry, Property::Font, Property::ForeColor, Property::BackColor,
                        Property::Caption, Property::Picture, Property::Alignment, Property::Value,
                        Property::List, Property::Selection, Property::Content, Property::Timer,
-                       Property::Enabled, Property::Pointer, Property::Visible})
+                       Property::Enabled, Property::Pointer, Property::ZOrder, Property::Visible})
         apply(p);
 }
 

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyle>
 #include <vector>
 
 #include "ui/menu.h"
@@ -67,7 +68,11 @@ QWidget* FormWindow::widget_of(const Control& c) const {
 }
 
 void FormWindow::apply_flags() {
-    Qt::WindowFlags f = Qt::Window;
+    // A fixed border asks for a dialog's frame: no resizing, and no buttons but the ones
+    // the form lets in.
+    const bool fixed = m_form.border_style() == BorderStyle::FixedSingle ||
+                       m_form.border_style() == BorderStyle::FixedDouble;
+    Qt::WindowFlags f = fixed ? Qt::Dialog : Qt::Window;
     if (m_form.border_style() == BorderStyle::None) {
         f |= Qt::FramelessWindowHint;
     } else {
@@ -97,8 +102,14 @@ void FormWindow::apply_geometry() {
     m_applying = false;
 }
 
+// The frame the window system draws around the client area: measured once the window
+// shows, before that the style's caption height and border width.
 QSize FormWindow::frame_size() const {
-    return isVisible() ? frameGeometry().size() - geometry().size() : QSize(0, 0);
+    if (isVisible()) return frameGeometry().size() - geometry().size();
+    if (m_form.border_style() == BorderStyle::None) return QSize(0, 0);
+    const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
+    const int caption = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    return QSize(2 * border, caption + 2 * border);
 }
 
 bool FormWindow::refit_to_frame() {

@@ -30,7 +30,6 @@ Qt::Alignment qt_alignment(Alignment a) {
 class LabelView : public ControlView {
 public:
     LabelView(Control& c, QLabel* w) : ControlView(c, w), m_label(w) {
-        w->setAutoFillBackground(true);
         w->setTextFormat(Qt::PlainText);
         deliver_mouse(w, {.click = true, .dbl_click = true});
     }
@@ -39,6 +38,9 @@ public:
             m_label->setAlignment(qt_alignment(control().alignment()) | Qt::AlignTop);
         else if (what != Property::Caption)
             ControlView::apply(what);
+        // Without a back colour of its own the label is transparent: the form or frame
+        // behind it shows through.
+        if (what == Property::BackColor) m_label->setAutoFillBackground(control().back_color_set());
         if (what == Property::Caption || what == Property::Geometry || what == Property::Font) fit_text();
     }
 
