@@ -5,15 +5,9 @@
 
 namespace zuv {
 
-namespace {
+using platform::is_ascii;
 
-bool is_ascii(std::string_view text)
-{
-    for (unsigned char c : text)
-        if (c >= 0x80)
-            return false;
-    return true;
-}
+namespace {
 
 std::string fit_ascii(std::string_view text, std::size_t width)
 {

@@ -6,17 +6,7 @@
 
 namespace zuv {
 
-namespace {
-
-bool is_ascii(std::string_view text)
-{
-    for (unsigned char c : text)
-        if (c >= 0x80)
-            return false;
-    return true;
-}
-
-}  // namespace
+using platform::is_ascii;
 
 bool dos_path_can_carry(std::string_view host_name)
 {

@@ -32,4 +32,14 @@ std::string cp932_fit(std::string_view utf8, std::size_t width);
 // The longest prefix of at most `width` CP932 bytes, never splitting a character.
 std::string cp932_prefix(std::string_view utf8, std::size_t width);
 
+// True when every byte is ASCII: such a text is the same in UTF-8 and CP932, one byte a
+// character, so the width rules need no conversion.
+inline bool is_ascii(std::string_view text)
+{
+    for (unsigned char c : text)
+        if (c >= 0x80)
+            return false;
+    return true;
+}
+
 }  // namespace zuv::platform
