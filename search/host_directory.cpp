@@ -2,7 +2,9 @@
 #include "search/host_directory.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/dos_names.h"
 
@@ -32,24 +34,36 @@ bool HostDirectory::is_link(const Entry& entry) const
 void HostDirectory::read()
 {
     m_read = true;
-    DIR* dir = ::opendir(m_path.c_str());
-    if (!dir)
+    // The entries straight from getdents64 on the directory's descriptor: no status query
+    // of the directory and no stream allocated for it.
+    const int fd = ::open(m_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
         return;
-    while (const dirent* d = ::readdir(dir)) {
-        const std::string_view name = d->d_name;
-        if (name == "." || name == "..")
-            continue;
-        m_entries.push_back({std::string(name), d->d_type});
-    }
-    ::closedir(dir);
     std::vector<std::string> names;
-    names.reserve(m_entries.size());
-    for (const Entry& e : m_entries)
-        names.push_back(e.name);
+    std::vector<unsigned char> types;
+    alignas(dirent64) char buffer[32768];
+    for (;;) {
+        const ssize_t got = ::getdents64(fd, buffer, sizeof buffer);
+        if (got <= 0)
+            break;
+        for (ssize_t at = 0; at < got;) {
+            const auto* d = reinterpret_cast<const dirent64*>(buffer + at);
+            at += d->d_reclen;
+            const std::string_view name = d->d_name;
+            if (name == "." || name == "..")
+                continue;
+            names.emplace_back(name);
+            types.push_back(d->d_type);
+        }
+    }
+    ::close(fd);
     const std::vector<std::string> shorts = platform::short_names(names);
+    m_entries.reserve(names.size());
     m_by_short_name.reserve(shorts.size());
-    for (std::size_t i = 0; i < shorts.size(); ++i)
+    for (std::size_t i = 0; i < shorts.size(); ++i) {
+        m_entries.push_back({std::move(names[i]), types[i]});
         m_by_short_name.emplace(platform::ascii_upper(shorts[i]), i);
+    }
 }
 
 }  // namespace zuv

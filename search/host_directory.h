@@ -1,7 +1,7 @@
 // The entries of one host directory as they stand on disk, found by the 8.3 names (or
 // short aliases) that DIRKIT reports, so that the search window can show long names in
 // full and tell symbolic links apart. The directory is read once, at the first question,
-// without a status query per entry.
+// without a status query per entry (getdents64 on its descriptor).
 #pragma once
 
 #include <string>

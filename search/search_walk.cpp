@@ -68,8 +68,10 @@ void SearchWalk::walk(const std::string& dos_dir, const std::string& shown_dir, 
         }
         if (cut || r == 16)
             continue;
+        // DIRKIT gives a name that fits 8.3 as it stands on disk; only an alias (which
+        // always holds a "~") needs the host directory's reading for the long name.
         const std::string name = name_of(line);
-        const HostDirectory::Entry* entry = host.find(name);
+        const HostDirectory::Entry* entry = name.find('~') == std::string::npos ? nullptr : host.find(name);
         m_events.found(shown_dir + (entry ? entry->name : name));
     }
 

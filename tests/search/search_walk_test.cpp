@@ -39,12 +39,14 @@ TEST_F(SearchTest, HiddenFilesAndDirectoriesWithAnotherBitAreListedPlainDirector
 TEST_F(SearchTest, LongNamesAreShownInFull)
 {
     touch('C', "Quarterly report 2026.txt");
+    touch('C', "REPORT~1.TXT");       // an 8.3 name on disk that looks like an alias
+    touch('C', "Report file.txt");    // so its own alias is REPORT~2.TXT
     touch('C', "Long directory name/データ.txt");
     touch('C', "Long directory name/lower.txt");
     open_window("C");
     search("*.TXT");
     EXPECT_EQ(results(), (std::vector<std::string>{
-        "c:\\Quarterly report 2026.txt", "c:\\Long directory name\\lower.txt",
+        "c:\\Quarterly report 2026.txt", "c:\\REPORT~1.TXT", "c:\\Report file.txt", "c:\\Long directory name\\lower.txt",
         "c:\\Long directory name\\データ.txt"}));
 }
 
