@@ -8,6 +8,7 @@
 #include "launch/current_row.h"
 #include "listing/listing_state.h"
 #include "platform/dos_fs.h"
+#include "platform/dos_path.h"
 #include "platform/program_start.h"
 #include "ui/dialogs.h"
 #include "voice/voice.h"
@@ -37,8 +38,7 @@ void unpack_files_with(TargetDirAsker ask_target_dir, LhaLoader load)
     std::string destination = ask_target_dir(platform::dos().current_directory(), prompt, "解凍先");
     if (destination.empty())
         return;
-    if (destination.back() != '\\')
-        destination += '\\';
+    destination = platform::with_trailing_backslash(destination);
     const auto calls = run_archive_operation(
         load,
         [&destination] {

@@ -14,6 +14,7 @@
 #include "listing/listing_state.h"
 #include "platform/desktop_trash.h"
 #include "platform/dos_fs.h"
+#include "platform/dos_path.h"
 #include "platform/services.h"
 #include "ui/dialogs.h"
 #include "voice/voice.h"
@@ -60,9 +61,7 @@ Trash take_trash()
     std::string dir = platform::environment_variable("TRASH");
     if (dir.empty())
         return {Trash::Kind::Desktop, ""};
-    dir = platform::dos().accept_user_path(dir);
-    if (dir.back() != '\\')
-        dir += '\\';
+    dir = platform::with_trailing_backslash(platform::dos().accept_user_path(dir));
     return {Trash::Kind::Directory, dir};
 }
 

@@ -2,6 +2,7 @@
 #include "search/result_files.h"
 
 #include "platform/dos_fs.h"
+#include "platform/dos_path.h"
 #include "search/result_report.h"
 
 namespace zuv {
@@ -33,8 +34,7 @@ int copy_result_files(const std::vector<std::string>& paths, const std::string& 
     const std::string dir = normalized_copy_target(target);
     int copied = 0;
     for (const std::string& path : paths) {
-        const std::size_t slash = path.find_last_of('\\');
-        const std::string to = dir + (slash == std::string::npos ? path : path.substr(slash + 1));
+        const std::string to = dir + platform::last_dos_component(path);
         // copy_file refuses a copy onto the source itself (75) and leaves it as it was.
         const platform::Status done = platform::dos().copy_file(path, to);
         if (done)

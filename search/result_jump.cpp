@@ -7,6 +7,7 @@
 #include "listing/listing_state.h"
 #include "listing/save_comments.h"
 #include "platform/dos_fs.h"
+#include "platform/dos_path.h"
 #include "search/result_report.h"
 
 namespace zuv {
@@ -24,10 +25,7 @@ bool comments_saved()
 
 std::string result_directory(const std::string& path)
 {
-    const std::size_t slash = path.find_last_of('\\');
-    if (slash == std::string::npos)
-        return path;
-    return slash == 2 ? path.substr(0, 3) : path.substr(0, slash);
+    return platform::dos_parent(path);
 }
 
 bool jump_to_result(const std::string& path, const std::string& pattern)

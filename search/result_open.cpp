@@ -3,6 +3,7 @@
 
 #include "launch/assoc_exts.h"
 #include "platform/dos_names.h"
+#include "platform/dos_path.h"
 #include "platform/program_start.h"
 #include "platform/services.h"
 #include "search/result_report.h"
@@ -14,9 +15,9 @@ namespace {
 // The text after the first "." of the path's last component; "" when it has none.
 std::string extension_of(const std::string& path)
 {
-    const std::size_t slash = path.find_last_of('\\');
-    const std::size_t dot = path.find('.', slash == std::string::npos ? 0 : slash + 1);
-    return dot == std::string::npos ? std::string() : platform::ascii_upper(path.substr(dot + 1));
+    const std::string name = platform::last_dos_component(path);
+    const std::size_t dot = name.find('.');
+    return dot == std::string::npos ? std::string() : platform::ascii_upper(name.substr(dot + 1));
 }
 
 // The program text of the first association line of `ext`; nullopt when none matches.

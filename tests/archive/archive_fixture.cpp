@@ -90,6 +90,18 @@ void ArchiveTest::mark(const std::vector<std::string>& names)
     }
 }
 
+void ArchiveTest::mark_only(const std::vector<std::string>& names)
+{
+    for (int r = 0; r < listing().NumRows; ++r)
+        if (grid().cell_text(r, 0) == "*") {
+            grid().set_row(r);
+            grid().set_col(0);
+            grid().set_text("");
+        }
+    listing().NumMarked = 0;
+    mark(names);
+}
+
 void ArchiveTest::expect_wait()
 {
     m_ui.on_modal("ArchiveWait", [this](ui::Form& wait) {

@@ -26,6 +26,8 @@ protected:
     void go(const std::string& name);
     // Marks the rows of `names` as the Space key does.
     void mark(const std::vector<std::string>& names);
+    // Clears the marks, then marks exactly these rows.
+    void mark_only(const std::vector<std::string>& names);
     // The wait window's next showing: ticks its timer until the calls have returned.
     void expect_wait();
     // The boxes and modal forms shown, one line each ("msgbox 0 ZUV ...", "inputbox ...",

@@ -29,14 +29,7 @@ TEST_F(PackFilesTest, CommandLinesOfTheCurrentAndTheMarkedRows)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        for (int r = 0; r < listing().NumRows; ++r)
-            if (grid().cell_text(r, 0) == "*") {
-                grid().set_row(r);
-                grid().set_col(0);
-                grid().set_text("");
-            }
-        listing().NumMarked = 0;
-        mark(c.marked);
+        mark_only(c.marked);
         go(c.current);
         EXPECT_EQ(pack_command_line(c.archive), c.command);
     }

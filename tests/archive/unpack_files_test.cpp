@@ -67,14 +67,7 @@ TEST_F(UnpackFilesTest, CommandLinesOfTheCurrentAndTheMarkedRows)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        for (int r = 0; r < listing().NumRows; ++r)
-            if (grid().cell_text(r, 0) == "*") {
-                grid().set_row(r);
-                grid().set_col(0);
-                grid().set_text("");
-            }
-        listing().NumMarked = 0;
-        mark(c.marked);
+        mark_only(c.marked);
         go(c.current);
         EXPECT_EQ(unpack_command_lines(c.destination), c.commands);
     }
