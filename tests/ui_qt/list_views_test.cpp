@@ -2,6 +2,7 @@
 // directory and file lists over a temporary drive map, each showing the model's entries
 // and handing clicks to it.
 #include <QComboBox>
+#include <QImage>
 #include <QListWidget>
 #include <string>
 #include <vector>
@@ -99,6 +100,25 @@ TEST_F(ListViews, AListBoxShowsItsEntriesAndItsExtendedSelection) {
     EXPECT_EQ(rows_of(list), QStringList({"C:\\FIRST.TXT", "C:\\A.TXT", "C:\\WORK\\B.TXT", "C:\\WORK\\漢字.TXT"}));
     form.List1.clear();
     EXPECT_EQ(list->count(), 0);
+}
+
+// The search window adds its results one at a time between rounds of events: every paint
+// shows the rows added so far, not an empty list laid out only after it.
+TEST_F(ListViews, AListBoxGrowingBetweenRoundsOfEventsPaintsItsRows) {
+    auto* list = widget<QListWidget>(form.List1);
+    list->viewport()->grab();   // painted once, empty
+    for (int i = 0; i < 40; ++i) {
+        form.List1.add_item("C:\\WORK\\FOUND" + std::to_string(i) + ".TXT");
+        ui.do_events();
+    }
+    const QImage shot = list->viewport()->grab().toImage();
+    const QRect first_row = list->visualItemRect(list->item(0)) & shot.rect();
+    ASSERT_FALSE(first_row.isEmpty());
+    int dark = 0;
+    for (int y = first_row.top(); y <= first_row.bottom(); ++y)
+        for (int x = first_row.left(); x <= first_row.right(); ++x)
+            dark += qGray(shot.pixel(x, y)) < 128;
+    EXPECT_GT(dark, 20) << "the first row's text is not drawn";
 }
 
 TEST_F(ListViews, TheDriveListOffersTheDrivesAndFollowsTheChoice) {

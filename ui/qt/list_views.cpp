@@ -17,6 +17,21 @@ namespace zuv::ui::qt {
 
 namespace {
 
+// A list widget that lays out the rows added since its last layout before it paints. The
+// list's own layout after an insert waits for a timer that runs after the next paint, so a
+// list growing between two rounds of events (the search window's results) would paint
+// empty rows every time.
+class ListWidget : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        executeDelayedItemsLayout();
+        QListWidget::paintEvent(e);
+    }
+};
+
 class ItemsView : public ControlView, public QObject {
 public:
     ItemsView(Control& c, QListWidget* w) : ControlView(c, w), m_list(w) {
@@ -215,7 +230,7 @@ private:
 }  // namespace
 
 std::unique_ptr<ControlView> make_list_box_view(Control& c, QWidget* parent) {
-    return std::make_unique<ListBoxView>(static_cast<ListBox&>(c), new QListWidget(parent));
+    return std::make_unique<ListBoxView>(static_cast<ListBox&>(c), new ListWidget(parent));
 }
 
 std::unique_ptr<ControlView> make_dir_list_view(Control& c, QWidget* parent) {

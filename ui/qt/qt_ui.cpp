@@ -81,7 +81,16 @@ void QtUi::hide_form(Form& form) {
     w->deleteLater();
 }
 
-void QtUi::do_events() { QCoreApplication::processEvents(); }
+// A long walk lets events through after every directory. Each round repaints what changed
+// (a millisecond or two for a growing list), which done thousands of times a second would
+// cost more than the walk itself: rounds closer than 20 ms apart are skipped. A click on a
+// stop button still arrives within 20 ms.
+void QtUi::do_events() {
+    constexpr qint64 kRoundInterval = 20;
+    if (m_events_taken.isValid() && m_events_taken.elapsed() < kRoundInterval) return;
+    QCoreApplication::processEvents();
+    m_events_taken.start();
+}
 
 void QtUi::refresh(Form& form) {
     if (FormWindow* w = window(form)) w->repaint();

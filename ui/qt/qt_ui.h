@@ -6,6 +6,7 @@
 // before its object is destroyed: its window reads the controls while it is shown.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <map>
 
@@ -38,6 +39,7 @@ private:
 
     UiBackend* m_previous = nullptr;
     std::map<const Form*, QPointer<FormWindow>> m_windows;
+    QElapsedTimer m_events_taken;   // since do_events last let events through
 };
 
 }  // namespace zuv::ui::qt
