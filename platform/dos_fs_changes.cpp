@@ -39,7 +39,7 @@ Status copy_host_file(const std::string& source_host, const std::string& target_
     if (!fd)
         return Status::failure(fd.error());
     int err = replace_file(target_host, st.st_mode, false, &st.st_mtim, SyncPolicy::kWhenReplacing,
-                           [&](int out) { return copy_file_data(*fd, out); });
+                           [&](int out) { return copy_file_data(*fd, out, st.st_size); });
     close(*fd);
     return err ? Status::failure(err) : Status();
 }

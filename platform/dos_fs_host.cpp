@@ -27,16 +27,23 @@ std::string parent_of(const std::string& path)
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// A symbolic link is replaced where it points, so that the link itself stays.
-std::string final_target(const std::string& path)
+// A symbolic link is replaced where it points, so that the link itself stays. `exists`
+// tells whether the returned path names an entry now (one status query for a plain path).
+std::string final_target(const std::string& path, bool& exists)
 {
     struct stat st;
-    if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+    if (lstat(path.c_str(), &st) != 0) {
+        exists = false;
         return path;
+    }
+    if (!S_ISLNK(st.st_mode)) {
+        exists = true;
+        return path;
+    }
     char resolved[PATH_MAX];
-    if (!realpath(path.c_str(), resolved))
-        return path;
-    return resolved;
+    std::string final_path = realpath(path.c_str(), resolved) ? std::string(resolved) : path;
+    exists = access(final_path.c_str(), F_OK) == 0;
+    return final_path;
 }
 
 int copy_by_read_write(int from, int to)
@@ -71,6 +78,11 @@ int copy_file_data(int from, int to)
     struct stat st;
     if (fstat(from, &st) != 0)
         return errno;
+    return copy_file_data(from, to, st.st_size);
+}
+
+int copy_file_data(int from, int to, off_t size)
+{
     if (ioctl(to, FICLONE, from) == 0)
         return 0;
     std::uint64_t copied = 0;
@@ -83,7 +95,7 @@ int copy_file_data(int from, int to)
         if (n == 0) {
             // Some file systems report end of file at once for files they cannot copy in
             // the kernel; the plain copy then finds out whether there is more.
-            if (copied == 0 && st.st_size > 0)
+            if (copied == 0 && size > 0)
                 break;
             return 0;
         }
@@ -99,15 +111,21 @@ int copy_file_data(int from, int to)
 
 int host_entry(const std::string& host_path, HostEntry& entry)
 {
+    // The link's own status first: a missing entry or one that is no link costs one query.
     entry = HostEntry();
-    if (stat(host_path.c_str(), &entry.st) == 0)
+    if (lstat(host_path.c_str(), &entry.st) != 0)
+        return errno;
+    if (!S_ISLNK(entry.st.st_mode))
         return 0;
-    int err = errno;
-    if (err == ENOENT && lstat(host_path.c_str(), &entry.st) == 0) {
-        entry.dangling = true;
+    struct stat followed;
+    if (stat(host_path.c_str(), &followed) == 0) {
+        entry.st = followed;
         return 0;
     }
-    return err;
+    if (errno != ENOENT)
+        return errno;
+    entry.dangling = true;
+    return 0;
 }
 
 bool is_read_only(const HostEntry& entry, const std::string& host_path)
@@ -180,9 +198,9 @@ int replace_file(const std::string& target, mode_t mode, bool exact_mode, const 
 int replace_file(const std::string& target, mode_t mode, bool exact_mode, const timespec* mtime,
                  SyncPolicy sync, const std::function<int(int fd)>& fill)
 {
-    std::string final_path = final_target(target);
+    bool replacing = false;
+    std::string final_path = final_target(target, replacing);
     std::string dir = parent_of(final_path);
-    bool replacing = access(final_path.c_str(), F_OK) == 0;
     bool must_sync = sync == SyncPolicy::kAlways || replacing;
     std::string temp_name;
     int fd = -1;

@@ -64,6 +64,8 @@ int replace_file(const std::string& target, mode_t mode, bool exact_mode, const 
 // copy_file_range, else by read and write when the kernel refuses the in-kernel copy (EXDEV,
 // EINVAL, ENOSYS, EOPNOTSUPP and the like). `to` should be empty. 0 or an errno.
 int copy_file_data(int from, int to);
+// The same for a source whose size is already known (from the caller's status of `from`).
+int copy_file_data(int from, int to, off_t size);
 
 // Writes all of `bytes` to `fd`; 0 or an errno.
 int write_all(int fd, std::string_view bytes);
