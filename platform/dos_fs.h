@@ -25,6 +25,7 @@
 
 namespace zuv::platform {
 
+class DirectoryCopy;
 class DosNameIndex;
 
 // DOS attribute bits.
@@ -116,6 +117,11 @@ public:
     // has there (or that it has none): the name costs no look-up in every letter case.
     // 75 for a name holding "/" or NUL, "." or ".."; 76 when `to_dir` is no directory.
     Status copy_file_as(std::string_view from, std::string_view to_dir, std::string_view name);
+    // A run of copies from the directory `from_dir` into the directory `to_dir`, both
+    // resolved now and held open for the run (directory_copy.h): the copies of many files
+    // of one directory cost no look-up of the directories per file. 76 when either is no
+    // directory.
+    Result<DirectoryCopy> directory_copy(std::string_view from_dir, std::string_view to_dir) const;
     // 75 for a directory, 70 for a read-only file.
     Status delete_file(std::string_view path);
     // Refuses with 58 when the new name exists, unless it is the same file (a case change).

@@ -15,10 +15,7 @@
 #include "platform/dos_fs_target.h"
 
 namespace zuv::platform {
-namespace {
 
-// The copy once both sides are known: the source a regular file, the target a host path
-// (existing or not).
 Status copy_host_file(const std::string& source_host, const std::string& target_host)
 {
     HostEntry source_entry;
@@ -43,8 +40,6 @@ Status copy_host_file(const std::string& source_host, const std::string& target_
     close(*fd);
     return err ? Status::failure(err) : Status();
 }
-
-}  // namespace
 
 Status DosFileSystem::copy_file(std::string_view from, std::string_view to)
 {
