@@ -104,8 +104,9 @@ public:
         if (m_target_names) {
             // The table knows the name's spelling in the target, or that it has none.
             const std::string name = target.substr(m_target.size());
-            platform::Status copied = m_held ? m_held->copy(spelled(r), name)
-                                             : fs.copy_file_as(spelled(r), m_target, name);
+            platform::Status copied = !m_held ? fs.copy_file_as(spelled(r), m_target, name)
+                                    : exists(r) ? m_held->copy(spelled(r), name)
+                                                : m_held->copy_new(spelled(r), name);
             if (!copied)
                 return copied;
             m_target_names->emplace(platform::ascii_upper(name), name);

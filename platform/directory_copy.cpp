@@ -109,6 +109,16 @@ bool DirectoryCopy::reflink_refused_from(dev_t dev) const
 
 Status DirectoryCopy::copy(std::string_view from_name, std::string_view to_name)
 {
+    return copy(from_name, to_name, false);
+}
+
+Status DirectoryCopy::copy_new(std::string_view from_name, std::string_view to_name)
+{
+    return copy(from_name, to_name, true);
+}
+
+Status DirectoryCopy::copy(std::string_view from_name, std::string_view to_name, bool known_free)
+{
     if (!single_name(from_name) || !single_name(to_name))
         return Status::failure(kPathFileAccessError);
     std::string source_name;
@@ -122,7 +132,8 @@ Status DirectoryCopy::copy(std::string_view from_name, std::string_view to_name)
     // the old file replaced only by a complete copy.
     const std::string target_name(to_name);
     struct stat target;
-    if (fstatat(m_to_fd, target_name.c_str(), &target, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT)
+    if (!known_free
+        && (fstatat(m_to_fd, target_name.c_str(), &target, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT))
         return copy_host_file(joined(m_from_host, source_name), joined(m_to_host, target_name));
 
     int fd = openat(m_from_fd, source_name.c_str(), O_RDONLY | O_CLOEXEC);
@@ -142,6 +153,14 @@ Status DirectoryCopy::copy(std::string_view from_name, std::string_view to_name)
     if (tried && !try_reflink)
         m_no_reflink_from.push_back(st.st_dev);
     close(fd);
+    // The caller's directory listing holds only normal files: a name it did not list may
+    // be a directory, a hidden or a system file, which copy_file's way refuses or replaces
+    // as it always does. A regular file there took the name since the listing.
+    if (err == EEXIST && known_free) {
+        struct stat taken;
+        if (fstatat(m_to_fd, target_name.c_str(), &taken, 0) != 0 || !S_ISREG(taken.st_mode))
+            return copy_host_file(joined(m_from_host, source_name), joined(m_to_host, target_name));
+    }
     return err ? Status::failure(dos_error_from_errno(err)) : Status();
 }
 

@@ -6,7 +6,7 @@
 // a target that exists in any form takes copy_file's way. Results and errors are copy_file's.
 //
 //   Result<DirectoryCopy> run = dos().directory_copy("", "D:\\OUT");
-//   Status s = run->copy("Report.txt", "Report.txt");
+//   Status s = run->copy("Report.txt", "Report.txt");      // replaces a Report.txt there
 #pragma once
 
 #include <sys/stat.h>
@@ -35,12 +35,19 @@ public:
     // under the host name `to_name` exactly as given. 75 for a name that is no single name
     // ("", ".", "..", one holding "/" or NUL) on either side.
     Status copy(std::string_view from_name, std::string_view to_name);
+    // The same for a caller that listed the normal files of the target directory and found
+    // no `to_name` there: the name is not looked for first. When a regular file took it
+    // since the listing, the copy fails with 58 and leaves that file alone (it was not
+    // there to be asked about); anything else of that name (a directory, a hidden or a
+    // system file) is met as copy() meets it.
+    Status copy_new(std::string_view from_name, std::string_view to_name);
 
 private:
     friend class DosFileSystem;
     DirectoryCopy(std::shared_ptr<DosNameIndex> index, std::string from_host, int from_fd,
                   std::string to_host, int to_fd);
 
+    Status copy(std::string_view from_name, std::string_view to_name, bool known_free);
     // The host name of `from_name` in the source directory and its status (links followed).
     int find_source(std::string_view from_name, std::string& host_name, struct stat& st) const;
     bool reflink_refused_from(dev_t dev) const;

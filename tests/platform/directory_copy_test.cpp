@@ -1,6 +1,7 @@
 // DirectoryCopy: the run of copies between two held directories gives copy_file's results
 // (names found in another case or by alias, the date kept, a target replaced only by a
-// complete copy, never the file itself, the same errors), and on a full or read-only disk
+// complete copy, never the file itself, the same errors; a new copy never replaces a file
+// that took its name meanwhile), and on a full or read-only disk
 // leaves no partial file and the old target as it was.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -78,6 +79,37 @@ TEST_F(DirectoryCopyTest, CopiesLikeCopyFile)
     EXPECT_TRUE(S_ISLNK(st.st_mode));
     EXPECT_EQ(host_names(m_c + "/OUT"), (std::vector<std::string>{"Old.TXT", "Upper.txt", "data.txt", "link.txt",
                                                                  "locked.txt", "long.txt", "pointed.txt"}));
+}
+
+// copy_new trusts the caller's listing of normal files: a regular file that took the name
+// since is kept and reported; a name the listing could not hold is met as copy() meets it.
+TEST_F(DirectoryCopyTest, ANewCopyKeepsAFileThatTookTheName)
+{
+    m_drives.mkdir("C/OUT/adir");
+    symlink("gone.txt", (m_c + "/OUT/dangling.txt").c_str());
+    Result<DirectoryCopy> run = dos().directory_copy("C:\\SRC", "C:\\OUT");
+    ASSERT_TRUE(run);
+    struct Case {
+        const char* to;
+        int error;
+        const char* lands;   // host file below C holding `bytes` afterwards
+        const char* bytes;
+    } cases[] = {
+        {"free.txt", 0, "OUT/free.txt", "new"},
+        {"Old.TXT", kFileAlreadyExists, "OUT/Old.TXT", "old"},          // made since the listing
+        {"link.txt", kFileAlreadyExists, "OUT/pointed.txt", "pointed at"},
+        {"adir", kPathFileAccessError, nullptr, nullptr},               // as copy() finds it
+        {"dangling.txt", 0, "OUT/dangling.txt", "new"},                 // the link replaced, as by copy()
+    };
+    for (const Case& t : cases) {
+        SCOPED_TRACE(t.to);
+        EXPECT_EQ(run->copy_new("data.txt", t.to).error(), t.error);
+        if (t.lands) {
+            EXPECT_EQ(slurp(m_c + "/" + t.lands), t.bytes);
+        }
+    }
+    EXPECT_EQ(host_names(m_c + "/OUT"), (std::vector<std::string>{"Old.TXT", "adir", "dangling.txt", "free.txt",
+                                                                 "link.txt", "locked.txt", "pointed.txt"}));
 }
 
 TEST_F(DirectoryCopyTest, NeverOntoTheFileItselfAndOnlyBetweenDirectories)
