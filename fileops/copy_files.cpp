@@ -18,6 +18,7 @@
 #include "forms/form1.h"
 #include "listing/listing_state.h"
 #include "listing/row_key.h"
+#include "platform/directory_copy.h"
 #include "platform/dos_fs.h"
 #include "platform/dos_names.h"
 #include "ui/dialogs.h"
@@ -49,7 +50,8 @@ std::optional<NameTable> read_names(const std::string& dir)
 // target's table up to date with its own copies, so that the same-name test of each file
 // costs no look-up of the name in every letter case on disk, and each file is addressed by
 // its name as it is spelled on disk (FileName is upper-cased for 8.3 names), which a
-// look-up finds at once. A new copy takes that spelling; a name that exists in the target
+// look-up finds at once; the two directories are held open for the run, so a copy costs
+// no look-up of them either. A new copy takes that spelling; a name that exists in the target
 // in another case is replaced under the target's spelling.
 class CopyRun {
 public:
@@ -58,6 +60,10 @@ public:
         if (many) {
             m_source_names = read_names("");
             m_target_names = read_names(m_target);
+            // Both directories held for the run; where that fails, each copy finds them
+            // again and reports what it finds.
+            if (auto held = platform::dos().directory_copy("", m_target))
+                m_held.emplace(std::move(*held));
         }
     }
 
@@ -98,7 +104,10 @@ public:
         if (m_target_names) {
             // The table knows the name's spelling in the target, or that it has none.
             const std::string name = target.substr(m_target.size());
-            if (platform::Status copied = fs.copy_file_as(spelled(r), m_target, name); !copied)
+            platform::Status copied = !m_held ? fs.copy_file_as(spelled(r), m_target, name)
+                                    : exists(r) ? m_held->copy(spelled(r), name)
+                                                : m_held->copy_new(spelled(r), name);
+            if (!copied)
                 return copied;
             m_target_names->emplace(platform::ascii_upper(name), name);
         } else if (platform::Status copied = fs.copy_file(spelled(r), target); !copied) {
@@ -155,6 +164,7 @@ private:
 
     std::string m_target;
     std::optional<NameTable> m_source_names, m_target_names;
+    std::optional<platform::DirectoryCopy> m_held;
     Answer m_answer = Answer::None;
     int m_count = 0;
     bool m_onto_itself = false;

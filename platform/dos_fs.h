@@ -25,6 +25,7 @@
 
 namespace zuv::platform {
 
+class DirectoryCopy;
 class DosNameIndex;
 
 // DOS attribute bits.
@@ -102,11 +103,13 @@ public:
     Result<std::vector<std::string>> file_names(std::string_view dir, std::string_view patterns) const;
 
     // Changes.
-    // Keeps the source's modification time; writes a temporary file in the target directory
-    // and renames it over the target. The data goes through the kernel: a reflink where the
-    // file system shares blocks, else copy_file_range, else read and write. The new file is
-    // synced before it replaces an existing target (a new target needs no sync: the source
-    // still holds the bytes). A copy onto the source itself (the same file, however spelled;
+    // Keeps the source's modification time; the copy gets the target's name only when it is
+    // complete: a new target is written as an unnamed file in the target directory and linked
+    // into place (58 when another file took the name meanwhile; see new_file.h), an existing
+    // one is replaced by a temporary file renamed over it. The data goes through the kernel:
+    // a reflink where the file system shares blocks, else copy_file_range, else read and
+    // write. The new file is synced before it replaces an existing target (a new target needs
+    // no sync: the source still holds the bytes). A copy onto the source itself (the same file, however spelled;
     // see same_file) fails with 75 and leaves it intact; a read-only target fails with 70, a
     // full disk with 61, a missing source with 53; a failed copy leaves no partial file and
     // the old target as it was.
@@ -116,6 +119,11 @@ public:
     // has there (or that it has none): the name costs no look-up in every letter case.
     // 75 for a name holding "/" or NUL, "." or ".."; 76 when `to_dir` is no directory.
     Status copy_file_as(std::string_view from, std::string_view to_dir, std::string_view name);
+    // A run of copies from the directory `from_dir` into the directory `to_dir`, both
+    // resolved now and held open for the run (directory_copy.h): the copies of many files
+    // of one directory cost no look-up of the directories per file. 76 when either is no
+    // directory.
+    Result<DirectoryCopy> directory_copy(std::string_view from_dir, std::string_view to_dir) const;
     // 75 for a directory, 70 for a read-only file.
     Status delete_file(std::string_view path);
     // Refuses with 58 when the new name exists, unless it is the same file (a case change).
@@ -144,7 +152,8 @@ public:
     Result<std::string> read_file(std::string_view path) const;                 // raw bytes
     Result<std::string> read_bytes(std::string_view path, std::uint64_t offset,
                                    std::size_t count) const;                    // fewer at the end
-    // Temp file, fsync, rename; a replaced file keeps its permission bits.
+    // Written whole and synced before it gets the name (see copy_file); a replaced file
+    // keeps its permission bits.
     Status write_whole_file(std::string_view path, std::string_view bytes);
 
     // Text files: CP932 on disk, UTF-8 here; lines end in CR LF (LF accepted when read).

@@ -15,10 +15,7 @@
 #include "platform/dos_fs_target.h"
 
 namespace zuv::platform {
-namespace {
 
-// The copy once both sides are known: the source a regular file, the target a host path
-// (existing or not).
 Status copy_host_file(const std::string& source_host, const std::string& target_host)
 {
     HostEntry source_entry;
@@ -39,12 +36,10 @@ Status copy_host_file(const std::string& source_host, const std::string& target_
     if (!fd)
         return Status::failure(fd.error());
     int err = replace_file(target_host, st.st_mode, false, &st.st_mtim, SyncPolicy::kWhenReplacing,
-                           [&](int out) { return copy_file_data(*fd, out); });
+                           [&](int out) { return copy_file_data(*fd, out, st.st_size); });
     close(*fd);
     return err ? Status::failure(err) : Status();
 }
-
-}  // namespace
 
 Status DosFileSystem::copy_file(std::string_view from, std::string_view to)
 {

@@ -1,6 +1,7 @@
 // Host-side helpers: entry kinds, DOS attributes and dates, the copy of file data through
-// the kernel, and the replacement of a file through a temporary file in its directory
-// (write, fsync, rename, fsync of the directory).
+// the kernel, and the writing of a whole file: a new one named when complete (new_file.h),
+// an existing one replaced through a temporary file in its directory (write, fsync,
+// rename, fsync of the directory).
 #include "platform/dos_fs_host.h"
 
 #include <fcntl.h>
@@ -14,6 +15,7 @@
 #include <ctime>
 #include <vector>
 
+#include "platform/new_file.h"
 #include "platform/temp_file.h"
 
 namespace zuv::platform {
@@ -27,23 +29,25 @@ std::string parent_of(const std::string& path)
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// A symbolic link is replaced where it points, so that the link itself stays.
-std::string final_target(const std::string& path)
+// A symbolic link is replaced where it points, so that the link itself stays (a dangling
+// link is replaced itself). `occupied` tells whether an entry holds the returned path now:
+// then the new file must replace it, else it is written as a new file.
+std::string final_target(const std::string& path, bool& occupied)
 {
     struct stat st;
-    if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+    occupied = lstat(path.c_str(), &st) == 0;
+    if (!occupied || !S_ISLNK(st.st_mode))
         return path;
     char resolved[PATH_MAX];
-    if (!realpath(path.c_str(), resolved))
-        return path;
-    return resolved;
+    return realpath(path.c_str(), resolved) ? std::string(resolved) : path;
 }
 
-int copy_by_read_write(int from, int to)
+// Copies from the offset `at` of `from` to the end, appending to `to`.
+int copy_by_read_write(int from, int to, off_t at)
 {
     std::vector<char> buffer(1 << 18);
     for (;;) {
-        ssize_t n = read(from, buffer.data(), buffer.size());
+        ssize_t n = pread(from, buffer.data(), buffer.size(), at);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -53,6 +57,7 @@ int copy_by_read_write(int from, int to)
             return 0;
         if (int err = write_all(to, std::string_view(buffer.data(), static_cast<std::size_t>(n))))
             return err;
+        at += n;
     }
 }
 
@@ -64,6 +69,37 @@ bool kernel_copy_refused(int err)
         || err == EBADF || err == EPERM || err == ETXTBSY;
 }
 
+// The errors by which FICLONE says the file systems share no blocks at all (rather than
+// declining one file), so that a run of copies need not ask again.
+bool reflink_unsupported(int err)
+{
+    return err == EOPNOTSUPP || err == ENOTTY || err == ENOSYS || err == EXDEV;
+}
+
+// Replaces the existing file `final_path` in the directory open as `dir_fd`: a named
+// temporary file, filled and finished, renamed over it. 0 or an errno; on failure the
+// temporary file is gone and the old file as it was.
+int replace_existing(int dir_fd, const std::string& final_path, const FileFinish& finish,
+                     const std::function<int(int fd)>& fill)
+{
+    std::string temp_name;
+    int fd = create_temporary(dir_fd, finish.mode & 0777, temp_name);
+    if (fd < 0)
+        return errno;
+    int err = finish_file(fd, finish, fill);
+    if (close(fd) != 0 && err == 0)
+        err = errno;
+    if (err == 0 && renameat(dir_fd, temp_name.c_str(), AT_FDCWD, final_path.c_str()) != 0)
+        err = errno;
+    if (err != 0) {
+        unlinkat(dir_fd, temp_name.c_str(), 0);
+        return err;
+    }
+    if (finish.sync)
+        fsync(dir_fd);
+    return 0;
+}
+
 }  // namespace
 
 int copy_file_data(int from, int to)
@@ -71,19 +107,32 @@ int copy_file_data(int from, int to)
     struct stat st;
     if (fstat(from, &st) != 0)
         return errno;
-    if (ioctl(to, FICLONE, from) == 0)
-        return 0;
-    std::uint64_t copied = 0;
+    return copy_file_data(from, to, st.st_size);
+}
+
+int copy_file_data(int from, int to, off_t size)
+{
+    bool try_reflink = true;
+    return copy_file_data(from, to, size, try_reflink);
+}
+
+int copy_file_data(int from, int to, off_t size, bool& try_reflink)
+{
+    if (try_reflink) {
+        if (ioctl(to, FICLONE, from) == 0)
+            return 0;
+        if (reflink_unsupported(errno))
+            try_reflink = false;
+    }
+    loff_t at = 0;
     for (;;) {
-        ssize_t n = copy_file_range(from, nullptr, to, nullptr, std::size_t{1} << 30, 0);
-        if (n > 0) {
-            copied += static_cast<std::uint64_t>(n);
+        ssize_t n = copy_file_range(from, &at, to, nullptr, std::size_t{1} << 30, 0);
+        if (n > 0)
             continue;
-        }
         if (n == 0) {
             // Some file systems report end of file at once for files they cannot copy in
             // the kernel; the plain copy then finds out whether there is more.
-            if (copied == 0 && st.st_size > 0)
+            if (at == 0 && size > 0)
                 break;
             return 0;
         }
@@ -93,21 +142,27 @@ int copy_file_data(int from, int to)
             return errno;
         break;
     }
-    // Both offsets stand after the bytes copied so far; the plain copy goes on from there.
-    return copy_by_read_write(from, to);
+    // `to` stands after the bytes copied so far; the plain copy goes on from there.
+    return copy_by_read_write(from, to, at);
 }
 
 int host_entry(const std::string& host_path, HostEntry& entry)
 {
+    // The link's own status first: a missing entry or one that is no link costs one query.
     entry = HostEntry();
-    if (stat(host_path.c_str(), &entry.st) == 0)
+    if (lstat(host_path.c_str(), &entry.st) != 0)
+        return errno;
+    if (!S_ISLNK(entry.st.st_mode))
         return 0;
-    int err = errno;
-    if (err == ENOENT && lstat(host_path.c_str(), &entry.st) == 0) {
-        entry.dangling = true;
+    struct stat followed;
+    if (stat(host_path.c_str(), &followed) == 0) {
+        entry.st = followed;
         return 0;
     }
-    return err;
+    if (errno != ENOENT)
+        return errno;
+    entry.dangling = true;
+    return 0;
 }
 
 bool is_read_only(const HostEntry& entry, const std::string& host_path)
@@ -180,48 +235,25 @@ int replace_file(const std::string& target, mode_t mode, bool exact_mode, const 
 int replace_file(const std::string& target, mode_t mode, bool exact_mode, const timespec* mtime,
                  SyncPolicy sync, const std::function<int(int fd)>& fill)
 {
-    std::string final_path = final_target(target);
+    bool replacing = false;
+    std::string final_path = final_target(target, replacing);
     std::string dir = parent_of(final_path);
-    bool replacing = access(final_path.c_str(), F_OK) == 0;
-    bool must_sync = sync == SyncPolicy::kAlways || replacing;
-    std::string temp_name;
-    int fd = -1;
+    FileFinish finish{mode, exact_mode, mtime, sync == SyncPolicy::kAlways || replacing};
     // A directory that may be written but not read is still held, though it cannot be synced.
     int dir_fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir_fd < 0)
         dir_fd = open(dir.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (dir_fd >= 0)
-        fd = create_temporary(dir_fd, mode & 0777, temp_name);
-    if (fd < 0) {
-        int err = errno;
-        if (dir_fd >= 0)
-            close(dir_fd);
-        return dos_error_from_errno(err);
+    if (dir_fd < 0)
+        return last_dos_error();
+    int err = 0;
+    if (replacing) {
+        err = replace_existing(dir_fd, final_path, finish, fill);
+    } else {
+        NewFileWays ways;
+        err = write_new_file(dir_fd, final_path.substr(final_path.rfind('/') + 1), finish, ways, fill);
     }
-
-    int err = fill(fd);
-    if (err == 0 && exact_mode && fchmod(fd, mode & 07777) != 0)
-        err = errno;
-    if (err == 0 && mtime) {
-        timespec times[2] = {*mtime, *mtime};
-        if (futimens(fd, times) != 0)
-            err = errno;
-    }
-    if (err == 0 && must_sync && fsync(fd) != 0)
-        err = errno;
-    if (close(fd) != 0 && err == 0)
-        err = errno;
-    if (err == 0 && renameat(dir_fd, temp_name.c_str(), AT_FDCWD, final_path.c_str()) != 0)
-        err = errno;
-    if (err != 0) {
-        unlinkat(dir_fd, temp_name.c_str(), 0);
-        close(dir_fd);
-        return dos_error_from_errno(err);
-    }
-    if (must_sync)
-        fsync(dir_fd);
     close(dir_fd);
-    return 0;
+    return err ? dos_error_from_errno(err) : 0;
 }
 
 }  // namespace zuv::platform

@@ -43,27 +43,39 @@ int last_dos_error();
 // descriptor, or the DOS error number.
 Result<int> open_with_status(const std::string& host_path, struct stat& st);
 
-// Writes `target` afresh: a temporary file in the same directory gets the content from
-// `fill` (which returns 0 or an errno), the permission bits `mode` (through the umask unless
-// `exact_mode`), the modification time `mtime` when given, then fsync and rename over the
-// target. Returns 0 or a DOS error number; on failure the temporary file is gone and the
-// target untouched.
+// Writes `target` afresh: the content from `fill` (which returns 0 or an errno), the
+// permission bits `mode` (through the umask unless `exact_mode`), the modification time
+// `mtime` when given. A missing target is written as a new file named only when complete
+// (write_new_file, new_file.h: 58 when the name was taken meanwhile); an existing one is
+// replaced by a temporary file in the same directory, synced and renamed over it. Returns
+// 0 or a DOS error number; on failure no new file is left and the target is untouched.
 int replace_file(const std::string& target, mode_t mode, bool exact_mode, const timespec* mtime,
                  const std::function<int(int fd)>& fill);
 
-// When replace_file syncs the new file before its rename.
+// When replace_file syncs the new file before it is named.
 enum class SyncPolicy {
     kAlways,          // always (whole-file writes: the bytes exist nowhere else)
-    kWhenReplacing,   // only when the rename replaces an existing file (copies: the source
-                      // still holds the bytes, so a crash can lose nothing before the rename)
+    kWhenReplacing,   // only when it replaces an existing file (copies: the source still
+                      // holds the bytes, so a crash can lose nothing before the rename)
 };
 int replace_file(const std::string& target, mode_t mode, bool exact_mode, const timespec* mtime,
                  SyncPolicy sync, const std::function<int(int fd)>& fill);
 
-// Copies the whole of `from` to the empty file `to`, both freshly opened (offset 0): first as a reflink (FICLONE) where the file system shares blocks, else through
-// copy_file_range, else by read and write when the kernel refuses the in-kernel copy (EXDEV,
-// EINVAL, ENOSYS, EOPNOTSUPP and the like). `to` should be empty. 0 or an errno.
+// Copies the whole of `from` to the empty file `to`, freshly opened: first as a reflink
+// (FICLONE) where the file system shares blocks, else through copy_file_range, else by
+// read and write when the kernel refuses the in-kernel copy (EXDEV, EINVAL, ENOSYS,
+// EOPNOTSUPP and the like). `from` is read at explicit offsets, its file offset left alone,
+// so that a second call copies it again from the start. 0 or an errno.
 int copy_file_data(int from, int to);
+// The same for a source of `size` bytes by the caller's status of it.
+int copy_file_data(int from, int to, off_t size);
+// The same within a run of copies: the reflink is tried only while `try_reflink`, which is
+// cleared when the file systems turn out to share no blocks.
+int copy_file_data(int from, int to, off_t size, bool& try_reflink);
+
+// The copy of copy_file once both sides are known as host paths: the source a regular
+// file, the target existing or not (dos_fs_changes.cpp).
+Status copy_host_file(const std::string& source_host, const std::string& target_host);
 
 // Writes all of `bytes` to `fd`; 0 or an errno.
 int write_all(int fd, std::string_view bytes);

@@ -1,6 +1,7 @@
-// The temporary file behind every whole-file write: a new file of a fresh name in the
-// directory of its target, written and then renamed over the target, so that readers see
-// the old file or the new one and never a part.
+// The named temporary file of a whole-file write: a new file of a fresh name in the
+// directory of its target, written and then renamed over the target (or into a free name
+// where no unnamed file can be made, see new_file.h), so that readers see the old file or
+// the new one and never a part.
 #pragma once
 
 #include <sys/types.h>
