@@ -40,7 +40,7 @@ namespace {
 struct Names {
     std::vector<std::string> names;
     std::vector<std::string> shorts;   // platform::short_names of `names`
-    std::vector<bool> regular;
+    std::vector<std::uint8_t> types;   // d_type of `names`
     std::vector<std::uint32_t> order;  // indices of the above, in name order of `shorts`
 };
 
@@ -73,6 +73,7 @@ ListedEntry dot_entry(const char* name)
 {
     ListedEntry e;
     e.host_name = name;
+    e.type = DT_DIR;
     std::strcpy(e.name, name);
     return e;
 }
@@ -128,7 +129,7 @@ bool read_names(int fd, Names& out)
             if (out.names.empty())
                 out.names.reserve(std::size_t(n) / 32);
             out.names.emplace_back(name);
-            out.regular.push_back(e->d_type == DT_REG);
+            out.types.push_back(e->d_type);
         }
     }
     out.shorts = platform::short_names(out.names);
@@ -430,8 +431,8 @@ std::optional<Listing> list_matching(const SearchSpec& spec, const KnownHost* kn
         ListedEntry& e = listing.entries.emplace_back();
         e.host_name = read.names[i];
         std::memcpy(e.name, read.shorts[i].data(), read.shorts[i].size());
-        e.regular = read.regular[i];
-        if (expect == Expect::kAll || !e.regular) {
+        e.type = read.types[i];
+        if (expect == Expect::kAll || !e.regular()) {
             if (!prepared) {
                 check.prepare(fd);
                 prepared = true;
@@ -458,6 +459,14 @@ bool detail(const std::string& host_dir, ListedEntry& entry)
         return false;
     fill(entry, found, platform::dos_attributes(found, entry.host_name, path));
     return true;
+}
+
+bool is_link(const std::string& host_dir, const ListedEntry& entry)
+{
+    if (entry.type != DT_UNKNOWN)
+        return entry.type == DT_LNK;
+    struct stat st {};
+    return ::lstat(join(host_dir, entry.host_name).c_str(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
 }  // namespace zuv::dirkit
