@@ -14,6 +14,11 @@
 // it was read, so that a change made after the reading cannot carry the same time. The
 // listing of that second enumeration keeps the descriptor while it lives, and the
 // subdirectories a walk enters from it are opened relative to it (see HeldDirectory).
+//
+// When the subdirectories of a directory are listed, their names are read ahead on worker
+// threads (see read_ahead.h); a directory about to be read takes its reading from there
+// under the same condition as a reading kept: the directory as just opened shows the
+// identity and times the reading saw, and they lay well before it.
 #include "dirkit/directory_listing.h"
 
 #include <dirent.h>
@@ -28,6 +33,7 @@
 #include <ctime>
 #include <limits>
 
+#include "dirkit/read_ahead.h"
 #include "platform/dos_fs.h"
 #include "platform/dos_fs_host.h"
 #include "platform/dos_names.h"
@@ -35,25 +41,13 @@
 namespace zuv::dirkit {
 namespace {
 
-// The names of a directory with what the directory says of their type, put in name order
-// once when read, so that every enumeration of the reading only picks its matches.
-struct Names {
-    std::vector<std::string> names;
-    std::vector<std::string> shorts;   // platform::short_names of `names`
-    std::vector<std::uint8_t> types;   // d_type of `names`
-    std::vector<std::uint32_t> order;  // indices of the above, in name order of `shorts`
-};
-
 // The last directory read. Its descriptor stays open until the next enumeration, which
 // either uses the names again (the subdirectories after the files) and then lets it go, or
 // reads another directory; so no directory is held open for longer than that.
 struct LastRead {
     std::string host_dir;
     int fd = -1;
-    dev_t dev = 0;
-    ino_t ino = 0;
-    timespec mtime{}, ctime{};
-    bool settled = false;
+    DirectoryStamp stamp;
     std::shared_ptr<const Names> names = std::make_shared<Names>();
 
     void let_go()
@@ -63,11 +57,6 @@ struct LastRead {
         fd = -1;
     }
 };
-
-int rank(std::string_view name)
-{
-    return name == "." ? 0 : name == ".." ? 1 : 2;
-}
 
 ListedEntry dot_entry(const char* name)
 {
@@ -86,60 +75,14 @@ std::string join(const std::string& host_dir, std::string_view name)
     return path;
 }
 
-bool same_time(const timespec& a, const timespec& b)
-{
-    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
-}
-
-bool unchanged(const LastRead& last, const struct stat& st)
-{
-    return last.settled && last.dev == st.st_dev && last.ino == st.st_ino &&
-           same_time(last.mtime, st.st_mtim) && same_time(last.ctime, st.st_ctim);
-}
-
-void remember(LastRead& last, const std::string& host_dir, int fd, const struct stat& st,
-              std::shared_ptr<const Names> names, const timespec& now)
+void remember(LastRead& last, const std::string& host_dir, int fd, const DirectoryStamp& stamp,
+              std::shared_ptr<const Names> names)
 {
     last.let_go();
     last.fd = fd;
     last.host_dir = host_dir;
-    last.dev = st.st_dev;
-    last.ino = st.st_ino;
-    last.mtime = st.st_mtim;
-    last.ctime = st.st_ctim;
-    last.settled = st.st_mtim.tv_sec + 1 < now.tv_sec && st.st_ctim.tv_sec + 1 < now.tv_sec;
+    last.stamp = stamp;
     last.names = std::move(names);
-}
-
-bool read_names(int fd, Names& out)
-{
-    alignas(dirent64) static char buffer[32768];
-    for (;;) {
-        const ssize_t n = ::getdents64(fd, buffer, sizeof buffer);
-        if (n < 0)
-            return false;
-        if (n == 0)
-            break;
-        for (ssize_t at = 0; at < n;) {
-            const auto* e = reinterpret_cast<const dirent64*>(buffer + at);
-            at += e->d_reclen;
-            const std::string_view name = e->d_name;
-            if (name == "." || name == "..")
-                continue;
-            if (out.names.empty())
-                out.names.reserve(std::size_t(n) / 32);
-            out.names.emplace_back(name);
-            out.types.push_back(e->d_type);
-        }
-    }
-    out.shorts = platform::short_names(out.names);
-    out.order.resize(out.names.size());
-    for (std::size_t i = 0; i < out.order.size(); ++i)
-        out.order[i] = static_cast<std::uint32_t>(i);
-    std::sort(out.order.begin(), out.order.end(), [&](std::uint32_t a, std::uint32_t b) {
-        return listed_before(out.shorts[a], out.shorts[b]);
-    });
-    return true;
 }
 
 // An entry looked up relative to an open directory (or AT_FDCWD), following symbolic links.
@@ -273,7 +216,7 @@ bool reuse(LastRead& last, const std::string& host, struct stat& st, int& fd)
 {
     if (last.fd < 0 || host != last.host_dir)
         return false;
-    if (::fstat(last.fd, &st) != 0 || !unchanged(last, st)) {
+    if (::fstat(last.fd, &st) != 0 || !last.stamp.holds_for(st)) {
         last.let_go();
         return false;
     }
@@ -355,24 +298,6 @@ void HeldDirectory::close()
     }
 }
 
-bool listed_before(std::string_view a, std::string_view b)
-{
-    const int ra = rank(a), rb = rank(b);
-    if (ra != rb)
-        return ra < rb;
-    const auto upper = [](char c) {
-        return static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-    };
-    const std::size_t n = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        if (upper(a[i]) != upper(b[i]))
-            return upper(a[i]) < upper(b[i]);
-    }
-    if (a.size() != b.size())
-        return a.size() < b.size();
-    return a < b;
-}
-
 timespec real_time_now()
 {
     timespec now{};
@@ -388,15 +313,24 @@ std::optional<Listing> list_matching(const SearchSpec& spec, const KnownHost* kn
     struct stat own{};
     int fd = -1;
     bool fresh = false;
+    // The clock is read before the directory's status (see DirectoryStamp).
+    const timespec read_at = now();
     if (!locate(spec, known_host, last, listing.host_dir, own, fd, fresh))
         return std::nullopt;
     if (fresh) {
-        auto names = std::make_shared<Names>();
-        if (!read_names(fd, *names)) {
-            ::close(fd);
-            return std::nullopt;
+        // The names read ahead, when the directory as just opened is still the one read;
+        // else read now.
+        std::optional<Reading> ahead = read_ahead().take(listing.host_dir);
+        if (ahead && ahead->names && ahead->stamp.holds_for(own)) {
+            remember(last, listing.host_dir, fd, ahead->stamp, std::move(ahead->names));
+        } else {
+            auto names = std::make_shared<Names>();
+            if (!read_names(fd, *names)) {
+                ::close(fd);
+                return std::nullopt;
+            }
+            remember(last, listing.host_dir, fd, DirectoryStamp::of(own, read_at), std::move(names));
         }
-        remember(last, listing.host_dir, fd, own, std::move(names), now());
     }
     const Names& read = *last.names;
     listing.names = last.names;
@@ -446,6 +380,18 @@ std::optional<Listing> list_matching(const SearchSpec& spec, const KnownHost* kn
     // it, as the enumeration whose subdirectories are entered next.
     if (!fresh)
         listing.dir = HeldDirectory(fd);
+    // The subdirectories to be entered next are read ahead, in their order; links are left
+    // out, as a walk that does not follow them does not need them.
+    if (expect == Expect::kDirectories) {
+        std::vector<std::string> subdirectories;
+        for (const ListedEntry& e : listing.entries) {
+            if (e.detailed && e.attributes == platform::kAttrDirectory && e.type != DT_LNK &&
+                e.host_name != "." && e.host_name != "..")
+                subdirectories.push_back(join(listing.host_dir, e.host_name));
+        }
+        if (!subdirectories.empty())
+            read_ahead().start(std::move(subdirectories), now);
+    }
     return listing;
 }
 

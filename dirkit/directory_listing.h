@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dirkit/directory_names.h"
 #include "dirkit/dos_stamp.h"
 #include "dirkit/search_path.h"
 
@@ -74,9 +75,6 @@ struct KnownHost {
     std::string name;
 };
 
-// The order of entries: "." and ".." first, then by upper-cased name, then by the bytes.
-bool listed_before(std::string_view a, std::string_view b);
-
 // Which entries the caller is expected to report: all of them, or the directories only.
 enum class Expect { kAll, kDirectories };
 
@@ -86,7 +84,6 @@ enum class Expect { kAll, kDirectories };
 // entries `expect` names are detailed while the directory is open. Empty when the
 // directory cannot be read. The reading of a directory whose times are two seconds older
 // than `now()` is kept and used again while those times stay.
-using Now = timespec (*)();
 timespec real_time_now();
 std::optional<Listing> list_matching(const SearchSpec& spec, const KnownHost* known_host,
                                      Expect expect, Now now = real_time_now);
