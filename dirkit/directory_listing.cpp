@@ -14,17 +14,14 @@
 // it was read, so that a change made after the reading cannot carry the same time. The
 // listing of that second enumeration keeps the descriptor while it lives, and the
 // subdirectories a walk enters from it are opened relative to it (see HeldDirectory).
-//
-// When the subdirectories of a directory are listed, their names are read ahead on worker
-// threads (see read_ahead.h); a directory about to be read takes its reading from there
-// under the same condition as a reading kept: the directory as just opened shows the
-// identity and times the reading saw, and they lay well before it.
+
 #include "dirkit/directory_listing.h"
 
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -33,7 +30,6 @@
 #include <ctime>
 #include <limits>
 
-#include "dirkit/read_ahead.h"
 #include "platform/dos_fs.h"
 #include "platform/dos_fs_host.h"
 #include "platform/dos_names.h"
@@ -111,17 +107,16 @@ int entry_at(int dir_fd, const char* name, platform::HostEntry& entry)
 // supplementary groups are taken only when an entry needs them.
 class WriteCheck {
 public:
-    void prepare(int dir_fd)
+    // `mount` is the id of the directory's mount, 0 when not known.
+    void prepare(int dir_fd, std::uint64_t mount)
     {
         timespec now{};
         ::clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
-        struct statx mount {};
-        const bool known_mount = ::statx(dir_fd, "", AT_EMPTY_PATH, STATX_MNT_ID, &mount) == 0 &&
-                                 (mount.stx_mask & STATX_MNT_ID);
-        if (m_valid && known_mount && mount.stx_mnt_id == m_mount && now.tv_sec <= m_taken + 1)
+        const bool known_mount = mount != 0;
+        if (m_valid && known_mount && mount == m_mount && now.tv_sec <= m_taken + 1)
             return;
         m_valid = known_mount;
-        m_mount = mount.stx_mnt_id;
+        m_mount = mount;
         m_taken = now.tv_sec;
         m_euid = ::geteuid();
         m_egid = ::getegid();
@@ -209,14 +204,39 @@ void fill(ListedEntry& entry, const platform::HostEntry& found, int attributes)
     entry.detailed = true;
 }
 
+// The status of an open directory, and the id of its mount (0 where the kernel does not
+// give it), in one call.
+bool directory_status(int fd, struct stat& st, std::uint64_t& mount)
+{
+    struct statx x {};
+    if (::statx(fd, "", AT_EMPTY_PATH, STATX_BASIC_STATS | STATX_MNT_ID, &x) != 0)
+        return false;
+    st = {};
+    st.st_dev = makedev(x.stx_dev_major, x.stx_dev_minor);
+    st.st_ino = x.stx_ino;
+    st.st_mode = x.stx_mode;
+    st.st_nlink = x.stx_nlink;
+    st.st_uid = x.stx_uid;
+    st.st_gid = x.stx_gid;
+    st.st_rdev = makedev(x.stx_rdev_major, x.stx_rdev_minor);
+    st.st_size = static_cast<off_t>(x.stx_size);
+    st.st_blksize = static_cast<blksize_t>(x.stx_blksize);
+    st.st_blocks = static_cast<blkcnt_t>(x.stx_blocks);
+    st.st_atim = {x.stx_atime.tv_sec, x.stx_atime.tv_nsec};
+    st.st_mtim = {x.stx_mtime.tv_sec, x.stx_mtime.tv_nsec};
+    st.st_ctim = {x.stx_ctime.tv_sec, x.stx_ctime.tv_nsec};
+    mount = (x.stx_mask & STATX_MNT_ID) ? x.stx_mnt_id : 0;
+    return true;
+}
+
 // Whether the last reading holds for the directory `host`: the same path, and its held
 // descriptor shows the same directory with the same times (a change, a rename or removal
 // of it changes its ctime). The descriptor is handed over to the caller.
-bool reuse(LastRead& last, const std::string& host, struct stat& st, int& fd)
+bool reuse(LastRead& last, const std::string& host, struct stat& st, std::uint64_t& mount, int& fd)
 {
     if (last.fd < 0 || host != last.host_dir)
         return false;
-    if (::fstat(last.fd, &st) != 0 || !last.stamp.holds_for(st)) {
+    if (!directory_status(last.fd, st, mount) || !last.stamp.holds_for(st)) {
         last.let_go();
         return false;
     }
@@ -225,18 +245,18 @@ bool reuse(LastRead& last, const std::string& host, struct stat& st, int& fd)
     return true;
 }
 
-// The directory's host path, its status and an open descriptor; `fresh` tells whether its
-// names must be read (false when the last reading still holds). A known host path is tried
+// The directory's host path, its status and mount id and an open descriptor; `fresh` tells
+// whether its names must be read (false when the last reading still holds). A known host path is tried
 // first; the DOS path is resolved when that fails.
 bool locate(const SearchSpec& spec, const KnownHost* known_host, LastRead& last,
-            std::string& host, struct stat& st, int& fd, bool& fresh)
+            std::string& host, struct stat& st, std::uint64_t& mount, int& fd, bool& fresh)
 {
     const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
     fd = -1;
     fresh = false;
     if (known_host) {
         host = known_host->path;
-        if (reuse(last, host, st, fd))
+        if (reuse(last, host, st, mount, fd))
             return true;
         fd = known_host->parent_fd >= 0 ? ::openat(known_host->parent_fd, known_host->name.c_str(), flags)
                                         : ::open(host.c_str(), flags);
@@ -246,13 +266,13 @@ bool locate(const SearchSpec& spec, const KnownHost* known_host, LastRead& last,
         if (!resolved)
             return false;
         host = std::move(*resolved);
-        if (reuse(last, host, st, fd))
+        if (reuse(last, host, st, mount, fd))
             return true;
         fd = ::open(host.c_str(), flags);
         if (fd < 0)
             return false;
     }
-    if (::fstat(fd, &st) != 0) {
+    if (!directory_status(fd, st, mount)) {
         ::close(fd);
         fd = -1;
         return false;
@@ -311,26 +331,20 @@ std::optional<Listing> list_matching(const SearchSpec& spec, const KnownHost* kn
     static LastRead last;
     Listing listing;
     struct stat own{};
+    std::uint64_t mount = 0;
     int fd = -1;
     bool fresh = false;
     // The clock is read before the directory's status (see DirectoryStamp).
     const timespec read_at = now();
-    if (!locate(spec, known_host, last, listing.host_dir, own, fd, fresh))
+    if (!locate(spec, known_host, last, listing.host_dir, own, mount, fd, fresh))
         return std::nullopt;
     if (fresh) {
-        // The names read ahead, when the directory as just opened is still the one read;
-        // else read now.
-        std::optional<Reading> ahead = read_ahead().take(listing.host_dir);
-        if (ahead && ahead->names && ahead->stamp.holds_for(own)) {
-            remember(last, listing.host_dir, fd, ahead->stamp, std::move(ahead->names));
-        } else {
-            auto names = std::make_shared<Names>();
-            if (!read_names(fd, *names)) {
-                ::close(fd);
-                return std::nullopt;
-            }
-            remember(last, listing.host_dir, fd, DirectoryStamp::of(own, read_at), std::move(names));
+        auto names = std::make_shared<Names>();
+        if (!read_names(fd, *names)) {
+            ::close(fd);
+            return std::nullopt;
         }
+        remember(last, listing.host_dir, fd, DirectoryStamp::of(own, read_at), std::move(names));
     }
     const Names& read = *last.names;
     listing.names = last.names;
@@ -368,7 +382,7 @@ std::optional<Listing> list_matching(const SearchSpec& spec, const KnownHost* kn
         e.type = read.types[i];
         if (expect == Expect::kAll || !e.regular()) {
             if (!prepared) {
-                check.prepare(fd);
+                check.prepare(fd, mount);
                 prepared = true;
             }
             platform::HostEntry found;
@@ -380,18 +394,6 @@ std::optional<Listing> list_matching(const SearchSpec& spec, const KnownHost* kn
     // it, as the enumeration whose subdirectories are entered next.
     if (!fresh)
         listing.dir = HeldDirectory(fd);
-    // The subdirectories to be entered next are read ahead, in their order; links are left
-    // out, as a walk that does not follow them does not need them.
-    if (expect == Expect::kDirectories) {
-        std::vector<std::string> subdirectories;
-        for (const ListedEntry& e : listing.entries) {
-            if (e.detailed && e.attributes == platform::kAttrDirectory && e.type != DT_LNK &&
-                e.host_name != "." && e.host_name != "..")
-                subdirectories.push_back(join(listing.host_dir, e.host_name));
-        }
-        if (!subdirectories.empty())
-            read_ahead().start(std::move(subdirectories), now);
-    }
     return listing;
 }
 

@@ -1,10 +1,9 @@
-// Reading a host directory's names: getdents64 on its descriptor straight into a buffer of
-// the reading thread, the short names of all of them at once, one sort into name order.
+// Reading a host directory's names: getdents64 on its descriptor straight into one buffer
+// used again for every directory, the short names of all of them at once, one sort into
+// name order.
 #include "dirkit/directory_names.h"
 
 #include <dirent.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 
@@ -62,7 +61,7 @@ bool DirectoryStamp::holds_for(const struct stat& st) const
 
 bool read_names(int fd, Names& out)
 {
-    alignas(dirent64) thread_local char buffer[32768];
+    alignas(dirent64) static char buffer[32768];
     for (;;) {
         const ssize_t n = ::getdents64(fd, buffer, sizeof buffer);
         if (n < 0)
@@ -89,23 +88,6 @@ bool read_names(int fd, Names& out)
         return listed_before(out.shorts[a], out.shorts[b]);
     });
     return true;
-}
-
-std::optional<Reading> read_directory(const std::string& host_path, Now now)
-{
-    // The clock is read before the directory's status, so that a change made after the
-    // status was taken cannot count as settled.
-    const timespec before = now();
-    const int fd = ::open(host_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return std::nullopt;
-    struct stat st {};
-    auto names = std::make_shared<Names>();
-    const bool ok = ::fstat(fd, &st) == 0 && read_names(fd, *names);
-    ::close(fd);
-    if (!ok)
-        return std::nullopt;
-    return Reading{std::move(names), DirectoryStamp::of(st, before)};
 }
 
 }  // namespace zuv::dirkit

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <ctime>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,16 +39,9 @@ struct DirectoryStamp {
 };
 
 // The entries of the open directory `fd` but "." and "..", put in name order. False when
-// it cannot be read. Safe to call from several threads at once.
+// it cannot be read.
 bool read_names(int fd, Names& out);
 
-// A directory read by its host path: the names and the stamp. Empty when it cannot be
-// opened or read.
-struct Reading {
-    std::shared_ptr<const Names> names;
-    DirectoryStamp stamp;
-};
 using Now = timespec (*)();
-std::optional<Reading> read_directory(const std::string& host_path, Now now);
 
 }  // namespace zuv::dirkit
