@@ -14,7 +14,6 @@
 // it was read, so that a change made after the reading cannot carry the same time. The
 // listing of that second enumeration keeps the descriptor while it lives, and the
 // subdirectories a walk enters from it are opened relative to it (see HeldDirectory).
-
 #include "dirkit/directory_listing.h"
 
 #include <dirent.h>
@@ -246,8 +245,8 @@ bool reuse(LastRead& last, const std::string& host, struct stat& st, std::uint64
 }
 
 // The directory's host path, its status and mount id and an open descriptor; `fresh` tells
-// whether its names must be read (false when the last reading still holds). A known host path is tried
-// first; the DOS path is resolved when that fails.
+// whether its names must be read (false when the last reading still holds). A known host
+// path is tried first; the DOS path is resolved when that fails.
 bool locate(const SearchSpec& spec, const KnownHost* known_host, LastRead& last,
             std::string& host, struct stat& st, std::uint64_t& mount, int& fd, bool& fresh)
 {
