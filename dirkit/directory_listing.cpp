@@ -20,6 +20,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -35,25 +36,13 @@
 namespace zuv::dirkit {
 namespace {
 
-// The names of a directory with what the directory says of their type, put in name order
-// once when read, so that every enumeration of the reading only picks its matches.
-struct Names {
-    std::vector<std::string> names;
-    std::vector<std::string> shorts;   // platform::short_names of `names`
-    std::vector<bool> regular;
-    std::vector<std::uint32_t> order;  // indices of the above, in name order of `shorts`
-};
-
 // The last directory read. Its descriptor stays open until the next enumeration, which
 // either uses the names again (the subdirectories after the files) and then lets it go, or
 // reads another directory; so no directory is held open for longer than that.
 struct LastRead {
     std::string host_dir;
     int fd = -1;
-    dev_t dev = 0;
-    ino_t ino = 0;
-    timespec mtime{}, ctime{};
-    bool settled = false;
+    DirectoryStamp stamp;
     std::shared_ptr<const Names> names = std::make_shared<Names>();
 
     void let_go()
@@ -64,15 +53,11 @@ struct LastRead {
     }
 };
 
-int rank(std::string_view name)
-{
-    return name == "." ? 0 : name == ".." ? 1 : 2;
-}
-
 ListedEntry dot_entry(const char* name)
 {
     ListedEntry e;
     e.host_name = name;
+    e.type = DT_DIR;
     std::strcpy(e.name, name);
     return e;
 }
@@ -85,60 +70,14 @@ std::string join(const std::string& host_dir, std::string_view name)
     return path;
 }
 
-bool same_time(const timespec& a, const timespec& b)
-{
-    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
-}
-
-bool unchanged(const LastRead& last, const struct stat& st)
-{
-    return last.settled && last.dev == st.st_dev && last.ino == st.st_ino &&
-           same_time(last.mtime, st.st_mtim) && same_time(last.ctime, st.st_ctim);
-}
-
-void remember(LastRead& last, const std::string& host_dir, int fd, const struct stat& st,
-              std::shared_ptr<const Names> names, const timespec& now)
+void remember(LastRead& last, const std::string& host_dir, int fd, const DirectoryStamp& stamp,
+              std::shared_ptr<const Names> names)
 {
     last.let_go();
     last.fd = fd;
     last.host_dir = host_dir;
-    last.dev = st.st_dev;
-    last.ino = st.st_ino;
-    last.mtime = st.st_mtim;
-    last.ctime = st.st_ctim;
-    last.settled = st.st_mtim.tv_sec + 1 < now.tv_sec && st.st_ctim.tv_sec + 1 < now.tv_sec;
+    last.stamp = stamp;
     last.names = std::move(names);
-}
-
-bool read_names(int fd, Names& out)
-{
-    alignas(dirent64) static char buffer[32768];
-    for (;;) {
-        const ssize_t n = ::getdents64(fd, buffer, sizeof buffer);
-        if (n < 0)
-            return false;
-        if (n == 0)
-            break;
-        for (ssize_t at = 0; at < n;) {
-            const auto* e = reinterpret_cast<const dirent64*>(buffer + at);
-            at += e->d_reclen;
-            const std::string_view name = e->d_name;
-            if (name == "." || name == "..")
-                continue;
-            if (out.names.empty())
-                out.names.reserve(std::size_t(n) / 32);
-            out.names.emplace_back(name);
-            out.regular.push_back(e->d_type == DT_REG);
-        }
-    }
-    out.shorts = platform::short_names(out.names);
-    out.order.resize(out.names.size());
-    for (std::size_t i = 0; i < out.order.size(); ++i)
-        out.order[i] = static_cast<std::uint32_t>(i);
-    std::sort(out.order.begin(), out.order.end(), [&](std::uint32_t a, std::uint32_t b) {
-        return listed_before(out.shorts[a], out.shorts[b]);
-    });
-    return true;
 }
 
 // An entry looked up relative to an open directory (or AT_FDCWD), following symbolic links.
@@ -167,17 +106,16 @@ int entry_at(int dir_fd, const char* name, platform::HostEntry& entry)
 // supplementary groups are taken only when an entry needs them.
 class WriteCheck {
 public:
-    void prepare(int dir_fd)
+    // `mount` is the id of the directory's mount, 0 when not known.
+    void prepare(int dir_fd, std::uint64_t mount)
     {
         timespec now{};
         ::clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
-        struct statx mount {};
-        const bool known_mount = ::statx(dir_fd, "", AT_EMPTY_PATH, STATX_MNT_ID, &mount) == 0 &&
-                                 (mount.stx_mask & STATX_MNT_ID);
-        if (m_valid && known_mount && mount.stx_mnt_id == m_mount && now.tv_sec <= m_taken + 1)
+        const bool known_mount = mount != 0;
+        if (m_valid && known_mount && mount == m_mount && now.tv_sec <= m_taken + 1)
             return;
         m_valid = known_mount;
-        m_mount = mount.stx_mnt_id;
+        m_mount = mount;
         m_taken = now.tv_sec;
         m_euid = ::geteuid();
         m_egid = ::getegid();
@@ -265,14 +203,39 @@ void fill(ListedEntry& entry, const platform::HostEntry& found, int attributes)
     entry.detailed = true;
 }
 
+// The status of an open directory, and the id of its mount (0 where the kernel does not
+// give it), in one call.
+bool directory_status(int fd, struct stat& st, std::uint64_t& mount)
+{
+    struct statx x {};
+    if (::statx(fd, "", AT_EMPTY_PATH, STATX_BASIC_STATS | STATX_MNT_ID, &x) != 0)
+        return false;
+    st = {};
+    st.st_dev = makedev(x.stx_dev_major, x.stx_dev_minor);
+    st.st_ino = x.stx_ino;
+    st.st_mode = x.stx_mode;
+    st.st_nlink = x.stx_nlink;
+    st.st_uid = x.stx_uid;
+    st.st_gid = x.stx_gid;
+    st.st_rdev = makedev(x.stx_rdev_major, x.stx_rdev_minor);
+    st.st_size = static_cast<off_t>(x.stx_size);
+    st.st_blksize = static_cast<blksize_t>(x.stx_blksize);
+    st.st_blocks = static_cast<blkcnt_t>(x.stx_blocks);
+    st.st_atim = {x.stx_atime.tv_sec, x.stx_atime.tv_nsec};
+    st.st_mtim = {x.stx_mtime.tv_sec, x.stx_mtime.tv_nsec};
+    st.st_ctim = {x.stx_ctime.tv_sec, x.stx_ctime.tv_nsec};
+    mount = (x.stx_mask & STATX_MNT_ID) ? x.stx_mnt_id : 0;
+    return true;
+}
+
 // Whether the last reading holds for the directory `host`: the same path, and its held
 // descriptor shows the same directory with the same times (a change, a rename or removal
 // of it changes its ctime). The descriptor is handed over to the caller.
-bool reuse(LastRead& last, const std::string& host, struct stat& st, int& fd)
+bool reuse(LastRead& last, const std::string& host, struct stat& st, std::uint64_t& mount, int& fd)
 {
     if (last.fd < 0 || host != last.host_dir)
         return false;
-    if (::fstat(last.fd, &st) != 0 || !unchanged(last, st)) {
+    if (!directory_status(last.fd, st, mount) || !last.stamp.holds_for(st)) {
         last.let_go();
         return false;
     }
@@ -281,18 +244,18 @@ bool reuse(LastRead& last, const std::string& host, struct stat& st, int& fd)
     return true;
 }
 
-// The directory's host path, its status and an open descriptor; `fresh` tells whether its
-// names must be read (false when the last reading still holds). A known host path is tried
-// first; the DOS path is resolved when that fails.
+// The directory's host path, its status and mount id and an open descriptor; `fresh` tells
+// whether its names must be read (false when the last reading still holds). A known host
+// path is tried first; the DOS path is resolved when that fails.
 bool locate(const SearchSpec& spec, const KnownHost* known_host, LastRead& last,
-            std::string& host, struct stat& st, int& fd, bool& fresh)
+            std::string& host, struct stat& st, std::uint64_t& mount, int& fd, bool& fresh)
 {
     const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
     fd = -1;
     fresh = false;
     if (known_host) {
         host = known_host->path;
-        if (reuse(last, host, st, fd))
+        if (reuse(last, host, st, mount, fd))
             return true;
         fd = known_host->parent_fd >= 0 ? ::openat(known_host->parent_fd, known_host->name.c_str(), flags)
                                         : ::open(host.c_str(), flags);
@@ -302,13 +265,13 @@ bool locate(const SearchSpec& spec, const KnownHost* known_host, LastRead& last,
         if (!resolved)
             return false;
         host = std::move(*resolved);
-        if (reuse(last, host, st, fd))
+        if (reuse(last, host, st, mount, fd))
             return true;
         fd = ::open(host.c_str(), flags);
         if (fd < 0)
             return false;
     }
-    if (::fstat(fd, &st) != 0) {
+    if (!directory_status(fd, st, mount)) {
         ::close(fd);
         fd = -1;
         return false;
@@ -354,24 +317,6 @@ void HeldDirectory::close()
     }
 }
 
-bool listed_before(std::string_view a, std::string_view b)
-{
-    const int ra = rank(a), rb = rank(b);
-    if (ra != rb)
-        return ra < rb;
-    const auto upper = [](char c) {
-        return static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-    };
-    const std::size_t n = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        if (upper(a[i]) != upper(b[i]))
-            return upper(a[i]) < upper(b[i]);
-    }
-    if (a.size() != b.size())
-        return a.size() < b.size();
-    return a < b;
-}
-
 timespec real_time_now()
 {
     timespec now{};
@@ -385,9 +330,12 @@ std::optional<Listing> list_matching(const SearchSpec& spec, const KnownHost* kn
     static LastRead last;
     Listing listing;
     struct stat own{};
+    std::uint64_t mount = 0;
     int fd = -1;
     bool fresh = false;
-    if (!locate(spec, known_host, last, listing.host_dir, own, fd, fresh))
+    // The clock is read before the directory's status (see DirectoryStamp).
+    const timespec read_at = now();
+    if (!locate(spec, known_host, last, listing.host_dir, own, mount, fd, fresh))
         return std::nullopt;
     if (fresh) {
         auto names = std::make_shared<Names>();
@@ -395,7 +343,7 @@ std::optional<Listing> list_matching(const SearchSpec& spec, const KnownHost* kn
             ::close(fd);
             return std::nullopt;
         }
-        remember(last, listing.host_dir, fd, own, std::move(names), now());
+        remember(last, listing.host_dir, fd, DirectoryStamp::of(own, read_at), std::move(names));
     }
     const Names& read = *last.names;
     listing.names = last.names;
@@ -430,10 +378,10 @@ std::optional<Listing> list_matching(const SearchSpec& spec, const KnownHost* kn
         ListedEntry& e = listing.entries.emplace_back();
         e.host_name = read.names[i];
         std::memcpy(e.name, read.shorts[i].data(), read.shorts[i].size());
-        e.regular = read.regular[i];
-        if (expect == Expect::kAll || !e.regular) {
+        e.type = read.types[i];
+        if (expect == Expect::kAll || !e.regular()) {
             if (!prepared) {
-                check.prepare(fd);
+                check.prepare(fd, mount);
                 prepared = true;
             }
             platform::HostEntry found;
@@ -458,6 +406,14 @@ bool detail(const std::string& host_dir, ListedEntry& entry)
         return false;
     fill(entry, found, platform::dos_attributes(found, entry.host_name, path));
     return true;
+}
+
+bool is_link(const std::string& host_dir, const ListedEntry& entry)
+{
+    if (entry.type != DT_UNKNOWN)
+        return entry.type == DT_LNK;
+    struct stat st {};
+    return ::lstat(join(host_dir, entry.host_name).c_str(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
 }  // namespace zuv::dirkit

@@ -1,6 +1,8 @@
 // The entries of one directory that match a wildcard, as the find record presents them.
 #pragma once
 
+#include <dirent.h>
+
 #include <cstdint>
 #include <ctime>
 #include <memory>
@@ -9,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dirkit/directory_names.h"
 #include "dirkit/dos_stamp.h"
 #include "dirkit/search_path.h"
 
@@ -19,11 +22,16 @@ struct ListedEntry {
     // the listing's `names`.
     std::string_view host_name;
     char name[13] = {};          // the 8.3 name or the short alias, NUL-terminated
-    bool regular = false;        // known from the directory itself to be a regular file
+    // The directory's own type of the entry (DT_REG, DT_DIR, DT_LNK, ...), DT_UNKNOWN when
+    // it does not say.
+    std::uint8_t type = 0;
     bool detailed = false;       // the fields below are filled in
     std::uint8_t attributes = 0;
     DosStamp stamp;
     std::uint32_t size = 0;
+
+    // Known from the directory itself to be a regular file.
+    bool regular() const { return type == DT_REG; }
 };
 
 // An open directory a listing keeps, so that its subdirectories open relative to it while
@@ -67,9 +75,6 @@ struct KnownHost {
     std::string name;
 };
 
-// The order of entries: "." and ".." first, then by upper-cased name, then by the bytes.
-bool listed_before(std::string_view a, std::string_view b);
-
 // Which entries the caller is expected to report: all of them, or the directories only.
 enum class Expect { kAll, kDirectories };
 
@@ -79,7 +84,6 @@ enum class Expect { kAll, kDirectories };
 // entries `expect` names are detailed while the directory is open. Empty when the
 // directory cannot be read. The reading of a directory whose times are two seconds older
 // than `now()` is kept and used again while those times stay.
-using Now = timespec (*)();
 timespec real_time_now();
 std::optional<Listing> list_matching(const SearchSpec& spec, const KnownHost* known_host,
                                      Expect expect, Now now = real_time_now);
@@ -87,5 +91,9 @@ std::optional<Listing> list_matching(const SearchSpec& spec, const KnownHost* kn
 // Fills in the attributes, size and date of an entry of `host_dir` from the disk, if that
 // was not done yet. False when the entry is gone.
 bool detail(const std::string& host_dir, ListedEntry& entry);
+
+// Whether an entry of `host_dir` is itself a symbolic link (asked of the disk when the
+// directory did not say).
+bool is_link(const std::string& host_dir, const ListedEntry& entry);
 
 }  // namespace zuv::dirkit

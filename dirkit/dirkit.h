@@ -23,7 +23,9 @@
  * The library keeps one current find record for the whole process. GETFFBLK copies it out
  * and SETFFBLK puts saved bytes back, so that a caller can walk a subdirectory in the middle
  * of an enumeration and then continue it with FINDNEXT. The output mode is not part of the
- * record. None of the functions is thread-safe; calls must not overlap.
+ * record. GETLONGNAME gives the name on disk of the entry the record describes, so that a
+ * caller shown an alias need not read the directory again. None of the functions is
+ * thread-safe; calls must not overlap.
  */
 #pragma once
 
@@ -96,6 +98,17 @@ DIRKIT_API int16_t GETFFBLK(struct ffblk* tagFfblk, int16_t iFlag);
  * of them, and after their end the 64 used most recently; bytes of an enumeration it no
  * longer keeps (and bytes it never wrote) make FINDNEXT return -1. */
 DIRKIT_API int16_t SETFFBLK(const struct ffblk* tagFfblk, int16_t iFlag);
+
+/* Writes the name on disk of the entry the current find record describes (the entry the
+ * last FINDFIRST or FINDNEXT reported, or the one reported last from the bytes SETFFBLK
+ * restored) into lpszName, NUL-terminated: a name that fits 8.3 as ff_name gives it, a long
+ * name in full instead of its alias, the bytes as the host stores them (UTF-8, or bytes
+ * that are not). cbName is the size of the buffer; 256 bytes hold every name. Returns 1
+ * when the entry is itself a symbolic link (whatever it leads to), 0 when it is not, or -1,
+ * writing nothing, when the record describes no entry (its enumeration has ended or is no
+ * longer kept, or its directory was read again and no longer holds the entry) or the name
+ * does not fit. iFlag is ignored. */
+DIRKIT_API int16_t GETLONGNAME(char* lpszName, int16_t cbName, int16_t iFlag);
 
 /* Copies s to d, replacing the blanks that end each complete block of iSpc bytes by one
  * tab. d needs strlen(s) + 1 bytes. Returns the length of d; a width of 0 or less writes

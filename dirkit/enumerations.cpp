@@ -169,7 +169,7 @@ std::size_t Enumerations::seek(Slot& slot, std::size_t position, bool directorie
     std::vector<ListedEntry>& entries = slot.listing.entries;
     for (; position < entries.size(); ++position) {
         ListedEntry& e = entries[position];
-        if (directories_only && e.regular)
+        if (directories_only && e.regular())
             continue;
         if (!detail(slot.listing.host_dir, e))
             continue;
@@ -285,6 +285,30 @@ void Enumerations::replaced(const ffblk& current, const ffblk& restored)
         return;
     if (const Slot* s = find(now.slot, now.generation); s && !s->parked)
         release(now.slot);
+}
+
+const ListedEntry* Enumerations::described(const ffblk& record, const Listing*& listing)
+{
+    const RecordState state = load_state(record);
+    if (!state.live || state.position == 0)
+        return nullptr;
+    Slot* s = find(state.slot, state.generation);
+    if (!s || (!s->loaded && !load(*s, nullptr)))
+        return nullptr;
+    s->last_use = ++m_tick;
+    const std::vector<ListedEntry>& entries = s->listing.entries;
+    const std::string_view name(record.ff_name, strnlen(record.ff_name, sizeof record.ff_name));
+    std::size_t at = state.position - 1;
+    // In another reading than the one the position counts in, the entry is found by name.
+    if (s->reading != state.reading)
+        at = static_cast<std::size_t>(std::lower_bound(entries.begin(), entries.end(), name,
+                                                       [](const ListedEntry& e, std::string_view n) {
+                                                           return listed_before(e.name, n);
+                                                       }) - entries.begin());
+    if (at >= entries.size() || entries[at].name != name)
+        return nullptr;
+    listing = &s->listing;
+    return &entries[at];
 }
 
 std::size_t Enumerations::slots_in_use() const

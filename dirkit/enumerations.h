@@ -34,6 +34,9 @@ public:
     void saved(const ffblk& record);
     // The current record `current` is about to be replaced by `restored`.
     void replaced(const ffblk& current, const ffblk& restored);
+    // The entry `record` reported last, in `listing` (its directory read again when the
+    // entries were dropped meanwhile); nullptr when the record describes no entry.
+    const ListedEntry* described(const ffblk& record, const Listing*& listing);
 
     std::size_t slots_in_use() const;
 

@@ -1,8 +1,9 @@
 // Fuzz target: DIRKIT's enumeration calls. The input is a program of calls over a small
 // tree: FINDFIRST of one of a few paths (or of a path taken from the input) in one of the
 // output modes, FINDNEXT, GETFFBLK into one of four saved records, SETFFBLK from a saved
-// record or from 43 bytes of the input. Every line is written into a buffer of exactly the
-// 44 bytes the interface asks for, so a longer line is caught.
+// record or from 43 bytes of the input, GETLONGNAME into a buffer of a size taken from the
+// input. Every line is written into a buffer of exactly the 44 bytes the interface asks
+// for, and every name into one of exactly the size given, so a longer one is caught.
 #include <cstddef>
 #include <cstdint>
 #include <algorithm>
@@ -56,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto next_byte = [&]() -> std::uint8_t { return i < size ? data[i++] : 0; };
     for (int calls = 0; i < size && calls < 64; ++calls) {
         const std::uint8_t op = next_byte();
-        switch (op % 6) {
+        switch (op % 7) {
         case 0:
         case 1: {
             const std::int16_t mode = kModes[next_byte() % std::size(kModes)];
@@ -89,6 +90,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::memcpy(&raw, data + i, length);
             i += length;
             SETFFBLK(&raw, 0);
+            break;
+        }
+        case 6: {
+            const std::int16_t room = next_byte();
+            std::unique_ptr<char[]> name(new char[std::max<std::int16_t>(room, 1)]);
+            GETLONGNAME(name.get(), room, 0);
             break;
         }
         }

@@ -1,6 +1,6 @@
 // The exports of libdirkit.so, called through the library the program ships beside itself
-// (FINDFIRST, FINDNEXT, GETFFBLK, SETFFBLK, SPACE2TAB, TAB2SPACE, LIBMAIN, WEP). The types
-// are those of the library's C header, dirkit/dirkit.h.
+// (FINDFIRST, FINDNEXT, GETFFBLK, SETFFBLK, GETLONGNAME, SPACE2TAB, TAB2SPACE, LIBMAIN,
+// WEP). The types are those of the library's C header, dirkit/dirkit.h.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +14,7 @@ struct DirkitLibrary {
     std::int16_t (*find_next)(char* line, std::int16_t flag);
     std::int16_t (*get_ffblk)(struct ffblk* record, std::int16_t flag);
     std::int16_t (*set_ffblk)(const struct ffblk* record, std::int16_t flag);
+    std::int16_t (*get_long_name)(char* name, std::int16_t size, std::int16_t flag);
     std::int32_t (*space_to_tab)(const char* s, char* d, std::int16_t width, std::int16_t flag);
     std::int32_t (*tab_to_space)(const char* s, char* d, std::int16_t width, std::int16_t flag);
     std::int16_t (*lib_main)(std::uint16_t instance, std::uint16_t data_segment,

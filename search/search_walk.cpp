@@ -7,7 +7,6 @@
 #include "platform/dirkit_library.h"
 #include "platform/dos_fs.h"
 #include "platform/dos_names.h"
-#include "search/host_directory.h"
 #include "search/pseudo_mounts.h"
 
 namespace zuv {
@@ -23,6 +22,11 @@ std::string name_of(const char* line)
     return std::string(line, n);
 }
 
+std::string child_path(const std::string& host_dir, const char* name)
+{
+    return host_dir.ends_with('/') ? host_dir + name : host_dir + "/" + name;
+}
+
 }  // namespace
 
 SearchWalk::SearchWalk(const std::string& pattern, SearchEvents events)
@@ -36,9 +40,8 @@ SearchWalk::SearchWalk(const std::string& pattern, SearchEvents events)
 void SearchWalk::walk_drive(char letter)
 {
     const platform::Drive* drive = platform::dos().drive_map().find(letter);
-    HostDirectory root(drive ? drive->root : std::string());
     const std::string dir = std::string(1, letter) + ":\\";
-    walk(dir, dir, root);
+    walk(dir, dir, drive ? drive->root : std::string());
 }
 
 void SearchWalk::let_events_run(int& entries)
@@ -47,9 +50,10 @@ void SearchWalk::let_events_run(int& entries)
     m_events.let_events_run();
 }
 
-void SearchWalk::walk(const std::string& dos_dir, const std::string& shown_dir, HostDirectory& host)
+void SearchWalk::walk(const std::string& dos_dir, const std::string& shown_dir, const std::string& host_dir)
 {
     char line[64] = {};
+    char host_name[256] = {};
     ffblk saved{};
     int entries = 0;
     ++m_directories;
@@ -68,11 +72,12 @@ void SearchWalk::walk(const std::string& dos_dir, const std::string& shown_dir, 
         }
         if (cut || r == 16)
             continue;
-        // DIRKIT gives a name that fits 8.3 as it stands on disk; only an alias (which
-        // always holds a "~") needs the host directory's reading for the long name.
-        const std::string name = name_of(line);
-        const HostDirectory::Entry* entry = name.find('~') == std::string::npos ? nullptr : host.find(name);
-        m_events.found(shown_dir + (entry ? entry->name : name));
+        // The name on disk: the long name of an alias, the 8.3 name as it stands. An entry
+        // gone from DIRKIT's reading since it was reported keeps the name DIRKIT gave.
+        if (m_dirkit.get_long_name(host_name, sizeof host_name, 0) == -1)
+            m_events.found(shown_dir + name_of(line));
+        else
+            m_events.found(shown_dir + host_name);
     }
 
     // The subdirectories, each walked with this enumeration parked.
@@ -85,18 +90,16 @@ void SearchWalk::walk(const std::string& dos_dir, const std::string& shown_dir, 
         const std::string name = name_of(line);
         if (name == "." || name == "..")
             continue;
-        // A directory missing from the host's own reading cannot be checked for a link:
-        // it changed since DIRKIT read it, and is left alone.
-        const HostDirectory::Entry* entry = host.find(name);
-        if (!entry || host.is_link(*entry))
+        // A symbolic link to a directory is not followed (DIRKIT reports it as the
+        // directory it leads to), and neither is an entry DIRKIT no longer describes.
+        if (m_dirkit.get_long_name(host_name, sizeof host_name, 0) != 0)
             continue;
-        std::string host_path = host.child_path(entry->name);
+        std::string host_path = child_path(host_dir, host_name);
         if (m_pseudo_mounts.contains(host_path))
             continue;
-        const std::string shown = shown_dir + entry->name + "\\";
-        HostDirectory child(std::move(host_path));
+        const std::string shown = shown_dir + host_name + "\\";
         m_dirkit.get_ffblk(&saved, 0);
-        walk(dos_dir + name + "\\", shown, child);
+        walk(dos_dir + name + "\\", shown, host_path);
         m_dirkit.set_ffblk(&saved, 0);
     }
 }

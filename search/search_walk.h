@@ -5,8 +5,9 @@
 // byte is exactly 16, a plain directory, is not listed), then the subdirectories (mode 10
 // with "*.*"), each walked in turn with DIRKIT's find record parked (GETFFBLK/SETFFBLK)
 // around it. DIRKIT gives 8.3 names (a long name as its alias REPORT~1.TXT); the paths
-// handed on carry the names on disk. The walk does not follow symbolic links to
-// directories and does not enter pseudo file systems (proc, sysfs, ...).
+// handed on carry the names on disk, which GETLONGNAME gives for each entry found, so no
+// directory is read twice. The walk does not follow symbolic links to directories (which
+// GETLONGNAME tells apart) and does not enter pseudo file systems (proc, sysfs, ...).
 //
 // Events are let through as each directory is entered and every few hundred entries of a
 // long directory. The stop request keeps the walk out of further subdirectories; a
@@ -23,8 +24,6 @@ struct DirkitLibrary;
 }
 
 namespace zuv {
-
-class HostDirectory;
 
 struct SearchEvents {
     std::function<bool()> stop_requested;
@@ -46,7 +45,8 @@ public:
     long directories_walked() const { return m_directories; }
 
 private:
-    void walk(const std::string& dos_dir, const std::string& shown_dir, HostDirectory& host);
+    // `host_dir` is the directory's host path (empty when the drive is not mapped).
+    void walk(const std::string& dos_dir, const std::string& shown_dir, const std::string& host_dir);
     void let_events_run(int& entries);
 
     const platform::DirkitLibrary& m_dirkit;

@@ -75,6 +75,22 @@ DIRKIT_API int16_t SETFFBLK(const struct ffblk* tagFfblk, int16_t)
     return 1;
 }
 
+DIRKIT_API int16_t GETLONGNAME(char* lpszName, int16_t cbName, int16_t)
+{
+    try {
+        const zuv::dirkit::Listing* listing = nullptr;
+        const zuv::dirkit::ListedEntry* entry = enumerations().described(a, listing);
+        if (entry == nullptr || lpszName == nullptr || cbName <= 0 ||
+            entry->host_name.size() >= static_cast<std::size_t>(cbName))
+            return -1;
+        std::memcpy(lpszName, entry->host_name.data(), entry->host_name.size());
+        lpszName[entry->host_name.size()] = '\0';
+        return zuv::dirkit::is_link(listing->host_dir, *entry) ? 1 : 0;
+    } catch (...) {
+        return -1;
+    }
+}
+
 DIRKIT_API int32_t SPACE2TAB(const char* s, char* d, int16_t iSpc, int16_t)
 {
     return zuv::dirkit::spaces_to_tabs(s, d, iSpc);

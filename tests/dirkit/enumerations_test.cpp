@@ -84,6 +84,11 @@ TEST(Enumerations, AParkedEnumerationReadAgainContinuesAfterItsLastName)
     ASSERT_TRUE(e.first(a, "C:\\BIG2\\*.*", Expect::kAll));
     e.replaced(a, park);
     a = park;
+    // Its entries were dropped: the directory is read again for the entry it described.
+    const zuv::dirkit::Listing* listing = nullptr;
+    const zuv::dirkit::ListedEntry* described = e.described(a, listing);
+    ASSERT_NE(described, nullptr);
+    EXPECT_EQ(described->host_name, "F00001");
     ASSERT_TRUE(e.next(a, false));
     EXPECT_STREQ(a.ff_name, "F00001A");
     ASSERT_TRUE(e.next(a, false));

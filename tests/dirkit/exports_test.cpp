@@ -20,6 +20,7 @@ static_assert(std::is_same_v<decltype(DirkitLibrary::find_first), decltype(&FIND
 static_assert(std::is_same_v<decltype(DirkitLibrary::find_next), decltype(&FINDNEXT)>);
 static_assert(std::is_same_v<decltype(DirkitLibrary::get_ffblk), decltype(&GETFFBLK)>);
 static_assert(std::is_same_v<decltype(DirkitLibrary::set_ffblk), decltype(&SETFFBLK)>);
+static_assert(std::is_same_v<decltype(DirkitLibrary::get_long_name), decltype(&GETLONGNAME)>);
 static_assert(std::is_same_v<decltype(DirkitLibrary::space_to_tab), decltype(&SPACE2TAB)>);
 static_assert(std::is_same_v<decltype(DirkitLibrary::tab_to_space), decltype(&TAB2SPACE)>);
 static_assert(std::is_same_v<decltype(DirkitLibrary::lib_main), decltype(&LIBMAIN)>);
@@ -39,7 +40,7 @@ TEST(Exports, OnlyTheDocumentedNamesAreExported)
         names.insert(text.substr(text.rfind(' ') + 1));
     }
     ASSERT_EQ(::pclose(pipe), 0);
-    EXPECT_EQ(names, (std::set<std::string>{"FINDFIRST", "FINDNEXT", "GETFFBLK", "SETFFBLK",
+    EXPECT_EQ(names, (std::set<std::string>{"FINDFIRST", "FINDNEXT", "GETFFBLK", "SETFFBLK", "GETLONGNAME",
                                             "SPACE2TAB", "TAB2SPACE", "LIBMAIN", "WEP"}));
 }
 
