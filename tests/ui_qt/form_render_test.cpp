@@ -70,6 +70,19 @@ TEST_F(FormRender, WidgetsSitAtTheTwipsGeometryOfTheirContainer) {
     EXPECT_TRUE(f & Qt::WindowMaximizeButtonHint) << "a sizable frame with both boxes";
 }
 
+// A dialog's stored size may leave less room under its lowest button than the window
+// manager's frame takes: the inside grows to show the button whole, with a margin.
+TEST_F(FormRender, AFormTooLowForItsControlsShowsThemWhole) {
+    QWidget* ok = widget(form.Ok);
+    EXPECT_TRUE(window->client()->rect().contains(ok->geometry())) << "fits at the stored size";
+    const int inside = window->geometry().height();
+    form.Ok.move(form.Ok.left(), form.height() - form.Ok.height());
+    form.set_size(form.width(), form.height() - 15);
+    EXPECT_TRUE(window->client()->rect().contains(ok->geometry()))
+        << "button bottom " << ok->geometry().bottom() << ", client height " << window->client()->height();
+    EXPECT_GT(window->geometry().height(), inside);
+}
+
 TEST_F(FormRender, WidgetsFollowTheControlsAsTheyChange) {
     QWidget* label = widget(form.Label2);
     form.Label2.move(1500, 750);

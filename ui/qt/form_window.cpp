@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStyle>
+#include <algorithm>
 #include <vector>
 
 #include "ui/menu.h"
@@ -85,12 +86,30 @@ void FormWindow::apply_flags() {
     setWindowFlags(f);
 }
 
-// The form's size is the outer size, frame included; Qt sizes the inside.
+// The height the inside needs to show the form's controls whole: the menu bar and the
+// lowest bottom edge of a visible control placed on the form itself. The stored sizes of the
+// dialogs leave less room under their buttons than the frames of today's window managers
+// take, and a button cut off at the bottom cannot be pressed.
+int FormWindow::inside_height_for_controls() const {
+    int bottom = 0;
+    for (const auto& c : m_form.controls())
+        if (c->kind() != ControlKind::Menu && !c->container() && c->visible())
+            bottom = std::max(bottom, c->top() + c->height());
+    if (bottom == 0) return 0;
+    const int menu = menuBar()->isHidden() ? 0 : menuBar()->sizeHint().height();
+    return menu + twips_to_px_y(bottom);
+}
+
+// The form's size is the outer size, frame included; Qt sizes the inside, never smaller
+// than its controls need.
 void FormWindow::apply_geometry() {
     m_applying = true;
     QSize outer(twips_to_px_x(m_form.width()), twips_to_px_y(m_form.height()));
     m_frame = frame_size();
     QSize inside = (outer - m_frame).expandedTo(QSize(1, 1));
+    // A form too low for its controls gets them whole and a margin of 8 pixels below.
+    if (const int needed = inside_height_for_controls(); inside.height() < needed)
+        inside.setHeight(needed + twips_to_px_y(120));
     if (m_form.border_style() == BorderStyle::Sizable) {
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -103,10 +122,15 @@ void FormWindow::apply_geometry() {
 }
 
 // The frame the window system draws around the client area: measured once the window
-// shows, before that the style's caption height and border width.
+// shows and the window manager has framed it, before that the style's caption height and
+// border width. (A window just shown may not be framed yet: taking its frame as none would
+// leave it a caption's height taller than the form for good.)
 QSize FormWindow::frame_size() const {
-    if (isVisible()) return frameGeometry().size() - geometry().size();
     if (m_form.border_style() == BorderStyle::None) return QSize(0, 0);
+    if (isVisible()) {
+        const QSize measured = frameGeometry().size() - geometry().size();
+        if (!measured.isNull()) return measured;
+    }
     const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
     const int caption = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
     return QSize(2 * border, caption + 2 * border);
@@ -121,6 +145,13 @@ bool FormWindow::refit_to_frame() {
 void FormWindow::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
     refit_to_frame();
+}
+
+// The window manager frames a new window after it shows, and its frame may come with no
+// move or resize of the window: the activation that follows is the first sure sight of it.
+void FormWindow::changeEvent(QEvent* e) {
+    QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isVisible()) refit_to_frame();
 }
 
 void FormWindow::apply_pointer() {

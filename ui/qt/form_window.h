@@ -49,6 +49,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     bool focusNextPrevChild(bool next) override;
 
@@ -60,6 +61,7 @@ private:
     // changed; returns whether it did.
     bool refit_to_frame();
     QSize frame_size() const;
+    int inside_height_for_controls() const;
     void apply_pointer();
 
     Form& m_form;
