@@ -204,8 +204,10 @@ void OptimalParser::price_range(const std::uint8_t* buf, int begin, int lo, int 
                                 std::vector<Token>& out)
 {
     const std::uint8_t* data = buf + begin;
-    int run = lo;         // start of the stretch now being priced
-    int priced = lo + 1;  // m_node is valid below this index
+    int run = lo;  // start of the stretch now being priced
+    // Every node starts unreached. A position relaxes at most kTakeAtOnce - 1 bytes ahead,
+    // so a match taken at once lands beyond every node relaxed before it.
+    std::fill(m_node.begin() + lo + 1, m_node.begin() + hi + 1, kUnreached);
     m_node[static_cast<std::size_t>(lo)] = 0;
     int i = lo;
     while (i < hi) {
@@ -220,15 +222,10 @@ void OptimalParser::price_range(const std::uint8_t* buf, int begin, int lo, int 
             i += longest;
             run = i;
             m_node[static_cast<std::size_t>(i)] = 0;
-            priced = i + 1;
             continue;
         }
         if (longest < kMinMatch)
             count = 0;
-
-        const int reach = count ? i + longest : i + 1;
-        while (priced <= reach)
-            m_node[static_cast<std::size_t>(priced++)] = kUnreached;
 
         const std::uint64_t base = m_node[static_cast<std::size_t>(i)] >> kNodeShift;
         std::uint64_t* at = m_node.data() + i;
