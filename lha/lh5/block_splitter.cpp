@@ -3,8 +3,9 @@
 // around the best quarter, and kept when it beats one block; both sides are then tried
 // again. The search goes down to a few tokens only where the best quarter cut already
 // makes the range much smaller, as where the data changes kind; elsewhere the sizes
-// change slowly with the cut and a coarser search finds nearly as small a pair. A range longer than a block can hold is always cut. Last, neighbouring blocks
-// that come out smaller as one are joined.
+// change slowly with the cut and a coarser search finds nearly as small a pair. A range
+// longer than a block can hold is always cut. Last, neighbouring blocks that come out
+// smaller as one are joined.
 #include "lha/lh5/block_splitter.h"
 
 #include "lha/lh5/block_coder.h"
@@ -21,7 +22,7 @@ constexpr int kCuts = 4;
 constexpr std::size_t kFinest = 16;  // tokens between the last cuts tried
 // Where the best quarter cut saves less than kSharpPercent of the range as one block, the
 // search stops at kCoarsest tokens: finer cuts there win about two bytes in ten thousand
-// for a fifth of the splitting work.
+// for a quarter of the splitting work.
 constexpr std::uint64_t kSharpPercent = 5;
 constexpr std::size_t kCoarsest = 256;
 constexpr std::uint64_t kUnknownBits = UINT64_MAX;
