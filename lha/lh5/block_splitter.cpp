@@ -1,8 +1,11 @@
 // Top-down splitting: a range is tried at each quarter; the cut that gives the smallest
 // pair of blocks (exact sizes, tables included) is looked for again, finer and finer,
 // around the best quarter, and kept when it beats one block; both sides are then tried
-// again. A range longer than a block can hold is always cut. Last, neighbouring blocks
-// that come out smaller as one are joined.
+// again. The search goes down to a few tokens only where the best quarter cut already
+// makes the range much smaller, as where the data changes kind; elsewhere the sizes
+// change slowly with the cut and a coarser search finds nearly as small a pair. A range
+// longer than a block can hold is always cut. Last, neighbouring blocks that come out
+// smaller as one are joined.
 #include "lha/lh5/block_splitter.h"
 
 #include "lha/lh5/block_coder.h"
@@ -17,6 +20,11 @@ namespace {
 constexpr std::size_t kMinBlock = 128;
 constexpr int kCuts = 4;
 constexpr std::size_t kFinest = 16;  // tokens between the last cuts tried
+// Where the best quarter cut saves less than kSharpPercent of the range as one block, the
+// search stops at kCoarsest tokens: finer cuts there win about two bytes in ten thousand
+// for a quarter of the splitting work.
+constexpr std::uint64_t kSharpPercent = 5;
+constexpr std::size_t kCoarsest = 256;
 constexpr std::uint64_t kUnknownBits = UINT64_MAX;
 
 // A block chosen: its statistics and its size in bits (kUnknownBits until needed).
@@ -57,7 +65,8 @@ void split_range(const Token* tokens, std::size_t begin, std::size_t end, const 
         pos = cut_at[k];
         prefix[k] = running;
     }
-    std::uint64_t best = must ? UINT64_MAX : whole_bits != kUnknownBits ? whole_bits : block_bits(whole);
+    const std::uint64_t one_block = must ? UINT64_MAX : whole_bits != kUnknownBits ? whole_bits : block_bits(whole);
+    std::uint64_t best = one_block;
     std::uint64_t head_bits = 0;  // the two blocks of the best cut
     std::uint64_t tail_bits = 0;
     int best_k = 0;
@@ -82,7 +91,9 @@ void split_range(const Token* tokens, std::size_t begin, std::size_t end, const 
     std::size_t cut = cut_at[best_k];
     BlockStats head = prefix[best_k];
     std::size_t step = size / kCuts;
-    while (step >= kFinest) {
+    const bool sharp = must || (one_block - best) * 100 >= one_block * kSharpPercent;
+    const std::size_t finest = sharp ? kFinest : kCoarsest;
+    while (step >= finest) {
         const std::size_t lo = cut - begin > step ? cut - step : begin;
         const std::size_t hi = end - cut > step ? cut + step : end;
         const std::size_t next_step = (hi - lo) / kCuts;

@@ -24,6 +24,15 @@ constexpr std::uint32_t kMaxPrice = 16 * 18;
 // greedy parse's are for text of short matches, and new ones win about one percent.
 // Elsewhere a pass changes a few bytes in ten thousand for the work of a whole parse.
 constexpr std::uint64_t kRepriceDenominator = 5;
+// Pricing passes settle where they start: prices from a greedy parse lead to a parse of
+// many short matches, prices that know only the literals to one of fewer, longer ones.
+// Most data does best from the greedy start; data made of short, marginal matches (tables
+// of numbers, say) does better by several percent from the literal start. The two are
+// weighed on the first kProbeBytes of the segment; the literal start is taken when it
+// comes out at least half a percent smaller there.
+constexpr int kProbeBytes = 32768;
+constexpr std::uint64_t kProbeMargin = 995;
+constexpr std::uint64_t kProbeDenominator = 1000;
 
 // A node holds the price of reaching a position and the token that reaches it, packed so
 // that relaxing is one unsigned minimum without branches: the price above the token's
@@ -43,6 +52,15 @@ std::uint32_t price_of(std::uint32_t freq, double total)
     const double f = freq ? static_cast<double>(freq) : 1.0;
     const double bits = std::log2(total / f);
     return std::clamp(static_cast<std::uint32_t>(bits * kUnit + 0.5), kMinPrice, kMaxPrice);
+}
+
+// The statistics of the segment's bytes as literals: every match priced as unused.
+BlockStats literal_stats(const std::uint8_t* buf, int begin, int n)
+{
+    BlockStats stats;
+    for (int i = 0; i < n; ++i)
+        ++stats.lit_len[buf[begin + i]];
+    return stats;
 }
 
 }
@@ -96,6 +114,12 @@ bool OptimalParser::parse(MatchFinder& finder, const std::uint8_t* buf, int begi
     for (int pass = 0; pass < passes; ++pass) {
         out.clear();
         price_range(buf, begin, 0, n, costs_from_stats(stats), out);
+        if (pass == 0 && literal_start_pays(buf, begin, n, out)) {
+            stats = literal_stats(buf, begin, n);
+            before = block_bits(stats);
+            out.clear();
+            price_range(buf, begin, 0, n, costs_from_stats(stats), out);
+        }
         stats = BlockStats{};
         stats.add(out.data(), out.size());
         // Another pass pays only where this one moved far from the prices it was given.
@@ -105,6 +129,26 @@ bool OptimalParser::parse(MatchFinder& finder, const std::uint8_t* buf, int begi
         before = after;
     }
     return true;
+}
+
+// The first pass from the greedy prices (`first`) is weighed on the probe stretch against
+// a pass from the literal-only prices; the literal start must win by a clear margin, as
+// a probe does not speak for the whole segment.
+bool OptimalParser::literal_start_pays(const std::uint8_t* buf, int begin, int n, const std::vector<Token>& first)
+{
+    BlockStats greedy_start;
+    std::size_t k = 0;
+    int hi = 0;
+    while (k < first.size() && hi < kProbeBytes) {
+        greedy_start.add(first[k]);
+        hi += token_code(first[k]) < 256 ? 1 : token_code(first[k]) - 256 + kMinMatch;
+        ++k;
+    }
+    m_probe.clear();
+    price_range(buf, begin, 0, hi, costs_from_stats(literal_stats(buf, begin, n)), m_probe);
+    BlockStats literal_start;
+    literal_start.add(m_probe.data(), m_probe.size());
+    return block_bits(literal_start) * kProbeDenominator < block_bits(greedy_start) * kProbeMargin;
 }
 
 void OptimalParser::reparse(const std::uint8_t* buf, int begin, int lo, int hi, const Costs& costs,
@@ -160,8 +204,10 @@ void OptimalParser::price_range(const std::uint8_t* buf, int begin, int lo, int 
                                 std::vector<Token>& out)
 {
     const std::uint8_t* data = buf + begin;
-    int run = lo;         // start of the stretch now being priced
-    int priced = lo + 1;  // m_node is valid below this index
+    int run = lo;  // start of the stretch now being priced
+    // Every node starts unreached. A position relaxes at most kTakeAtOnce - 1 bytes ahead,
+    // so a match taken at once lands beyond every node relaxed before it.
+    std::fill(m_node.begin() + lo + 1, m_node.begin() + hi + 1, kUnreached);
     m_node[static_cast<std::size_t>(lo)] = 0;
     int i = lo;
     while (i < hi) {
@@ -176,15 +222,10 @@ void OptimalParser::price_range(const std::uint8_t* buf, int begin, int lo, int 
             i += longest;
             run = i;
             m_node[static_cast<std::size_t>(i)] = 0;
-            priced = i + 1;
             continue;
         }
         if (longest < kMinMatch)
             count = 0;
-
-        const int reach = count ? i + longest : i + 1;
-        while (priced <= reach)
-            m_node[static_cast<std::size_t>(priced++)] = kUnreached;
 
         const std::uint64_t base = m_node[static_cast<std::size_t>(i)] >> kNodeShift;
         std::uint64_t* at = m_node.data() + i;

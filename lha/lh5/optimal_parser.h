@@ -1,8 +1,10 @@
 // Turns a segment of input into tokens by the cheapest path: every position may emit a
 // literal or any length of its matches, priced in bits by a cost model. The first prices
-// come from a greedy parse of the same matches; each pass then prices by the tokens of the
-// pass before, as long as the pass before shrank the estimate by a fifth or more. A match of 16 bytes or more is taken at once and the positions it covers are
-// not searched, which keeps repetitive data fast.
+// come from a greedy parse of the same matches, or from the literals alone where a probe of
+// the segment shows that this start ends smaller; each pass then prices by the tokens of
+// the pass before, as long as the pass before shrank the estimate by a fifth or more. A
+// match of 16 bytes or more is taken at once and the positions it covers are not searched,
+// which keeps repetitive data fast.
 #pragma once
 
 #include "lha/lh5/block_coder.h"
@@ -41,6 +43,7 @@ public:
 private:
     void find_matches(MatchFinder& finder, const std::uint8_t* buf, int begin, int end);
     BlockStats greedy_stats(const std::uint8_t* buf, int begin, int n) const;
+    bool literal_start_pays(const std::uint8_t* buf, int begin, int n, const std::vector<Token>& first);
     void price_range(const std::uint8_t* buf, int begin, int lo, int hi, const Costs& costs, std::vector<Token>& out);
     void trace_back(const std::uint8_t* buf, int begin, int from, int to, std::vector<Token>& out);
 
@@ -49,6 +52,7 @@ private:
     std::vector<std::uint8_t> m_count;
     std::vector<std::uint64_t> m_node;
     std::vector<Token> m_reverse;
+    std::vector<Token> m_probe;
 };
 
 }

@@ -1,13 +1,15 @@
-// The optimal parser on its own: its tokens give back the input, and a second pricing pass
-// runs where the first prices were far off (records of random numbers, where a greedy
-// parse takes poor matches) and is skipped where they were nearly right (copies, where it
-// would still change some tokens).
+// The optimal parser on its own: its tokens give back the input, the first pass starts from
+// literal-only prices where those end smaller, and a second pricing pass runs where the
+// first prices were far off (records of random numbers, where a greedy parse takes poor
+// matches) and is skipped where they were nearly right (copies, where it would still
+// change some tokens).
 #include "lha/lh5/block_coder.h"
 #include "lha/lh5/match_finder.h"
 #include "lha/lh5/optimal_parser.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -84,6 +86,57 @@ std::uint64_t bits_of(const std::vector<Token>& tokens)
     BlockStats stats;
     stats.add(tokens.data(), tokens.size());
     return block_bits(stats);
+}
+
+// Prices from a greedy parse: the longest match wherever there is one.
+Costs greedy_costs(const Bytes& input)
+{
+    MatchFinder finder(64);
+    finder.reset();
+    const int n = static_cast<int>(input.size());
+    BlockStats stats;
+    int i = 0;
+    while (i < n) {
+        Match found[32];
+        finder.insert_until(input.data(), i, n);
+        const int count = n - i >= kMinMatch ? finder.find(input.data(), i, std::min(kMaxMatch, n - i), found, 32) : 0;
+        if (count == 0) {
+            stats.add(literal_token(input[static_cast<std::size_t>(i)]));
+            ++i;
+        } else {
+            stats.add(match_token(found[count - 1].length, found[count - 1].distance));
+            i += found[count - 1].length;
+        }
+    }
+    return costs_from_stats(stats);
+}
+
+// Records of random numbers settle much smaller from prices that know only the literals
+// than from greedy prices; copies do best from the greedy ones.
+TEST(Lh5OptimalParser, StartsFromTheLiteralPricesWhereTheyEndSmaller)
+{
+    struct Case {
+        const char* name;
+        Bytes input;
+        std::uint64_t percent_of_greedy;  // the one-pass size at most this share of the greedy-priced one
+    };
+    const Case cases[] = {
+        {"records of random numbers", number_records(60000), 98},
+        {"copies, one byte in 8 new", copies(60000, 3000, 8), 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MatchFinder finder(64);
+        finder.reset();
+        OptimalParser parser;
+        std::vector<Token> tokens;
+        const int n = static_cast<int>(c.input.size());
+        ASSERT_TRUE(parser.parse(finder, c.input.data(), 0, n, 1, UINT64_MAX, tokens));
+        std::vector<Token> from_greedy;
+        parser.reparse(c.input.data(), 0, 0, n, greedy_costs(c.input), from_greedy);
+        EXPECT_EQ(replay(tokens), c.input);
+        EXPECT_LE(bits_of(tokens) * 100, bits_of(from_greedy) * c.percent_of_greedy);
+    }
 }
 
 TEST(Lh5OptimalParser, RepricesOnlyWhereTheFirstPricesWereFarOff)
