@@ -220,10 +220,10 @@ int main(int argc, char** argv)
     std::printf("%-20s %10zu %10zu %10zu %8.4f %10zu %9.3f %9.3f %9.3f %8.2f\n", "total", total.size, total.ours,
                 total.jlha, total.jlha ? double(total.ours) / double(total.jlha) : 0.0, total.gzip, total.ours_s,
                 total.ours_cpu, total.gzip_s, total.ours_s / total.gzip_s);
-    std::printf("size: ours %.2f %% %s than jlha -lh5- (goal: at least 2 %% smaller)\n",
+    std::printf("size: ours %.2f %% %s than jlha -lh5- (the archive's goals are bench_lha's)\n",
                 100.0 * std::abs(1.0 - double(total.ours) / double(total.jlha)),
                 total.ours < total.jlha ? "smaller" : "larger");
-    std::printf("time: ours %.2f x gzip -6 (goal: at most 1.0; gzip time includes starting the process;"
+    std::printf("time: ours %.2f x gzip -6 (gzip time includes starting the process;"
                 " ours uses up to %u threads, its CPU time is %.2f x gzip's wall time)\n",
                 total.ours_s / total.gzip_s, std::min(16u, std::thread::hardware_concurrency()),
                 total.ours_cpu / total.gzip_s);
