@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "dirkit/alias_maker.h"
 #include "platform/dos_names.h"
 
 namespace zuv::dirkit {
@@ -108,31 +109,35 @@ void Names::add(std::string_view name, std::uint8_t type)
     }
 }
 
-// The aliases of the names that do not fit 8.3. An alias always holds a "~", so of the
-// names that fit only those holding one can take an alias's place: the rest need not be
-// shown to the alias rule, which gives the long names the same aliases without them.
+// The aliases of the names that do not fit 8.3, given in byte order of those names. An
+// alias always holds a "~", so of the names that fit only those holding one can take an
+// alias's place.
 void Names::give_aliases()
 {
-    std::vector<std::string> asked;
-    std::vector<std::uint32_t> index;
-    bool any_long = false;
+    static std::vector<std::uint32_t> long_ones;
+    long_ones.clear();
     for (std::size_t i = 0; i < m_names.size(); ++i) {
-        const Name& n = m_names[i];
-        const bool is_long = n.short_size == 0;
-        if (is_long || std::memchr(n.short_name, '~', n.short_size)) {
-            any_long = any_long || is_long;
-            asked.emplace_back(host_name(n));
-            index.push_back(static_cast<std::uint32_t>(i));
-        }
+        if (m_names[i].short_size == 0)
+            long_ones.push_back(static_cast<std::uint32_t>(i));
     }
-    if (!any_long)
+    if (long_ones.empty())
         return;
-    const std::vector<std::string> shorts = platform::short_names(asked);
-    for (std::size_t k = 0; k < shorts.size(); ++k) {
-        Name& n = m_names[index[k]];
-        if (n.short_size == 0 && shorts[k].size() <= sizeof n.short_name) {
-            std::memcpy(n.short_name, shorts[k].data(), shorts[k].size());
-            n.short_size = static_cast<std::uint8_t>(shorts[k].size());
+    static AliasMaker maker;
+    maker.start(m_names.size());
+    for (const Name& n : m_names) {
+        if (std::memchr(n.short_name, '~', n.short_size))
+            maker.take(short_name(n));
+    }
+    std::sort(long_ones.begin(), long_ones.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return host_name(m_names[a]) < host_name(m_names[b]);
+    });
+    for (const std::uint32_t i : long_ones) {
+        Name& n = m_names[i];
+        char alias[AliasMaker::kLongest];
+        const std::size_t size = maker.make(host_name(n), alias);
+        if (size <= sizeof n.short_name) {
+            std::memcpy(n.short_name, alias, size);
+            n.short_size = static_cast<std::uint8_t>(size);
         }
     }
 }
