@@ -17,7 +17,9 @@ namespace {
 
 int rank(std::string_view name)
 {
-    return name == "." ? 0 : name == ".." ? 1 : 2;
+    if (name.size() > 2 || name.empty() || name[0] != '.')
+        return 2;
+    return name.size() == 1 ? 0 : name[1] == '.' ? 1 : 2;
 }
 
 bool same_time(const timespec& a, const timespec& b)
