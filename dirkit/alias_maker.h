@@ -16,7 +16,7 @@ public:
     // own bytes): "~" and ten digits, a dot and three bytes.
     static constexpr std::size_t kLongest = 16;
 
-    // Starts a directory of at most `names` names.
+    // Starts a directory of `names` long names (more are taken as they come).
     void start(std::size_t names);
     // A name of the directory that fits 8.3; only one holding "~" can be an alias's.
     void take(std::string_view fitting_name);

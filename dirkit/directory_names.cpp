@@ -7,6 +7,7 @@
 #include <dirent.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "dirkit/alias_maker.h"
@@ -34,9 +35,10 @@ unsigned char upper(char c)
 
 std::uint64_t big_endian_word(const unsigned char* bytes)
 {
-    std::uint64_t v = 0;
-    for (int i = 0; i < 8; ++i)
-        v = v << 8 | bytes[i];
+    std::uint64_t v;
+    std::memcpy(&v, bytes, sizeof v);
+    if constexpr (std::endian::native == std::endian::little)
+        v = __builtin_bswap64(v);
     return v;
 }
 
@@ -105,7 +107,7 @@ void Names::add(std::string_view name, std::uint8_t type)
     n.type = type;
     m_text.insert(m_text.end(), name.begin(), name.end());
     m_text.push_back('\0');
-    if (platform::fits_8_3(name)) {
+    if (name.size() <= sizeof n.short_name && platform::fits_8_3(name)) {
         std::memcpy(n.short_name, name.data(), name.size());
         n.short_size = static_cast<std::uint8_t>(name.size());
     }
@@ -125,7 +127,7 @@ void Names::give_aliases()
     if (long_ones.empty())
         return;
     static AliasMaker maker;
-    maker.start(m_names.size());
+    maker.start(long_ones.size());
     for (const Name& n : m_names) {
         if (std::memchr(n.short_name, '~', n.short_size))
             maker.take(short_name(n));
