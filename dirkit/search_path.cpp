@@ -31,14 +31,19 @@ std::string plain_full_path(const platform::DosFileSystem& fs, std::string_view 
     full.reserve(given.size());
     full += drive;
     full += ":\\";
-    std::size_t i = 3;
-    while (i < given.size()) {
-        const std::size_t j = given.find('\\', i);
-        const std::string_view part = given.substr(i, j - i);
-        i = j + 1;
+    // Component by component: [start, i) is the one ending at the backslash at i.
+    std::size_t start = 3;
+    for (std::size_t i = 3; i < given.size(); ++i) {
+        const char c = given[i];
+        if (c == '/' || c == '\0')
+            return {};
+        if (c != '\\')
+            continue;
+        const std::string_view part = given.substr(start, i - start);
+        start = i + 1;
         if (part.empty())
             continue;
-        if (part == "." || part == ".." || part.find_first_of(std::string_view("/\0", 2)) != std::string_view::npos)
+        if (part == "." || part == "..")
             return {};
         if (full.size() > 3)
             full += '\\';
@@ -51,8 +56,10 @@ std::string plain_full_path(const platform::DosFileSystem& fs, std::string_view 
 
 std::optional<SearchSpec> resolve_search_path(std::string_view path)
 {
-    const std::size_t cut = path.find_last_of("\\:");
-    const std::size_t start = cut == std::string_view::npos ? 0 : cut + 1;
+    // The wildcard follows the last backslash or colon.
+    std::size_t start = path.size();
+    while (start > 0 && path[start - 1] != '\\' && path[start - 1] != ':')
+        --start;
     std::string_view pattern = path.substr(start);
     if (pattern.empty())
         return std::nullopt;

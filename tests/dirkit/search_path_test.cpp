@@ -18,7 +18,7 @@ TEST(SearchPath, EveryFormResolvesAsTheFileSystemDoes)
     const char* const directories[] = {
         "C:\\", "c:\\", "C:\\A\\", "C:\\A\\B\\", "c:\\Long name\\データ\\", "C:\\A\\\\B\\",
         "C:\\\\", "C:\\A\\.\\B\\", "C:\\A\\..\\B\\", "C:\\..\\", "C:\\A\\B\\..\\", "C:\\A:B\\",
-        "C:", "C:A\\", "\\", "\\A\\", "A\\", "", "Q:\\", "Q:\\A\\", "1:\\A\\",
+        "C:\\A/B\\", "C:", "C:A\\", "\\", "\\A\\", "A\\", "", "Q:\\", "Q:\\A\\", "1:\\A\\",
     };
     for (const char* directory : directories) {
         SCOPED_TRACE(directory);
