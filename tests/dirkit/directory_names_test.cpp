@@ -28,7 +28,7 @@ std::vector<std::string> numbered(const std::string& head, int count, const std:
     return out;
 }
 
-TEST(ShortNames, ReadNamesCarryTheAliasesOfTheNameRules)
+TEST(DirectoryNames, ReadNamesCarryTheAliasesOfTheNameRules)
 {
     struct Case {
         const char* directory;
