@@ -43,7 +43,7 @@ struct LastRead {
     std::string host_dir;
     int fd = -1;
     DirectoryStamp stamp;
-    std::shared_ptr<const Names> names = std::make_shared<Names>();
+    std::shared_ptr<Names> names = std::make_shared<Names>();
 
     void let_go()
     {
@@ -70,14 +70,21 @@ std::string join(const std::string& host_dir, std::string_view name)
     return path;
 }
 
-void remember(LastRead& last, const std::string& host_dir, int fd, const DirectoryStamp& stamp,
-              std::shared_ptr<const Names> names)
+// Reads the directory `fd` as the last reading. The names of the reading before are read
+// over when no listing holds them any more (and they are not large), so that a walk keeps
+// the memory of one directory's names for the next.
+bool read_afresh(LastRead& last, const std::string& host_dir, int fd, const DirectoryStamp& stamp)
 {
     last.let_go();
+    last.host_dir.clear();
+    if (last.names.use_count() != 1 || last.names->large())
+        last.names = std::make_shared<Names>();
+    if (!last.names->read(fd))
+        return false;
     last.fd = fd;
     last.host_dir = host_dir;
     last.stamp = stamp;
-    last.names = std::move(names);
+    return true;
 }
 
 // An entry looked up relative to an open directory (or AT_FDCWD), following symbolic links.
@@ -337,55 +344,50 @@ std::optional<Listing> list_matching(const SearchSpec& spec, const KnownHost* kn
     const timespec read_at = now();
     if (!locate(spec, known_host, last, listing.host_dir, own, mount, fd, fresh))
         return std::nullopt;
-    if (fresh) {
-        auto names = std::make_shared<Names>();
-        if (!read_names(fd, *names)) {
-            ::close(fd);
-            return std::nullopt;
-        }
-        remember(last, listing.host_dir, fd, DirectoryStamp::of(own, read_at), std::move(names));
+    if (fresh && !read_afresh(last, listing.host_dir, fd, DirectoryStamp::of(own, read_at))) {
+        ::close(fd);
+        return std::nullopt;
     }
     const Names& read = *last.names;
     listing.names = last.names;
-    listing.names_kept = read.names.size();
+    listing.names_kept = read.names().size();
 
+    // Matching names, in name order. A name without a short name of at most 12 bytes
+    // cannot be presented (the alias rule never makes one).
+    const platform::DosWildcard wildcard(spec.pattern);
+    static std::vector<const Names::Name*> matching;
+    matching.clear();
+    for (const Names::Name& n : read.names()) {
+        if (n.short_size != 0 && wildcard.matches(Names::short_name(n)))
+            matching.push_back(&n);
+    }
+    listing.entries.reserve(2 + matching.size());
     const bool root = spec.directory.size() == 3 && spec.directory.ends_with(":\\");
     if (!root) {
         platform::HostEntry self;
         self.st = own;
         for (const char* dot : {".", ".."}) {
-            if (platform::dos_wildcard_match(spec.pattern, dot)) {
+            if (wildcard.matches(dot)) {
                 listing.entries.push_back(dot_entry(dot));
                 fill(listing.entries.back(), self, platform::kAttrDirectory);
             }
         }
     }
-    // Matching names, in name order ("." and ".." are already in front).
-    const platform::DosWildcard wildcard(spec.pattern);
-    std::vector<std::uint32_t> order;
-    for (const std::uint32_t i : read.order) {
-        // A name longer than 8.3 allows cannot be presented; the alias rule never makes one.
-        const std::string& short_name = read.shorts[i];
-        if (!short_name.empty() && short_name.size() <= 12 &&
-            wildcard.matches(short_name))
-            order.push_back(static_cast<std::uint32_t>(i));
-    }
-
     static WriteCheck check;
     bool prepared = false;
-    listing.entries.reserve(listing.entries.size() + order.size());
-    for (const std::uint32_t i : order) {
+    for (const Names::Name* match : matching) {
+        const Names::Name& n = *match;
         ListedEntry& e = listing.entries.emplace_back();
-        e.host_name = read.names[i];
-        std::memcpy(e.name, read.shorts[i].data(), read.shorts[i].size());
-        e.type = read.types[i];
+        e.host_name = read.host_name(n);
+        std::memcpy(e.name, n.short_name, n.short_size);
+        e.type = n.type;
         if (expect == Expect::kAll || !e.regular()) {
             if (!prepared) {
                 check.prepare(fd, mount);
                 prepared = true;
             }
             platform::HostEntry found;
-            if (entry_at(fd, e.host_name.data(), found) == 0)
+            if (entry_at(fd, read.host_name_c(n), found) == 0)
                 fill(e, found, attributes_at(e.host_name, found, check));
         }
     }

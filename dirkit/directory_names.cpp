@@ -1,12 +1,16 @@
 // Reading a host directory's names: getdents64 on its descriptor straight into one buffer
-// used again for every directory, the short names of all of them at once, one sort into
-// name order.
+// used again for every directory, the names kept in one block of text, short names asked
+// for only where a name does not fit 8.3 itself, one sort into name order on a key made
+// once per name.
 #include "dirkit/directory_names.h"
 
 #include <dirent.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
+#include "dirkit/alias_maker.h"
 #include "platform/dos_names.h"
 
 namespace zuv::dirkit {
@@ -14,12 +18,49 @@ namespace {
 
 int rank(std::string_view name)
 {
-    return name == "." ? 0 : name == ".." ? 1 : 2;
+    if (name.size() > 2 || name.empty() || name[0] != '.')
+        return 2;
+    return name.size() == 1 ? 0 : name[1] == '.' ? 1 : 2;
 }
 
 bool same_time(const timespec& a, const timespec& b)
 {
     return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+unsigned char upper(char c)
+{
+    return static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+}
+
+std::uint64_t big_endian_word(const unsigned char* bytes)
+{
+    std::uint64_t v;
+    std::memcpy(&v, bytes, sizeof v);
+    if constexpr (std::endian::native == std::endian::little)
+        v = __builtin_bswap64(v);
+    return v;
+}
+
+void make_key(Names::Name& n)
+{
+    unsigned char bytes[16] = {};
+    for (std::size_t i = 0; i < n.short_size; ++i)
+        bytes[i] = upper(n.short_name[i]);
+    n.key[0] = big_endian_word(bytes);
+    n.key[1] = big_endian_word(bytes + 8);
+}
+
+// listed_before for two names of one directory (neither is "." nor ".."): upper-cased
+// bytes zero-padded compare as the key words do, a shorter name before a longer one it
+// begins; names alike but for letter case by their bytes.
+bool before(const Names::Name& a, const Names::Name& b)
+{
+    if (a.key[0] != b.key[0])
+        return a.key[0] < b.key[0];
+    if (a.key[1] != b.key[1])
+        return a.key[1] < b.key[1];
+    return Names::short_name(a) < Names::short_name(b);
 }
 
 }  // namespace
@@ -29,9 +70,6 @@ bool listed_before(std::string_view a, std::string_view b)
     const int ra = rank(a), rb = rank(b);
     if (ra != rb)
         return ra < rb;
-    const auto upper = [](char c) {
-        return static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-    };
     const std::size_t n = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < n; ++i) {
         if (upper(a[i]) != upper(b[i]))
@@ -59,8 +97,59 @@ bool DirectoryStamp::holds_for(const struct stat& st) const
            same_time(ctime, st.st_ctim);
 }
 
-bool read_names(int fd, Names& out)
+// A name that fits 8.3 is its own short name; the others are left without one (size 0)
+// until give_aliases.
+void Names::add(std::string_view name, std::uint8_t type)
 {
+    Name& n = m_names.emplace_back();
+    n.at = static_cast<std::uint32_t>(m_text.size());
+    n.size = static_cast<std::uint32_t>(name.size());
+    n.type = type;
+    m_text.insert(m_text.end(), name.begin(), name.end());
+    m_text.push_back('\0');
+    if (name.size() <= sizeof n.short_name && platform::fits_8_3(name)) {
+        std::memcpy(n.short_name, name.data(), name.size());
+        n.short_size = static_cast<std::uint8_t>(name.size());
+    }
+}
+
+// The aliases of the names that do not fit 8.3, given in byte order of those names. An
+// alias always holds a "~", so of the names that fit only those holding one can take an
+// alias's place.
+void Names::give_aliases()
+{
+    static std::vector<std::uint32_t> long_ones;
+    long_ones.clear();
+    for (std::size_t i = 0; i < m_names.size(); ++i) {
+        if (m_names[i].short_size == 0)
+            long_ones.push_back(static_cast<std::uint32_t>(i));
+    }
+    if (long_ones.empty())
+        return;
+    static AliasMaker maker;
+    maker.start(long_ones.size());
+    for (const Name& n : m_names) {
+        if (std::memchr(n.short_name, '~', n.short_size))
+            maker.take(short_name(n));
+    }
+    std::sort(long_ones.begin(), long_ones.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return host_name(m_names[a]) < host_name(m_names[b]);
+    });
+    for (const std::uint32_t i : long_ones) {
+        Name& n = m_names[i];
+        char alias[AliasMaker::kLongest];
+        const std::size_t size = maker.make(host_name(n), alias);
+        if (size <= sizeof n.short_name) {
+            std::memcpy(n.short_name, alias, size);
+            n.short_size = static_cast<std::uint8_t>(size);
+        }
+    }
+}
+
+bool Names::read(int fd)
+{
+    m_text.clear();
+    m_names.clear();
     alignas(dirent64) static char buffer[32768];
     for (;;) {
         const ssize_t n = ::getdents64(fd, buffer, sizeof buffer);
@@ -74,19 +163,13 @@ bool read_names(int fd, Names& out)
             const std::string_view name = e->d_name;
             if (name == "." || name == "..")
                 continue;
-            if (out.names.empty())
-                out.names.reserve(std::size_t(n) / 32);
-            out.names.emplace_back(name);
-            out.types.push_back(e->d_type);
+            add(name, e->d_type);
         }
     }
-    out.shorts = platform::short_names(out.names);
-    out.order.resize(out.names.size());
-    for (std::size_t i = 0; i < out.order.size(); ++i)
-        out.order[i] = static_cast<std::uint32_t>(i);
-    std::sort(out.order.begin(), out.order.end(), [&](std::uint32_t a, std::uint32_t b) {
-        return listed_before(out.shorts[a], out.shorts[b]);
-    });
+    give_aliases();
+    for (Name& n : m_names)
+        make_key(n);
+    std::sort(m_names.begin(), m_names.end(), before);
     return true;
 }
 

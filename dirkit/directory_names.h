@@ -1,6 +1,6 @@
 // The names of one host directory as read, with what the directory says of their type,
-// their DOS short names and their name order, and the directory's identity and times at
-// the reading, by which a later use tells whether the reading still holds.
+// their DOS short names, in name order, and the directory's identity and times at the
+// reading, by which a later use tells whether the reading still holds.
 #pragma once
 
 #include <sys/stat.h>
@@ -17,11 +17,38 @@ namespace zuv::dirkit {
 // The order of entries: "." and ".." first, then by upper-cased name, then by the bytes.
 bool listed_before(std::string_view a, std::string_view b);
 
-struct Names {
-    std::vector<std::string> names;
-    std::vector<std::string> shorts;   // platform::short_names of `names`
-    std::vector<std::uint8_t> types;   // d_type of `names`
-    std::vector<std::uint32_t> order;  // indices of the above, in name order of `shorts`
+class Names {
+public:
+    struct Name {
+        std::uint32_t at = 0;            // where the NUL-terminated host name starts in the text
+        std::uint32_t size = 0;          // its length
+        // The short name upper-cased, zero-padded, as two big-endian words: compared as
+        // numbers they order names as listed_before does, up to letter case.
+        std::uint64_t key[2] = {};
+        char short_name[12] = {};        // platform::short_names of the host name
+        std::uint8_t short_size = 0;     // 0 when the short name does not fit 12 bytes
+        std::uint8_t type = 0;           // d_type
+    };
+
+    // In name order of the short names.
+    const std::vector<Name>& names() const { return m_names; }
+    std::string_view host_name(const Name& n) const { return {m_text.data() + n.at, n.size}; }
+    const char* host_name_c(const Name& n) const { return m_text.data() + n.at; }
+    static std::string_view short_name(const Name& n) { return {n.short_name, n.short_size}; }
+
+    // Memory beyond which a reading is not used again for the next directory.
+    bool large() const { return m_names.capacity() > 4096 || m_text.capacity() > (1u << 18); }
+
+    // The entries of the open directory `fd` but "." and "..", put in name order, in place
+    // of what was held. False when it cannot be read.
+    bool read(int fd);
+
+private:
+    void add(std::string_view name, std::uint8_t type);
+    void give_aliases();
+
+    std::vector<char> m_text;
+    std::vector<Name> m_names;
 };
 
 // A directory's identity and times as a reading saw them. `settled` when its last change
@@ -37,10 +64,6 @@ struct DirectoryStamp {
     // Whether a reading stamped so still holds for the directory whose status is `st`.
     bool holds_for(const struct stat& st) const;
 };
-
-// The entries of the open directory `fd` but "." and "..", put in name order. False when
-// it cannot be read.
-bool read_names(int fd, Names& out);
 
 using Now = timespec (*)();
 

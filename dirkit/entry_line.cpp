@@ -14,7 +14,7 @@ namespace {
 
 class Line {
 public:
-    explicit Line(char* out) : m_at(out) {}
+    explicit Line(char* out) : m_start(out), m_at(out) {}
 
     // "%-12s"
     Line& name(const char* text)
@@ -28,6 +28,11 @@ public:
     // "%02u"
     Line& two(unsigned value)
     {
+        if (value < 100) {
+            *m_at++ = static_cast<char>('0' + value / 10);
+            *m_at++ = static_cast<char>('0' + value % 10);
+            return *this;
+        }
         char digits[10];
         int n = 0;
         do {
@@ -68,9 +73,15 @@ public:
     {
         return two(hour).put(':').two(minute).put(':').two(second);
     }
-    void end() { *m_at = '\0'; }
+    // The length of the line, its NUL written.
+    std::size_t end()
+    {
+        *m_at = '\0';
+        return static_cast<std::size_t>(m_at - m_start);
+    }
 
 private:
+    char* m_start;
     char* m_at;
 };
 
@@ -90,23 +101,24 @@ bool write_entry_line(int mode, const ffblk& record, uftime stamp, char* out)
     switch (mode) {
     case 0:
         line.name(record.ff_name).put(' ').date(year, month, day).put(' ').time(hour, minute, second)
-            .put(' ').size(size).put('\n').end();
+            .put(' ').size(size).put('\n');
         break;
     case 1:
         line.date(year, month, day).put(' ').time(hour, minute, second).put(' ').size(size).put(' ')
-            .name(record.ff_name).put('\n').end();
+            .name(record.ff_name).put('\n');
         break;
     case 2:
         line.size(size).put(' ').name(record.ff_name).put(' ').date(year, month, day).put(' ')
-            .time(hour, minute, second).put('\n').end();
+            .time(hour, minute, second).put('\n');
         break;
     case 10:
-        line.name(record.ff_name).put('\n').end();
+        line.name(record.ff_name).put('\n');
         break;
     default:
         return false;
     }
-    std::memcpy(out, text, std::strlen(text) + 1);
+    const std::size_t length = line.end();
+    std::memcpy(out, text, length + 1);
     return true;
 }
 

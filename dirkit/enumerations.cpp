@@ -32,7 +32,7 @@
 
 #include "dirkit/record_state.h"
 #include "platform/dos_fs.h"
-#include "platform/dos_path.h"
+#include "platform/dos_path_parts.h"
 
 namespace zuv::dirkit {
 
@@ -84,20 +84,28 @@ void Enumerations::drop_entries(Slot& slot)
 }
 
 // The host directory of a DOS directory that a listing in memory already knows: its own,
-// or the entry of its parent's listing that was presented under its last component.
-// Names compare exactly; anything else is left to the file system's resolution.
+// or the entry of its parent's listing that was presented under its last component (the
+// first parent's listing that holds it). Names compare exactly; anything else is left to
+// the file system's resolution.
 std::optional<KnownHost> Enumerations::known_host_dir(const std::string& directory) const
 {
-    for (const Slot& s : m_slots) {
-        if (s.generation != 0 && s.loaded && s.spec.directory == directory)
-            return KnownHost{s.listing.host_dir, -1, {}};
+    // The parent and the last component, as platform::dos_parent and
+    // platform::last_dos_component give them for an absolute path; none for a root.
+    const std::size_t slash = directory.rfind('\\');
+    std::string_view parent, last;
+    if (slash != std::string::npos && slash + 1 < directory.size()) {
+        const bool below_root = slash == 0 || (slash == 2 && platform::is_drive_letter(directory[0]) && directory[1] == ':');
+        parent = std::string_view(directory).substr(0, below_root ? slash + 1 : slash);
+        last = std::string_view(directory).substr(slash + 1);
     }
-    const std::string parent = platform::dos_parent(directory);
-    const std::string last = platform::last_dos_component(directory);
-    if (parent.empty() || last.empty())
-        return std::nullopt;
+    const Slot* holder = nullptr;
+    const ListedEntry* entry = nullptr;
     for (const Slot& s : m_slots) {
-        if (s.generation == 0 || !s.loaded || s.spec.directory != parent)
+        if (!s.loaded || s.generation == 0)
+            continue;
+        if (s.spec.directory == directory)
+            return KnownHost{s.listing.host_dir, -1, {}};
+        if (entry || parent.empty() || s.spec.directory != parent)
             continue;
         const std::vector<ListedEntry>& entries = s.listing.entries;
         auto at = std::lower_bound(entries.begin(), entries.end(), last,
@@ -105,11 +113,21 @@ std::optional<KnownHost> Enumerations::known_host_dir(const std::string& directo
                                        return listed_before(e.name, name);
                                    });
         if (at != entries.end() && at->name == last && at->detailed &&
-            (at->attributes & platform::kAttrDirectory) && at->host_name != "." && at->host_name != "..")
-            return KnownHost{(s.listing.host_dir == "/" ? "" : s.listing.host_dir) + "/" + std::string(at->host_name),
-                             s.listing.dir.fd(), std::string(at->host_name)};
+            (at->attributes & platform::kAttrDirectory) && at->host_name != "." && at->host_name != "..") {
+            holder = &s;
+            entry = &*at;
+        }
     }
-    return std::nullopt;
+    if (!entry)
+        return std::nullopt;
+    const std::string& host_dir = holder->listing.host_dir;
+    KnownHost known{{}, holder->listing.dir.fd(), std::string(entry->host_name)};
+    known.path.reserve(host_dir.size() + 1 + entry->host_name.size());
+    if (host_dir != "/")
+        known.path += host_dir;
+    known.path += '/';
+    known.path += entry->host_name;
+    return known;
 }
 
 bool Enumerations::load(Slot& slot, const KnownHost* known_host)

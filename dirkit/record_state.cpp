@@ -15,18 +15,20 @@ namespace {
 
 constexpr unsigned char kMark = 0x5A;
 
-std::uint32_t get_le(const char* p, int bytes)
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the fields are stored as in memory");
+
+template <typename T>
+T get(const char* p)
 {
-    std::uint32_t v = 0;
-    for (int i = bytes - 1; i >= 0; --i)
-        v = v << 8 | static_cast<unsigned char>(p[i]);
+    T v;
+    std::memcpy(&v, p, sizeof v);
     return v;
 }
 
-void put_le(char* p, std::uint32_t v, int bytes)
+template <typename T>
+void put(char* p, T v)
 {
-    for (int i = 0; i < bytes; ++i, v >>= 8)
-        p[i] = static_cast<char>(v & 0xFF);
+    std::memcpy(p, &v, sizeof v);
 }
 
 }  // namespace
@@ -38,10 +40,10 @@ RecordState load_state(const ffblk& record)
     if (static_cast<unsigned char>(r[0]) != kMark || r[1] != 1)
         return s;
     s.live = true;
-    s.slot = static_cast<std::uint16_t>(get_le(r + 2, 2));
-    s.generation = get_le(r + 4, 4);
-    s.position = get_le(r + 8, 4);
-    s.reading = get_le(r + 12, 4);
+    s.slot = get<std::uint16_t>(r + 2);
+    s.generation = get<std::uint32_t>(r + 4);
+    s.position = get<std::uint32_t>(r + 8);
+    s.reading = get<std::uint32_t>(r + 12);
     return s;
 }
 
@@ -51,10 +53,10 @@ void store_state(ffblk& record, const RecordState& state)
     std::memset(r, 0, sizeof record.ff_reserved);
     r[0] = static_cast<char>(kMark);
     r[1] = state.live ? 1 : 0;
-    put_le(r + 2, state.slot, 2);
-    put_le(r + 4, state.generation, 4);
-    put_le(r + 8, state.position, 4);
-    put_le(r + 12, state.reading, 4);
+    put(r + 2, state.slot);
+    put(r + 4, state.generation);
+    put(r + 8, state.position);
+    put(r + 12, state.reading);
 }
 
 }  // namespace zuv::dirkit
