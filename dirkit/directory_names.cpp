@@ -10,7 +10,7 @@
 #include <bit>
 #include <cstring>
 
-#include "dirkit/alias_maker.h"
+#include "platform/alias_maker.h"
 #include "platform/dos_names.h"
 
 namespace zuv::dirkit {
@@ -126,7 +126,7 @@ void Names::give_aliases()
     }
     if (long_ones.empty())
         return;
-    static AliasMaker maker;
+    static platform::AliasMaker maker;
     maker.start(long_ones.size());
     for (const Name& n : m_names) {
         if (std::memchr(n.short_name, '~', n.short_size))
@@ -137,7 +137,7 @@ void Names::give_aliases()
     });
     for (const std::uint32_t i : long_ones) {
         Name& n = m_names[i];
-        char alias[AliasMaker::kLongest];
+        char alias[platform::AliasMaker::kLongest];
         const std::size_t size = maker.make(host_name(n), alias);
         if (size <= sizeof n.short_name) {
             std::memcpy(n.short_name, alias, size);

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <tuple>
-#include <unordered_map>
+
+#include "platform/alias_maker.h"
 
 namespace zuv::platform {
 namespace {
@@ -36,46 +36,6 @@ constexpr std::array<bool, 256> kForbidden = [] {
 bool forbidden_in_name(unsigned char c) { return kForbidden[c]; }
 
 char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
-// Blanks and dots dropped, other forbidden characters as "_", ASCII upper-cased; at most the
-// first `max_bytes` bytes of that (bytes are mapped one by one, so a UTF-8 character that
-// starts within them is whole when they are followed by three more).
-std::string alias_part(std::string_view text, std::size_t max_bytes)
-{
-    std::string out;
-    out.reserve(std::min(text.size(), max_bytes));
-    for (char c : text) {
-        if (out.size() == max_bytes)
-            break;
-        if (c == ' ' || c == '.')
-            continue;
-        out += forbidden_in_name(static_cast<unsigned char>(c)) ? '_' : upper(c);
-    }
-    return out;
-}
-
-// The longest prefix of at most `max_bytes` bytes that does not split a UTF-8 character.
-std::string utf8_cut(std::string_view text, std::size_t max_bytes)
-{
-    std::size_t end = 0;
-    while (end < text.size()) {
-        std::size_t n = char_length(text, end);
-        if (end + n > max_bytes)
-            break;
-        end += n;
-    }
-    return std::string(text.substr(0, end));
-}
-
-int digit_count(int n)
-{
-    int d = 1;
-    while (n >= 10) {
-        n /= 10;
-        ++d;
-    }
-    return d;
-}
 
 // Compares one part (name or extension) of a name with one part of a pattern.
 bool match_part(std::string_view pattern, std::string_view part)
@@ -107,35 +67,6 @@ std::pair<std::string_view, std::string_view> split_at_last_dot(std::string_view
         return {name, {}};
     return {name.substr(0, dot), name.substr(dot + 1)};
 }
-
-// A set of non-empty names held elsewhere, for at most `capacity` names, kept in one table
-// (open addressing), so that a directory's names need no allocation each.
-class NameSet {
-public:
-    explicit NameSet(std::size_t capacity) : m_table(std::bit_ceil(capacity * 2 + 2)) {}
-
-    bool contains(std::string_view name) const { return !m_table[slot(name)].empty(); }
-
-    void insert(std::string_view name)
-    {
-        std::string_view& at = m_table[slot(name)];
-        if (at.empty())
-            at = name;
-    }
-
-private:
-    // The slot holding `name`, or the free slot where it belongs.
-    std::size_t slot(std::string_view name) const
-    {
-        const std::size_t mask = m_table.size() - 1;
-        std::size_t i = std::hash<std::string_view>{}(name) & mask;
-        while (!m_table[i].empty() && m_table[i] != name)
-            i = (i + 1) & mask;
-        return i;
-    }
-
-    std::vector<std::string_view> m_table;
-};
 
 }  // namespace
 
@@ -191,52 +122,19 @@ std::vector<std::string> short_names(const std::vector<std::string>& names)
     }
     if (long_ones.empty())
         return result;
-    // Every name takes its place in `taken` once: the upper-cased 8.3 names first, then each
-    // alias, which is upper-case already and stays where it is in `result`.
-    std::vector<std::string> uppers(names.size());
-    NameSet taken(names.size());
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (!result[i].empty()) {
-            uppers[i] = ascii_upper(result[i]);
-            taken.insert(uppers[i]);
-        }
+    // An alias always holds a "~": of the names that fit, only those holding one can stand
+    // in an alias's way.
+    AliasMaker maker;
+    maker.start(long_ones.size());
+    for (const std::string& name : result) {
+        if (name.find('~') != std::string::npos)
+            maker.take(name);
     }
     std::sort(long_ones.begin(), long_ones.end(),
               [&](std::size_t a, std::size_t b) { return names[a] < names[b]; });
-
-    // The next N worth trying for each cut base and extension, so that a directory of many
-    // names sharing one prefix does not retry every taken N for every name.
-    std::unordered_map<std::string, int> next_n;
     for (std::size_t i : long_ones) {
-        std::string_view name = names[i];
-        name.remove_prefix(std::min(name.find_first_not_of('.'), name.size()));
-        auto [base_part, ext_part] = split_at_last_dot(name);
-        // Of the base at most 6 bytes are used, of the extension 3: enough is kept to cut them
-        // without splitting a character.
-        std::string base = alias_part(base_part, 6 + 3);
-        std::string ext = utf8_cut(alias_part(ext_part, 3 + 3), 3);
-        if (base.empty())
-            base = "_";
-        int n = 1;
-        for (;;) {
-            int digits = digit_count(n);
-            std::string cut = utf8_cut(base, digits < 7 ? static_cast<std::size_t>(7 - digits) : 0);
-            std::string key = cut + '\0' + ext;
-            int& hint = next_n[key];
-            if (hint > n) {
-                n = hint;
-                if (digit_count(n) != digits)
-                    continue;
-            }
-            std::string alias = cut + "~" + std::to_string(n) + (ext.empty() ? "" : "." + ext);
-            if (!taken.contains(alias)) {
-                hint = n + 1;
-                result[i] = std::move(alias);
-                taken.insert(result[i]);
-                break;
-            }
-            ++n;
-        }
+        char alias[AliasMaker::kLongest];
+        result[i].assign(alias, maker.make(names[i], alias));
     }
     return result;
 }

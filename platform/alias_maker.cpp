@@ -1,10 +1,9 @@
-// Short aliases without a heap allocation per name. The steps are those of
-// platform::short_names: leading dots dropped, the name split at its last "."; of each part
-// blanks and dots dropped, characters DOS names forbid as "_", ASCII letters upper-cased;
+// Short aliases without a heap allocation per name. The steps of the alias rule: leading
+// dots dropped, the name split at its last "."; of each part blanks and dots dropped, characters DOS names forbid as "_", ASCII letters upper-cased;
 // the base cut to 7 bytes less the digits of N, the extension to 3, never splitting a UTF-8
 // character; the lowest N whose alias is not taken. The next N worth trying is kept per cut
 // base and extension, so that many names sharing a prefix do not retry every N taken.
-#include "dirkit/alias_maker.h"
+#include "platform/alias_maker.h"
 
 #include <array>
 #include <bit>
@@ -13,7 +12,7 @@
 
 #include "platform/dos_names.h"
 
-namespace zuv::dirkit {
+namespace zuv::platform {
 namespace {
 
 // The characters a DOS name cannot hold, as the 8.3 test sees them ("." apart: it only
@@ -22,7 +21,7 @@ const std::array<bool, 256> kForbidden = [] {
     std::array<bool, 256> table{};
     for (int c = 0; c < 256; ++c) {
         const char ch = static_cast<char>(c);
-        table[static_cast<std::size_t>(c)] = ch != '.' && !platform::fits_8_3(std::string_view(&ch, 1));
+        table[static_cast<std::size_t>(c)] = ch != '.' && !fits_8_3(std::string_view(&ch, 1));
     }
     return table;
 }();
@@ -185,4 +184,4 @@ std::size_t AliasMaker::make(std::string_view name, char (&out)[kLongest])
     }
 }
 
-}  // namespace zuv::dirkit
+}  // namespace zuv::platform

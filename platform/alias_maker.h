@@ -1,6 +1,6 @@
 // The short aliases of a directory's long names, by the alias rule of platform/dos_names.h
-// (platform::short_names gives the same aliases), made in fixed buffers: a walk meets long
-// names in most directories and gives no heap allocation to each.
+// (short_names is made with it), in fixed buffers: a walk of a tree meets long names in most
+// directories, and no name gets a heap allocation of its own.
 #pragma once
 
 #include <cstddef>
@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace zuv::dirkit {
+namespace zuv::platform {
 
 class AliasMaker {
 public:
@@ -55,4 +55,4 @@ private:
     Table m_next;    // per cut base and extension, the next number worth trying
 };
 
-}  // namespace zuv::dirkit
+}  // namespace zuv::platform
