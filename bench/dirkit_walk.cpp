@@ -2,9 +2,11 @@
 // directories, some with long and Japanese names) the way the search window does - the
 // files of each directory with mode 0 and the pattern, the subdirectories with mode 10 and
 // "*.*", the find record parked with GETFFBLK/SETFFBLK around each descent - and in the
-// same run times `find ROOT -iname PATTERN` on the same tree. Prints the medians of five
-// runs each (wall-clock and CPU time), their ratios, and the process's memory: resident size after walking a small
-// part of the tree and after walking all of it, and the peak. Then the whole search of the
+// same run times `find ROOT -iname PATTERN` on the same tree (and, for comparison, the same
+// find printing each match's size and date, which the find record holds). Prints the
+// medians of five runs each (wall-clock and CPU time), their ratios, and the process's
+// memory: resident size after walking a small part of the tree and after walking all of
+// it, and the peak. Then the whole search of the
 // search window (the walk, the result list and the long-name paths, headless under the
 // scripted UI) against `find -iname` in the same way, with the memory before and after.
 //
@@ -133,9 +135,11 @@ double seconds_since(std::chrono::steady_clock::time_point start)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-long find_count(const fs::path& root, const char* pattern)
+// `find ROOT -iname PATTERN`, with `print` appended (e.g. a -printf that needs each match's
+// status); the count of lines it wrote.
+long find_count(const fs::path& root, const char* pattern, const std::string& print = "")
 {
-    const std::string command = "find '" + root.string() + "' -iname '" + pattern + "'";
+    const std::string command = "find '" + root.string() + "' -iname '" + pattern + "'" + print;
     FILE* pipe = popen(command.c_str(), "r");
     long lines = 0;
     char buffer[4096];
@@ -209,7 +213,7 @@ int main(int argc, char** argv)
     part.walk("C:\\T00\\");
     const long rss_part = resident_kib();
 
-    std::vector<double> ours, theirs, ours_cpu, theirs_cpu, ours_user, theirs_user;
+    std::vector<double> ours, theirs, ours_cpu, theirs_cpu, ours_user, theirs_user, theirs_stat;
     long our_count = 0, find_found = 0, walked = 0;
     long rss_full = 0;
     for (int run = 0; run < 6; ++run) {   // the first run of each warms up and is not counted
@@ -229,9 +233,17 @@ int main(int argc, char** argv)
         const double theirs_s = seconds_since(t);
         const double theirs_cpu_s = cpu_seconds(RUSAGE_CHILDREN, &user_after) - cpu;
         const double theirs_user_s = user_after - user_before;
+        // For comparison: find asked for the size and date of each match, which a find
+        // record holds and `find -iname` alone never looks up.
+        t = std::chrono::steady_clock::now();
+        const long stat_found = find_count(root, "*.txt", " -printf '%s %T@\\n'");
+        const double stat_s = seconds_since(t);
+        if (stat_found != find_found)
+            std::fprintf(stderr, "find -printf found %ld, find -iname %ld\n", stat_found, find_found);
         our_count = w.found;
         walked = w.directories;
         if (run > 0) {
+            theirs_stat.push_back(stat_s);
             ours.push_back(ours_s);
             theirs.push_back(theirs_s);
             ours_cpu.push_back(ours_cpu_s);
@@ -251,6 +263,9 @@ int main(int argc, char** argv)
     const double c_ours = median(ours_cpu), c_find = median(theirs_cpu);
     std::printf("median CPU time: DIRKIT walk %.3f s (user %.3f), find %.3f s (user %.3f), ratio %.2f\n",
                 c_ours, median(ours_user), c_find, median(theirs_user), c_ours / c_find);
+    std::printf("for comparison: find -iname -printf '%%s %%T@' (size and date of each match) %.3f s; "
+                "DIRKIT walk / it %.2f\n",
+                median(theirs_stat), m_ours / median(theirs_stat));
     std::printf("resident: %ld KiB before walking, %ld KiB after %ld directories, %ld KiB after %ld "
                 "directories (growth %+ld KiB), %ld KiB after all runs; peak %ld KiB\n",
                 rss_start, rss_part, part.directories, rss_full, walked, rss_full - rss_part,
