@@ -394,7 +394,7 @@ def window_flow(run):
         raise Failure("the program's directory is %s, not %s" % (run.cwd(), run.work))
     _, _, w, h = run.geometry
     # 13720 x 9985 twips at 15 twips a pixel, less the frame.
-    if not (880 <= w <= 915 and 600 <= h <= 666):
+    if not (880 <= w <= 915 and 600 <= h <= 650):
         raise Failure("window %dx%d, expected the design size 915x666 less its frame" % (w, h))
     toolbar = toolbar_area(run)
     # Drives: C:, the program directory's and the data directory's (Z:, Y:).
@@ -421,6 +421,23 @@ def wide_flow(run):
     run.geometry = wait_for(lambda: (g := run._settled_geometry()) and g[2] == w + 400 and g,
                             "the widened window")
     wait_for(lambda: _grid_reaches_right(run), "the grid to reach the right edge", timeout=5)
+    run.exit_by_menu()
+
+
+@flow("lower")
+def lower_flow(run):
+    """A window made lower than its design height by the user stays that low: the grid's
+    height follows the window (its rule), and the window does not grow back to hold it."""
+    run.start()
+    x, y, w, h = run.geometry
+    run.session.display.run(["xdotool", "windowsize", "--sync", run.window, str(w), str(h - 250)])
+    run.geometry = wait_for(lambda: (g := run._settled_geometry()) and g[3] == h - 250 and g,
+                            "the lowered window")
+    run.snap("lowered")
+    # Once more settled after the screenshot, the window still has the height it was given.
+    again = wait_for(run._settled_geometry, "the window's size once more")
+    if again[3] != h - 250:
+        raise Failure("the window grew back to a height of %d after it was lowered to %d" % (again[3], h - 250))
     run.exit_by_menu()
 
 

@@ -221,6 +221,17 @@ TEST_F(FormInput, ResizingTheWindowResizesTheFormAndRunsItsResizeStep) {
     EXPECT_EQ(window->size(), QSize(600, 450)) << "the report does not resize the window again";
 }
 
+// Only a form shown too low for its controls grows to hold them: a window the user makes
+// smaller than its controls stays as small as the user made it.
+TEST_F(FormInput, AWindowShrunkBelowItsControlsKeepsTheUsersSize) {
+    int resizes = 0;
+    form.on_resize = [&] { ++resizes; };
+    window->resize(600, 100);
+    ASSERT_TRUE(wait_for([&] { return resizes > 0; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->size(), QSize(600, 100));
+}
+
 TEST_F(FormInput, TheFrameCloseRequestRunsQueryUnloadThenUnloads) {
     form.on_query_unload = [this] { log.push_back("query"); };
     form.on_unload = [this] { log.push_back("unload"); };

@@ -103,12 +103,15 @@ int FormWindow::inside_height_for_controls() const {
 // The form's size is the outer size, frame included; Qt sizes the inside, never smaller
 // than its controls need.
 void FormWindow::apply_geometry() {
+    // A size the form takes from the window (the user resizing it) is the window's already.
+    const bool from_window = m_applying;
     m_applying = true;
     QSize outer(twips_to_px_x(m_form.width()), twips_to_px_y(m_form.height()));
     m_frame = frame_size();
     QSize inside = (outer - m_frame).expandedTo(QSize(1, 1));
-    // A form too low for its controls gets them whole and a margin of 8 pixels below.
-    if (const int needed = inside_height_for_controls(); inside.height() < needed)
+    // A form too low for its controls gets them whole and a margin of 8 pixels below; a
+    // window the user makes smaller stays as the user made it.
+    if (const int needed = inside_height_for_controls(); !from_window && inside.height() < needed)
         inside.setHeight(needed + twips_to_px_y(120));
     if (m_form.border_style() == BorderStyle::Sizable) {
         setMinimumSize(0, 0);
@@ -118,7 +121,7 @@ void FormWindow::apply_geometry() {
         setFixedSize(inside);
     }
     move(twips_to_px_x(m_form.left()), twips_to_px_y(m_form.top()));
-    m_applying = false;
+    m_applying = from_window;
 }
 
 // The frame the window system draws around the client area: measured once the window
