@@ -420,7 +420,7 @@ def wide_flow(run):
     run.session.display.run(["xdotool", "windowsize", "--sync", run.window, str(w + 400), str(h)])
     run.geometry = wait_for(lambda: (g := run._settled_geometry()) and g[2] == w + 400 and g,
                             "the widened window")
-    wait_for(lambda: _grid_reaches_right(run), "the grid to reach the right edge", timeout=5)
+    wait_for(lambda: _grid_reaches_right(run), "the grid to reach the right edge")
     run.exit_by_menu()
 
 
