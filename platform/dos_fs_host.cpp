@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "platform/new_file.h"
-#include "platform/temp_file.h"
 
 namespace zuv::platform {
 namespace {
@@ -82,19 +81,11 @@ bool reflink_unsupported(int err)
 int replace_existing(int dir_fd, const std::string& final_path, const FileFinish& finish,
                      const std::function<int(int fd)>& fill)
 {
-    std::string temp_name;
-    int fd = create_temporary(dir_fd, finish.mode & 0777, temp_name);
-    if (fd < 0)
-        return errno;
-    int err = finish_file(fd, finish, fill);
-    if (close(fd) != 0 && err == 0)
-        err = errno;
-    if (err == 0 && renameat(dir_fd, temp_name.c_str(), AT_FDCWD, final_path.c_str()) != 0)
-        err = errno;
-    if (err != 0) {
-        unlinkat(dir_fd, temp_name.c_str(), 0);
+    const int err = write_through_temporary(dir_fd, finish, fill, [&](const std::string& temp) {
+        return renameat(dir_fd, temp.c_str(), AT_FDCWD, final_path.c_str()) == 0 ? 0 : errno;
+    });
+    if (err != 0)
         return err;
-    }
     if (finish.sync)
         fsync(dir_fd);
     return 0;

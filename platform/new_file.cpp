@@ -113,6 +113,23 @@ int finish_file(int fd, const FileFinish& finish, const std::function<int(int fd
     return 0;
 }
 
+int write_through_temporary(int dir_fd, const FileFinish& finish, const std::function<int(int fd)>& fill,
+                            const std::function<int(const std::string& temp)>& put)
+{
+    std::string temp;
+    int fd = create_temporary(dir_fd, finish.mode & 0777, temp);
+    if (fd < 0)
+        return errno;
+    int err = finish_file(fd, finish, fill);
+    if (close(fd) != 0 && err == 0)
+        err = errno;
+    if (err == 0)
+        err = put(temp);
+    if (err != 0)
+        unlinkat(dir_fd, temp.c_str(), 0);
+    return err;
+}
+
 int write_new_file(int dir_fd, const std::string& name, const FileFinish& finish, NewFileWays& ways,
                    const std::function<int(int fd)>& fill)
 {
@@ -120,19 +137,9 @@ int write_new_file(int dir_fd, const std::string& name, const FileFinish& finish
     bool done = false;
     if (ways.unnamed)
         err = write_unnamed(dir_fd, name, finish, ways, fill, done);
-    if (!done) {
-        std::string temp;
-        int fd = create_temporary(dir_fd, finish.mode & 0777, temp);
-        if (fd < 0)
-            return errno;
-        err = finish_file(fd, finish, fill);
-        if (close(fd) != 0 && err == 0)
-            err = errno;
-        if (err == 0)
-            err = rename_new(dir_fd, temp, name);
-        if (err != 0)
-            unlinkat(dir_fd, temp.c_str(), 0);
-    }
+    if (!done)
+        err = write_through_temporary(dir_fd, finish, fill,
+                                      [&](const std::string& temp) { return rename_new(dir_fd, temp, name); });
     if (err == 0 && finish.sync)
         fsync(dir_fd);
     return err;

@@ -36,6 +36,12 @@ struct NewFileWays {
 // and syncs it as `finish` says. 0 or an errno.
 int finish_file(int fd, const FileFinish& finish, const std::function<int(int fd)>& fill);
 
+// Writes a named temporary file in the directory open as `dir_fd`, filled and finished, and
+// puts it into place by `put`, given the temporary's name (0 or an errno). 0 or an errno; on
+// failure the temporary file is gone.
+int write_through_temporary(int dir_fd, const FileFinish& finish, const std::function<int(int fd)>& fill,
+                            const std::function<int(const std::string& temp)>& put);
+
 // Writes the file `name`, which should not exist, in the directory open as `dir_fd`. `fill`
 // writes the whole content to the empty file it is given; it is called a second time, for
 // a fresh file, when the unnamed file cannot be linked after all. 0 or an errno: EEXIST
