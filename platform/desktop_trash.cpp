@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/dos_fs_host.h"
+#include "platform/host_path.h"
 
 namespace zuv::platform {
 namespace {
@@ -27,16 +28,14 @@ std::string parent_of(const std::string& path)
     return slash == 0 || slash == std::string::npos ? "/" : path.substr(0, slash);
 }
 
-std::string join(const std::string& dir, const std::string& name) { return dir == "/" ? "/" + name : dir + "/" + name; }
-
 std::string home_trash()
 {
     const char* data = std::getenv("XDG_DATA_HOME");
     if (data && data[0] == '/')
-        return join(data, "Trash");
+        return host_child(data, "Trash");
     const char* home = std::getenv("HOME");
     if (home && home[0] == '/')
-        return join(join(home, ".local/share"), "Trash");
+        return host_child(host_child(home, ".local/share"), "Trash");
     return {};
 }
 
@@ -88,11 +87,11 @@ std::vector<std::string> mount_trashes(const std::string& top)
 {
     std::vector<std::string> out;
     std::string uid = std::to_string(geteuid());
-    std::string shared = join(top, ".Trash");
+    std::string shared = host_child(top, ".Trash");
     struct stat st;
     if (lstat(shared.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && (st.st_mode & S_ISVTX))
-        out.push_back(join(shared, uid));
-    out.push_back(join(top, ".Trash-" + uid));
+        out.push_back(host_child(shared, uid));
+    out.push_back(host_child(top, ".Trash-" + uid));
     return out;
 }
 
@@ -167,14 +166,14 @@ constexpr int kTryNextTrash = -1;
 int trash_into(const std::string& trash, const std::string& host, const std::string& name,
                const std::string& path_line, Transfer transfer, TrashedFile& out)
 {
-    std::string files = join(trash, "files");
-    std::string info = join(trash, "info");
+    std::string files = host_child(trash, "files");
+    std::string info = host_child(trash, "info");
     if (own_directory(trash) != 0 || own_directory(files) != 0 || own_directory(info) != 0)
         return kTryNextTrash;
     for (int n = 1; n < 10000; ++n) {
         std::string unique = numbered(name, n);
-        std::string record = join(info, unique + ".trashinfo");
-        std::string file = join(files, unique);
+        std::string record = host_child(info, unique + ".trashinfo");
+        std::string file = host_child(files, unique);
         int fd = open(record.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd < 0) {
             if (errno == EEXIST)
@@ -256,7 +255,7 @@ Result<TrashedFile> put_in_desktop_trash(DosFileSystem& fs, std::string_view pat
         return R::failure(last_dos_error());
     std::string dir = resolved;
     std::string name = located->substr(located->rfind('/') + 1);
-    std::string host = join(dir, name);
+    std::string host = host_child(dir, name);
     struct stat own, dir_st;
     if (lstat(host.c_str(), &own) != 0 || stat(dir.c_str(), &dir_st) != 0)
         return R::failure(last_dos_error());

@@ -13,6 +13,7 @@
 #include "platform/dos_fs_host.h"
 #include "platform/dos_fs_target.h"
 #include "platform/dos_name_index.h"
+#include "platform/host_path.h"
 
 namespace zuv::platform {
 namespace {
@@ -21,11 +22,6 @@ bool single_name(std::string_view name)
 {
     return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos
         && name.find('\0') == std::string_view::npos;
-}
-
-std::string joined(const std::string& dir, std::string_view name)
-{
-    return dir == "/" ? "/" + std::string(name) : dir + "/" + std::string(name);
 }
 
 // Opens a directory to be held for a run: for reading where that is allowed, else as a
@@ -134,7 +130,7 @@ Status DirectoryCopy::copy(std::string_view from_name, std::string_view to_name,
     struct stat target;
     if (!known_free
         && (fstatat(m_to_fd, target_name.c_str(), &target, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT))
-        return copy_host_file(joined(m_from_host, source_name), joined(m_to_host, target_name));
+        return copy_host_file(host_child(m_from_host, source_name), host_child(m_to_host, target_name));
 
     int fd = openat(m_from_fd, source_name.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
@@ -159,7 +155,7 @@ Status DirectoryCopy::copy(std::string_view from_name, std::string_view to_name,
     if (err == EEXIST && known_free) {
         struct stat taken;
         if (fstatat(m_to_fd, target_name.c_str(), &taken, 0) != 0 || !S_ISREG(taken.st_mode))
-            return copy_host_file(joined(m_from_host, source_name), joined(m_to_host, target_name));
+            return copy_host_file(host_child(m_from_host, source_name), host_child(m_to_host, target_name));
     }
     return err ? Status::failure(dos_error_from_errno(err)) : Status();
 }

@@ -13,6 +13,7 @@
 #include "platform/dos_fs.h"
 #include "platform/dos_fs_host.h"
 #include "platform/dos_fs_target.h"
+#include "platform/host_path.h"
 
 namespace zuv::platform {
 
@@ -69,11 +70,11 @@ Status DosFileSystem::copy_file_as(std::string_view from, std::string_view to_di
         return Status::failure(dir.error());
     if (!dir->exists())
         return Status::failure(kPathNotFound);
-    HostEntry dir_entry;
-    if (host_entry(dir->host(), dir_entry) != 0 || !dir_entry.is_directory())
-        return Status::failure(kPathNotFound);
     const std::string host_dir = dir->host();
-    return copy_host_file(source->host(), host_dir == "/" ? "/" + std::string(name) : host_dir + "/" + std::string(name));
+    HostEntry dir_entry;
+    if (host_entry(host_dir, dir_entry) != 0 || !dir_entry.is_directory())
+        return Status::failure(kPathNotFound);
+    return copy_host_file(source->host(), host_child(host_dir, name));
 }
 
 Status DosFileSystem::delete_file(std::string_view path)
@@ -105,7 +106,7 @@ Status DosFileSystem::rename(std::string_view from, std::string_view to)
         return Status::failure(target.error());
 
     std::string source_host = source->host();
-    std::string new_host = target->dir == "/" ? "/" + target->given : target->dir + "/" + target->given;
+    std::string new_host = host_child(target->dir, target->given);
     if (target->exists()) {
         // The new name may only name the very entry being renamed: a change of case, or the
         // entry's own alias. Anything else is another file that a rename would destroy.

@@ -8,6 +8,7 @@
 #include "platform/dos_fs_target.h"
 #include "platform/dos_names.h"
 #include "platform/dos_path_parts.h"
+#include "platform/host_path.h"
 #include "platform/drive_directories.h"
 
 namespace zuv::platform {
@@ -116,7 +117,7 @@ Result<DosFileSystem::Target> DosFileSystem::locate(std::string_view path) const
         NameLookup found = m_index->find(target.dir, (*parts)[i]);
         if (found.match == NameMatch::kNone)
             return R::failure(kPathNotFound);
-        target.dir = target.dir == "/" ? "/" + found.name : target.dir + "/" + found.name;
+        target.dir = host_child(target.dir, found.name);
         if (!is_host_directory(target.dir))
             return R::failure(kPathNotFound);
         target.parents.push_back(std::move(found.name));

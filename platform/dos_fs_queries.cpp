@@ -13,6 +13,7 @@
 
 #include "platform/dos_fs.h"
 #include "platform/dos_fs_host.h"
+#include "platform/host_path.h"
 #include "platform/dos_fs_target.h"
 #include "platform/dos_names.h"
 
@@ -26,11 +27,6 @@ struct Listed {
     Kind kind = Kind::kOther;
 };
 
-std::string join(const std::string& dir, const std::string& name)
-{
-    return dir == "/" ? "/" + name : dir + "/" + name;
-}
-
 Kind kind_of(const std::string& dir, const dirent& e)
 {
     switch (e.d_type) {
@@ -39,7 +35,7 @@ Kind kind_of(const std::string& dir, const dirent& e)
     case DT_LNK:
     case DT_UNKNOWN: {
         HostEntry entry;
-        if (host_entry(join(dir, e.d_name), entry) != 0)
+        if (host_entry(host_child(dir, e.d_name), entry) != 0)
             return Kind::kOther;
         return entry.is_directory() ? Kind::kDirectory : entry.is_regular() ? Kind::kRegular : Kind::kOther;
     }
@@ -163,7 +159,7 @@ std::vector<DirEntry> detailed(const std::string& host, const std::vector<Listed
     out.reserve(kept.size());
     for (std::string& name : kept) {
         DirEntry e;
-        std::string path = join(host, name);
+        std::string path = host_child(host, name);
         HostEntry entry;
         if (host_entry(path, entry) != 0)
             continue;   // removed since it was listed

@@ -7,6 +7,7 @@
 
 #include "platform/dos_fs.h"
 #include "platform/dos_name_index.h"
+#include "platform/host_path.h"
 
 namespace zuv::platform {
 
@@ -25,7 +26,7 @@ struct DosFileSystem::Target {
     {
         if (is_root())
             return dir;
-        return dir == "/" ? "/" + name() : dir + "/" + name();
+        return host_child(dir, name());
     }
 };
 

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "platform/dos_names.h"
+#include "platform/host_path.h"
 
 namespace zuv::platform {
 namespace {
@@ -17,15 +18,6 @@ constexpr std::size_t kKeptDirectories = 8;
 // one lstat per spelling against a directory read, counted here as an eighth of a probe
 // per entry.
 constexpr std::size_t kProbesPerEntry = 8;
-
-std::string join(const std::string& dir, std::string_view name)
-{
-    std::string out = dir;
-    if (out.empty() || out.back() != '/')
-        out += '/';
-    out += name;
-    return out;
-}
 
 bool exists(const std::string& path)
 {
@@ -50,7 +42,7 @@ NameLookup probe_case_variants(const std::string& host_dir, std::string_view com
             char c = variant[letters[bit]];
             variant[letters[bit]] = static_cast<char>(lower ? (c | 0x20) : (c & ~0x20));
         }
-        if (variant != component && exists(join(host_dir, variant)))
+        if (variant != component && exists(host_child(host_dir, variant)))
             return {NameMatch::kCase, variant};
     }
     return {};
@@ -145,7 +137,7 @@ NameLookup DosNameIndex::find(const std::string& host_dir, std::string_view comp
 {
     if (component.empty())
         return {};
-    if (exists(join(host_dir, component)))
+    if (exists(host_child(host_dir, component)))
         return {NameMatch::kExact, std::string(component)};
 
     std::lock_guard lock(m_mutex);
@@ -159,7 +151,7 @@ NameLookup DosNameIndex::find(const std::string& host_dir, std::string_view comp
             return {};
         if (auto it = dir->by_upper.find(upper); it != dir->by_upper.end()) {
             const std::string& name = dir->names[it->second];
-            if (exists(join(host_dir, name)))
+            if (exists(host_child(host_dir, name)))
                 return {NameMatch::kCase, name};
             continue;
         }
@@ -173,7 +165,7 @@ NameLookup DosNameIndex::find(const std::string& host_dir, std::string_view comp
             }
             if (auto it = dir->by_alias.find(upper); it != dir->by_alias.end()) {
                 const std::string& name = dir->names[it->second];
-                if (exists(join(host_dir, name)))
+                if (exists(host_child(host_dir, name)))
                     return {NameMatch::kAlias, name};
                 continue;
             }

@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "platform/dos_names.h"
+#include "platform/host_path.h"
 
 namespace zuv::platform {
 
@@ -31,7 +32,7 @@ std::string without_dos_program_extension(std::string_view name)
 
 static std::optional<std::string> find_in_directory(const std::string& dir, std::string_view name)
 {
-    std::string exact = dir + "/" + std::string(name);
+    std::string exact = host_child(dir, name);
     if (is_executable_file(exact))
         return exact;
 
@@ -43,7 +44,7 @@ static std::optional<std::string> find_in_directory(const std::string& dir, std:
     while (dirent* e = ::readdir(d)) {
         if (ascii_upper(e->d_name) != wanted)
             continue;
-        std::string candidate = dir + "/" + e->d_name;
+        std::string candidate = host_child(dir, e->d_name);
         if (is_executable_file(candidate)) {
             found = candidate;
             break;

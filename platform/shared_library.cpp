@@ -7,6 +7,8 @@
 #include <climits>
 #include <cstdlib>
 
+#include "platform/host_path.h"
+
 namespace zuv::platform {
 
 std::string binary_dir()
@@ -28,8 +30,7 @@ std::string binary_dir()
 
 SharedLibrary::SharedLibrary(const std::string& file_name)
 {
-    std::string dir = binary_dir();
-    m_path = (dir == "/" ? std::string() : dir) + "/" + file_name;
+    m_path = host_child(binary_dir(), file_name);
     m_handle = dlopen(m_path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!m_handle) {
         const char* why = dlerror();

@@ -6,6 +6,7 @@
 #include "dirkit/dirkit.h"
 #include "platform/dirkit_library.h"
 #include "platform/dos_fs.h"
+#include "platform/host_path.h"
 #include "platform/dos_names.h"
 #include "search/pseudo_mounts.h"
 
@@ -20,11 +21,6 @@ std::string name_of(const char* line)
     while (n > 0 && (line[n - 1] == ' ' || line[n - 1] == '\n'))
         --n;
     return std::string(line, n);
-}
-
-std::string child_path(const std::string& host_dir, const char* name)
-{
-    return host_dir.ends_with('/') ? host_dir + name : host_dir + "/" + name;
 }
 
 }  // namespace
@@ -94,7 +90,7 @@ void SearchWalk::walk(const std::string& dos_dir, const std::string& shown_dir, 
         // directory it leads to), and neither is an entry DIRKIT no longer describes.
         if (m_dirkit.get_long_name(host_name, sizeof host_name, 0) != 0)
             continue;
-        std::string host_path = child_path(host_dir, host_name);
+        std::string host_path = platform::host_child(host_dir, host_name);
         if (m_pseudo_mounts.contains(host_path))
             continue;
         const std::string shown = shown_dir + host_name + "\\";
