@@ -20,7 +20,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -29,8 +28,10 @@
 #include <ctime>
 #include <limits>
 
+#include "dirkit/read_ahead.h"
 #include "platform/dos_fs.h"
 #include "platform/dos_fs_host.h"
+#include "platform/host_path.h"
 #include "platform/dos_names.h"
 
 namespace zuv::dirkit {
@@ -44,6 +45,7 @@ struct LastRead {
     int fd = -1;
     DirectoryStamp stamp;
     std::shared_ptr<Names> names = std::make_shared<Names>();
+    bool read_ahead = false;   // the names were read by the read-ahead (see read_ahead.h)
 
     void let_go()
     {
@@ -84,6 +86,28 @@ bool read_afresh(LastRead& last, const std::string& host_dir, int fd, const Dire
     last.fd = fd;
     last.host_dir = host_dir;
     last.stamp = stamp;
+    last.read_ahead = false;
+    return true;
+}
+
+// Makes the reading of `host` that the read-ahead holds, if it holds one that is still
+// good, the last reading, with its descriptor, status and mount id.
+bool take_read_ahead(LastRead& last, const std::string& host, struct stat& st, std::uint64_t& mount, int& fd)
+{
+    std::optional<AheadReading> ahead = ReadAhead::instance().take(host);
+    if (!ahead)
+        return false;
+    if (!directory_status(ahead->fd, st, mount) || !ahead->stamp.holds_for(st)) {
+        ::close(ahead->fd);
+        return false;
+    }
+    last.let_go();
+    last.host_dir = host;
+    last.fd = ahead->fd;
+    last.stamp = ahead->stamp;
+    last.names = std::move(ahead->names);
+    last.read_ahead = true;
+    fd = last.fd;
     return true;
 }
 
@@ -210,35 +234,11 @@ void fill(ListedEntry& entry, const platform::HostEntry& found, int attributes)
     entry.detailed = true;
 }
 
-// The status of an open directory, and the id of its mount (0 where the kernel does not
-// give it), in one call.
-bool directory_status(int fd, struct stat& st, std::uint64_t& mount)
-{
-    struct statx x {};
-    if (::statx(fd, "", AT_EMPTY_PATH, STATX_BASIC_STATS | STATX_MNT_ID, &x) != 0)
-        return false;
-    st = {};
-    st.st_dev = makedev(x.stx_dev_major, x.stx_dev_minor);
-    st.st_ino = x.stx_ino;
-    st.st_mode = x.stx_mode;
-    st.st_nlink = x.stx_nlink;
-    st.st_uid = x.stx_uid;
-    st.st_gid = x.stx_gid;
-    st.st_rdev = makedev(x.stx_rdev_major, x.stx_rdev_minor);
-    st.st_size = static_cast<off_t>(x.stx_size);
-    st.st_blksize = static_cast<blksize_t>(x.stx_blksize);
-    st.st_blocks = static_cast<blkcnt_t>(x.stx_blocks);
-    st.st_atim = {x.stx_atime.tv_sec, x.stx_atime.tv_nsec};
-    st.st_mtim = {x.stx_mtime.tv_sec, x.stx_mtime.tv_nsec};
-    st.st_ctim = {x.stx_ctime.tv_sec, x.stx_ctime.tv_nsec};
-    mount = (x.stx_mask & STATX_MNT_ID) ? x.stx_mnt_id : 0;
-    return true;
-}
-
 // Whether the last reading holds for the directory `host`: the same path, and its held
 // descriptor shows the same directory with the same times (a change, a rename or removal
 // of it changes its ctime). The descriptor is handed over to the caller.
-bool reuse(LastRead& last, const std::string& host, struct stat& st, std::uint64_t& mount, int& fd)
+bool reuse(LastRead& last, const std::string& host, struct stat& st, std::uint64_t& mount, int& fd,
+           bool& read_ahead)
 {
     if (last.fd < 0 || host != last.host_dir)
         return false;
@@ -248,21 +248,38 @@ bool reuse(LastRead& last, const std::string& host, struct stat& st, std::uint64
     }
     fd = last.fd;
     last.fd = -1;
+    read_ahead = last.read_ahead;
     return true;
 }
 
-// The directory's host path, its status and mount id and an open descriptor; `fresh` tells
-// whether its names must be read (false when the last reading still holds). A known host
-// path is tried first; the DOS path is resolved when that fails.
+// Where the names of a listing come from: read now, read ahead by a worker, or the last
+// reading used again.
+enum class Source { kRead, kReadAhead, kReused };
+
+// The directory's host path, its status and mount id and an open descriptor, and where its
+// names are to come from (`kRead`: they are still to be read). A known host path is tried
+// first; the DOS path is resolved when that fails.
 bool locate(const SearchSpec& spec, const KnownHost* known_host, LastRead& last,
-            std::string& host, struct stat& st, std::uint64_t& mount, int& fd, bool& fresh)
+            std::string& host, struct stat& st, std::uint64_t& mount, int& fd, Source& source,
+            bool& read_ahead)
 {
     const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
     fd = -1;
-    fresh = false;
+    source = Source::kReused;
+    read_ahead = false;
+    const auto known = [&] {
+        if (reuse(last, host, st, mount, fd, read_ahead))
+            return true;
+        if (take_read_ahead(last, host, st, mount, fd)) {
+            source = Source::kReadAhead;
+            read_ahead = true;
+            return true;
+        }
+        return false;
+    };
     if (known_host) {
         host = known_host->path;
-        if (reuse(last, host, st, mount, fd))
+        if (known())
             return true;
         fd = known_host->parent_fd >= 0 ? ::openat(known_host->parent_fd, known_host->name.c_str(), flags)
                                         : ::open(host.c_str(), flags);
@@ -272,7 +289,7 @@ bool locate(const SearchSpec& spec, const KnownHost* known_host, LastRead& last,
         if (!resolved)
             return false;
         host = std::move(*resolved);
-        if (reuse(last, host, st, mount, fd))
+        if (known())
             return true;
         fd = ::open(host.c_str(), flags);
         if (fd < 0)
@@ -283,7 +300,7 @@ bool locate(const SearchSpec& spec, const KnownHost* known_host, LastRead& last,
         fd = -1;
         return false;
     }
-    fresh = true;
+    source = Source::kRead;
     return true;
 }
 
@@ -339,12 +356,13 @@ std::optional<Listing> list_matching(const SearchSpec& spec, const KnownHost* kn
     struct stat own{};
     std::uint64_t mount = 0;
     int fd = -1;
-    bool fresh = false;
+    Source source = Source::kRead;
+    bool read_ahead = false;
     // The clock is read before the directory's status (see DirectoryStamp).
     const timespec read_at = now();
-    if (!locate(spec, known_host, last, listing.host_dir, own, mount, fd, fresh))
+    if (!locate(spec, known_host, last, listing.host_dir, own, mount, fd, source, read_ahead))
         return std::nullopt;
-    if (fresh && !read_afresh(last, listing.host_dir, fd, DirectoryStamp::of(own, read_at))) {
+    if (source == Source::kRead && !read_afresh(last, listing.host_dir, fd, DirectoryStamp::of(own, read_at))) {
         ::close(fd);
         return std::nullopt;
     }
@@ -387,13 +405,22 @@ std::optional<Listing> list_matching(const SearchSpec& spec, const KnownHost* kn
                 prepared = true;
             }
             platform::HostEntry found;
-            if (entry_at(fd, read.host_name_c(n), found) == 0)
+            // The subdirectories of a directory read ahead were opened from this very
+            // reading, so while it holds, their descriptors show what their names do.
+            std::uint64_t ignored = 0;
+            if ((read_ahead && e.type == DT_DIR &&
+                 ReadAhead::instance().status_of(platform::host_child(listing.host_dir, e.host_name), found.st, ignored)) ||
+                entry_at(fd, read.host_name_c(n), found) == 0)
                 fill(e, found, attributes_at(e.host_name, found, check));
         }
     }
+    // A walk enters the subdirectories next; those of a directory not read ahead are read
+    // ahead now (the others were planned by the reading ahead of the directory).
+    if (expect == Expect::kDirectories && !read_ahead)
+        ReadAhead::instance().expect_subdirectories(listing.host_dir, fd, read, now);
     // A reading used the second time is given up by the last reading; the listing keeps
     // it, as the enumeration whose subdirectories are entered next.
-    if (!fresh)
+    if (source == Source::kReused)
         listing.dir = HeldDirectory(fd);
     return listing;
 }

@@ -5,6 +5,8 @@
 #include "dirkit/directory_names.h"
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <sys/sysmacros.h>
 
 #include <algorithm>
 #include <bit>
@@ -91,6 +93,29 @@ DirectoryStamp DirectoryStamp::of(const struct stat& st, const timespec& now)
     return s;
 }
 
+bool directory_status(int fd, struct stat& st, std::uint64_t& mount)
+{
+    struct statx x {};
+    if (::statx(fd, "", AT_EMPTY_PATH, STATX_BASIC_STATS | STATX_MNT_ID, &x) != 0)
+        return false;
+    st = {};
+    st.st_dev = makedev(x.stx_dev_major, x.stx_dev_minor);
+    st.st_ino = x.stx_ino;
+    st.st_mode = x.stx_mode;
+    st.st_nlink = x.stx_nlink;
+    st.st_uid = x.stx_uid;
+    st.st_gid = x.stx_gid;
+    st.st_rdev = makedev(x.stx_rdev_major, x.stx_rdev_minor);
+    st.st_size = static_cast<off_t>(x.stx_size);
+    st.st_blksize = static_cast<blksize_t>(x.stx_blksize);
+    st.st_blocks = static_cast<blkcnt_t>(x.stx_blocks);
+    st.st_atim = {x.stx_atime.tv_sec, x.stx_atime.tv_nsec};
+    st.st_mtim = {x.stx_mtime.tv_sec, x.stx_mtime.tv_nsec};
+    st.st_ctim = {x.stx_ctime.tv_sec, x.stx_ctime.tv_nsec};
+    mount = (x.stx_mask & STATX_MNT_ID) ? x.stx_mnt_id : 0;
+    return true;
+}
+
 bool DirectoryStamp::holds_for(const struct stat& st) const
 {
     return settled && dev == st.st_dev && ino == st.st_ino && same_time(mtime, st.st_mtim) &&
@@ -118,7 +143,7 @@ void Names::add(std::string_view name, std::uint8_t type)
 // alias's place.
 void Names::give_aliases()
 {
-    static std::vector<std::uint32_t> long_ones;
+    thread_local std::vector<std::uint32_t> long_ones;
     long_ones.clear();
     for (std::size_t i = 0; i < m_names.size(); ++i) {
         if (m_names[i].short_size == 0)
@@ -126,7 +151,7 @@ void Names::give_aliases()
     }
     if (long_ones.empty())
         return;
-    static platform::AliasMaker maker;
+    thread_local platform::AliasMaker maker;
     maker.start(long_ones.size());
     for (const Name& n : m_names) {
         if (std::memchr(n.short_name, '~', n.short_size))
@@ -150,7 +175,7 @@ bool Names::read(int fd)
 {
     m_text.clear();
     m_names.clear();
-    alignas(dirent64) static char buffer[32768];
+    alignas(dirent64) thread_local char buffer[32768];
     for (;;) {
         const ssize_t n = ::getdents64(fd, buffer, sizeof buffer);
         if (n < 0)

@@ -65,6 +65,10 @@ struct DirectoryStamp {
     bool holds_for(const struct stat& st) const;
 };
 
+// The status of the open directory `fd`, and the id of its mount (0 where the kernel does
+// not give it), in one call.
+bool directory_status(int fd, struct stat& st, std::uint64_t& mount);
+
 using Now = timespec (*)();
 
 }  // namespace zuv::dirkit
