@@ -147,6 +147,7 @@ struct ReadAhead::State {
     std::condition_variable_any progress;    // a reading finished
     std::map<Key, Planned> planned;      // under the key of each one's next subdirectory
     std::unordered_map<std::string, Held> held;
+    std::map<Key, std::string> held_order;   // the hosts of `held` by key
     std::uint64_t generation = 0;        // counts the cancellations
     bool walk_known = false;             // where the walk is: a directory and its key
     std::string walk_host;
@@ -157,6 +158,8 @@ struct ReadAhead::State {
     std::size_t reading = 0;             // workers at a reading
     std::size_t handed_over = 0;
     bool waiting = false;                // someone waits for `progress`
+    // The workers stopped at the limit of readings held, until half of them are taken.
+    bool paused = false;
     bool stop = false;
     std::vector<std::thread> threads;
 
@@ -169,7 +172,18 @@ struct ReadAhead::State {
                 ::close(h.reading.fd);
         }
         held.clear();
+        held_order.clear();
+        paused = false;
         walk_known = false;
+    }
+
+    // Workers that stopped at the limit go on once half of it is taken, all at once.
+    void resume_if_room()
+    {
+        if (paused && held.size() <= kMostAhead / 2) {
+            paused = false;
+            work.notify_all();
+        }
     }
 
     // Plans `p` again under the key of its next subdirectory, or lets it go when none is left.
@@ -182,30 +196,33 @@ struct ReadAhead::State {
     }
 
     // The walk has arrived at `key`: what lies before it, its ancestors apart, is passed.
+    // (A walk that skips nothing finds nothing here: everything kept comes after `key`.)
     void passed_before(const Key& key)
     {
-        for (auto it = held.begin(); it != held.end();) {
-            if (it->second.key < key && !is_prefix(it->second.key, key)) {
-                if (it->second.reading.fd >= 0)
-                    ::close(it->second.reading.fd);
-                it = held.erase(it);
-            } else {
+        for (auto it = held_order.begin(); it != held_order.end() && it->first < key;) {
+            if (is_prefix(it->first, key)) {
                 ++it;
+                continue;
             }
+            const auto h = held.find(it->second);
+            if (h->second.reading.fd >= 0)
+                ::close(h->second.reading.fd);
+            held.erase(h);
+            it = held_order.erase(it);
         }
         std::vector<Planned> kept;
-        for (auto it = planned.begin(); it != planned.end();) {
+        for (auto it = planned.begin(); it != planned.end() && it->first < key;) {
             Planned& p = it->second;
-            if (it->first < key && !is_prefix(it->first, key)) {
-                if (p.key.size() < key.size() && is_prefix(p.key, key)) {
-                    // An ancestor: its subdirectories after the walk's branch are still to come.
-                    p.next = std::max<std::size_t>(p.next, key[p.key.size()] + 1);
-                    kept.push_back(std::move(p));
-                }
-                it = planned.erase(it);
-            } else {
+            if (is_prefix(it->first, key)) {
                 ++it;
+                continue;
             }
+            if (p.key.size() < key.size() && is_prefix(p.key, key)) {
+                // An ancestor: its subdirectories after the walk's branch are still to come.
+                p.next = std::max<std::size_t>(p.next, key[p.key.size()] + 1);
+                kept.push_back(std::move(p));
+            }
+            it = planned.erase(it);
         }
         for (Planned& p : kept)
             replan(std::move(p));
@@ -243,7 +260,9 @@ struct ReadAhead::State {
     {
         std::unique_lock lock(mutex);
         while (!stop) {
-            if (planned.empty() || held.size() >= kMostAhead) {
+            if (held.size() >= kMostAhead)
+                paused = true;
+            if (planned.empty() || paused) {
                 if ((!planned.empty() || !held.empty()) && Clock::now() - last_take > kIdleLimit) {
                     cancel_locked();
                     if (waiting)
@@ -263,6 +282,7 @@ struct ReadAhead::State {
             replan(std::move(p));
             if (!held.emplace(host, Held{key, true, {}}).second)
                 continue;
+            held_order.emplace(key, host);
             const std::uint64_t started = generation;
             const Now clock = now;
             ++reading;
@@ -274,6 +294,7 @@ struct ReadAhead::State {
             --reading;
             const auto it = held.find(host);
             if (started != generation || it == held.end() || it->second.key != key) {
+                // Dropped meanwhile (its place in `held_order` went with it).
                 if (r.reading.fd >= 0)
                     ::close(r.reading.fd);
                 if (shared >= 0)
@@ -329,6 +350,7 @@ std::optional<AheadReading> ReadAhead::take(const std::string& host)
             m->walk_known = true;
             m->walk_host = host;
             m->walk_key = std::move(*key);
+            m->resume_if_room();
         } else {
             m->cancel_locked();
             m->walk_known = true;
@@ -347,14 +369,13 @@ std::optional<AheadReading> ReadAhead::take(const std::string& host)
         return std::nullopt;
     Held h = std::move(it->second);
     m->held.erase(it);
+    m->held_order.erase(h.key);
     m->passed_before(h.key);
     m->walk_known = true;
     m->walk_host = host;
     m->walk_key = std::move(h.key);
     ++m->handed_over;
-    // Workers that stopped at the limit go on once half of it is taken, all at once.
-    if (m->held.size() == kMostAhead / 2)
-        m->work.notify_all();
+    m->resume_if_room();
     if (h.reading.fd < 0)
         return std::nullopt;
     return std::move(h.reading);
@@ -413,7 +434,7 @@ void ReadAhead::wait_until_idle()
     std::unique_lock lock(m->mutex);
     m->waiting = true;
     m->progress.wait(lock, [&] {
-        return m->reading == 0 && (m->planned.empty() || m->held.size() >= kMostAhead);
+        return m->reading == 0 && (m->planned.empty() || m->paused);
     });
     m->waiting = false;
 }
