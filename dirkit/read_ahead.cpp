@@ -114,6 +114,50 @@ std::vector<std::string> subdirectories_of(const Names& names)
     return out;
 }
 
+// The names of readings ahead go back to the workers once the walk is done with them, so
+// that their memory is made and freed by the same threads and kept for the next reading,
+// instead of the walk's thread freeing what workers allocated, at every directory.
+class SpareNames {
+public:
+    static SpareNames& pool()
+    {
+        // Never destroyed: names may come back after the read-ahead is gone, at exit.
+        static SpareNames* one = new SpareNames;
+        return *one;
+    }
+
+    std::shared_ptr<Names> get()
+    {
+        Names* names = nullptr;
+        {
+            std::lock_guard lock(m_mutex);
+            if (!m_spare.empty()) {
+                names = m_spare.back();
+                m_spare.pop_back();
+            }
+        }
+        if (!names)
+            names = new Names;
+        return std::shared_ptr<Names>(names, [](Names* n) { pool().give_back(n); });
+    }
+
+private:
+    void give_back(Names* names)
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            if (m_spare.size() < ReadAhead::kMostAhead && !names->large()) {
+                m_spare.push_back(names);
+                return;
+            }
+        }
+        delete names;
+    }
+
+    std::mutex m_mutex;
+    std::vector<Names*> m_spare;
+};
+
 struct WorkerReading {
     AheadReading reading;
     std::vector<std::string> subdirectories;
@@ -127,7 +171,7 @@ WorkerReading read_directory(int parent_fd, const std::string& name, Now now)
         return out;
     const timespec read_at = now();
     struct stat st {};
-    auto names = std::make_shared<Names>();
+    std::shared_ptr<Names> names = SpareNames::pool().get();
     if (!directory_status(fd, st, out.reading.mount) || !names->read(fd)) {
         ::close(fd);
         return out;
