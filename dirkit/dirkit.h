@@ -26,6 +26,13 @@
  * record. GETLONGNAME gives the name on disk of the entry the record describes, so that a
  * caller shown an alias need not read the directory again. None of the functions is
  * thread-safe; calls must not overlap.
+ *
+ * A caller that walks a tree (the files of a directory, then its subdirectories with mode
+ * 10, entering each in turn) is read ahead: up to two threads of the library read the names
+ * of the directories the walk comes to next, and a reading is used only while the
+ * directory shows the same identity and times as when it was read. Sizes, dates and
+ * attributes are never read ahead: the FINDFIRST that starts an enumeration, or the
+ * FINDNEXT that reports an entry, looks them up.
  */
 #pragma once
 
