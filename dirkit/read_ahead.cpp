@@ -17,12 +17,17 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <new>
+#include <system_error>
 #include <thread>
 #include <unordered_map>
 #include <vector>
@@ -198,7 +203,7 @@ struct ReadAhead::State {
     Key walk_key;
     Now now = nullptr;
     Clock::time_point last_take;
-    unsigned workers = 0;
+    std::atomic<unsigned> workers = 0;
     std::size_t reading = 0;             // workers at a reading
     std::size_t handed_over = 0;
     bool waiting = false;                // someone waits for `progress`
@@ -300,6 +305,24 @@ struct ReadAhead::State {
         return std::nullopt;
     }
 
+    // Starts the workers not running yet, with every signal blocked (signals are for the
+    // program's own threads). Where the system gives fewer threads, fewer read ahead.
+    void start_workers()
+    {
+        if (threads.size() >= workers)
+            return;
+        sigset_t all, before;
+        sigfillset(&all);
+        pthread_sigmask(SIG_SETMASK, &all, &before);
+        try {
+            while (threads.size() < workers)
+                threads.emplace_back([this] { run(); });
+        } catch (const std::system_error&) {
+            workers = static_cast<unsigned>(threads.size());
+        }
+        pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    }
+
     void run()
     {
         std::unique_lock lock(mutex);
@@ -312,49 +335,76 @@ struct ReadAhead::State {
                     if (waiting)
                         progress.notify_all();
                 }
-                work.wait_for(lock, kIdleLimit);
+                // With nothing held the workers sleep until a walk wants them.
+                if (planned.empty() && held.empty())
+                    work.wait(lock);
+                else
+                    work.wait_for(lock, kIdleLimit);
                 continue;
             }
-            auto first = planned.begin();
-            const Key key = first->first;
-            Planned p = std::move(first->second);
-            planned.erase(first);
-            const std::string name = p.subdirectories[p.next];
-            const std::string host = platform::host_child(p.host, name);
-            const std::shared_ptr<SharedDirectory> parent = p.dir;
-            ++p.next;
-            replan(std::move(p));
-            if (!held.emplace(host, Held{key, true, {}}).second)
-                continue;
-            held_order.emplace(key, host);
-            const std::uint64_t started = generation;
-            const Now clock = now;
-            ++reading;
-            lock.unlock();
-            WorkerReading r = read_directory(parent->fd, name, clock);
-            const int shared = r.reading.fd >= 0 && !r.subdirectories.empty()
-                                   ? ::fcntl(r.reading.fd, F_DUPFD_CLOEXEC, 0) : -1;
-            lock.lock();
-            --reading;
-            const auto it = held.find(host);
-            if (started != generation || it == held.end() || it->second.key != key) {
-                // Dropped meanwhile (its place in `held_order` went with it).
-                if (r.reading.fd >= 0)
-                    ::close(r.reading.fd);
-                if (shared >= 0)
-                    ::close(shared);
-            } else {
-                it->second.in_progress = false;
-                it->second.reading = std::move(r.reading);
-                if (shared >= 0) {
-                    replan(Planned{key, host, std::make_shared<SharedDirectory>(shared),
-                                   std::move(r.subdirectories), 0});
-                    work.notify_all();
-                }
-            }
-            if (waiting)
+            try {
+                read_next(lock);
+            } catch (const std::bad_alloc&) {
+                // Nothing more is read ahead for now; the walk reads for itself.
+                if (!lock.owns_lock())
+                    lock.lock();
+                cancel_locked();
                 progress.notify_all();
+            }
         }
+    }
+
+    // Reads the first directory planned (the lock is let go meanwhile).
+    void read_next(std::unique_lock<BriefMutex>& lock)
+    {
+        auto first = planned.begin();
+        const Key key = first->first;
+        Planned p = std::move(first->second);
+        planned.erase(first);
+        const std::string name = p.subdirectories[p.next];
+        const std::string host = platform::host_child(p.host, name);
+        const std::shared_ptr<SharedDirectory> parent = p.dir;
+        ++p.next;
+        replan(std::move(p));
+        if (!held.emplace(host, Held{key, true, {}}).second)
+            return;
+        held_order.emplace(key, host);
+        const std::uint64_t started = generation;
+        const Now clock = now;
+        ++reading;
+        lock.unlock();
+        WorkerReading r;
+        std::shared_ptr<SharedDirectory> shared;
+        try {
+            r = read_directory(parent->fd, name, clock);
+            if (r.reading.fd >= 0 && !r.subdirectories.empty()) {
+                shared = std::make_shared<SharedDirectory>(-1);
+                shared->fd = ::fcntl(r.reading.fd, F_DUPFD_CLOEXEC, 0);
+            }
+        } catch (const std::bad_alloc&) {
+            // Left to the walk, which reports a failure as its own reading would.
+            if (r.reading.fd >= 0)
+                ::close(r.reading.fd);
+            r = {};
+            shared.reset();
+        }
+        lock.lock();
+        --reading;
+        const auto it = held.find(host);
+        if (started != generation || it == held.end() || it->second.key != key) {
+            // Dropped meanwhile (its place in `held_order` went with it).
+            if (r.reading.fd >= 0)
+                ::close(r.reading.fd);
+        } else {
+            it->second.in_progress = false;
+            it->second.reading = std::move(r.reading);
+            if (shared && shared->fd >= 0) {
+                replan(Planned{key, host, std::move(shared), std::move(r.subdirectories), 0});
+                work.notify_all();
+            }
+        }
+        if (waiting)
+            progress.notify_all();
     }
 };
 
@@ -456,14 +506,16 @@ void ReadAhead::expect_subdirectories(const std::string& host, int fd, const Nam
     }
     if (subdirectories.empty())
         return;
-    const int shared = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
-    if (shared < 0)
+    m->start_workers();
+    if (m->workers == 0)
+        return;
+    auto shared = std::make_shared<SharedDirectory>(-1);
+    shared->fd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (shared->fd < 0)
         return;
     m->now = now;
     m->last_take = Clock::now();
-    m->replan(Planned{m->walk_key, host, std::make_shared<SharedDirectory>(shared), std::move(subdirectories), 0});
-    while (m->threads.size() < m->workers)
-        m->threads.emplace_back([state = m.get()] { state->run(); });
+    m->replan(Planned{m->walk_key, host, std::move(shared), std::move(subdirectories), 0});
     m->work.notify_all();
 }
 

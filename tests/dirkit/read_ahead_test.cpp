@@ -75,44 +75,55 @@ std::size_t open_descriptors()
 TEST(ReadAhead, AWalkGetsEachDirectorysOwnEntries)
 {
     dirkit();
-    const fs::path root = fresh_dir("RA");
-    // Each directory holds a file named after it, of a size of its own; MANY has more
-    // subdirectories than the read-ahead holds at a time; a hidden directory and a link are
-    // left to the walk.
+    // Each directory holds a file named after it, of a size of its own. In RA a hidden
+    // directory and a link are left to the walk; RAMANY has more subdirectories than the
+    // read-ahead holds at a time.
+    const fs::path ra = fresh_dir("RA");
     const std::vector<std::pair<std::string, int>> files = {
         {"A/A.TXT", 1}, {"A/AA/AA.TXT", 2}, {"A/AB/AB.TXT", 3}, {"B/B.TXT", 4},
         {"B/BA/BAA/BAA.TXT", 5}, {"Long Folder/inner.txt", 6}, {".hid/H.TXT", 7}};
     for (const auto& [path, size] : files) {
-        fs::create_directories((root / path).parent_path());
-        make_file(root / path, static_cast<std::uint64_t>(size));
+        fs::create_directories((ra / path).parent_path());
+        make_file(ra / path, static_cast<std::uint64_t>(size));
     }
-    fs::create_directory_symlink("A", root / "LINK");
+    fs::create_directory_symlink("A", ra / "LINK");
+    const fs::path many = fresh_dir("RAMANY");
+    std::vector<std::string> many_lines;
     for (int i = 0; i < 60; ++i) {
         const std::string name = "D" + std::to_string(10 + i);
-        fs::create_directories(root / "MANY" / name);
-        make_file(root / "MANY" / name / (name + ".TXT"), static_cast<std::uint64_t>(100 + i));
+        fs::create_directories(many / name);
+        make_file(many / name / (name + ".TXT"), static_cast<std::uint64_t>(100 + i));
+        many_lines.push_back("C:\\RAMANY\\" + name + "\\" + name + ".TXT " + std::to_string(100 + i));
     }
-    std::vector<std::string> expected = {
-        "C:\\RA\\A\\A.TXT 1", "C:\\RA\\A\\AA\\AA.TXT 2", "C:\\RA\\A\\AB\\AB.TXT 3",
-        "C:\\RA\\B\\B.TXT 4", "C:\\RA\\B\\BA\\BAA\\BAA.TXT 5",
-        // The link is walked as the directory it leads to.
-        "C:\\RA\\LINK\\A.TXT 1", "C:\\RA\\LINK\\AA\\AA.TXT 2", "C:\\RA\\LINK\\AB\\AB.TXT 3",
-        "C:\\RA\\LONGFO~1\\inner.txt 6"};
-    for (int i = 0; i < 60; ++i) {
-        const std::string name = "D" + std::to_string(10 + i);
-        expected.push_back("C:\\RA\\MANY\\" + name + "\\" + name + ".TXT " + std::to_string(100 + i));
-    }
-
-    for (const bool settle : {true, false}) {
-        SCOPED_TRACE(settle ? "workers ahead" : "workers racing the walk");
-        const std::size_t before = ReadAhead::instance().handed_over();
-        std::vector<std::string> found;
-        walk("C:\\RA", settle, found);
-        EXPECT_EQ(found, expected);
-        // Read ahead: A, AA, AB, B, BA and BAA; the link was not expected (a walk entering it
-        // drops what was read ahead), but its own AA and AB were; and MANY's sixty.
-        if (settle && has_workers()) {
-            EXPECT_EQ(ReadAhead::instance().handed_over() - before, 68u);
+    struct Case {
+        std::string root;
+        std::vector<std::string> lines;
+        // Read ahead when the workers are let finish before the walk goes on.
+        std::size_t read_ahead;
+    };
+    const std::vector<Case> cases = {
+        {"C:\\RA",
+         {"C:\\RA\\A\\A.TXT 1", "C:\\RA\\A\\AA\\AA.TXT 2", "C:\\RA\\A\\AB\\AB.TXT 3",
+          "C:\\RA\\B\\B.TXT 4", "C:\\RA\\B\\BA\\BAA\\BAA.TXT 5",
+          // The link is walked as the directory it leads to.
+          "C:\\RA\\LINK\\A.TXT 1", "C:\\RA\\LINK\\AA\\AA.TXT 2", "C:\\RA\\LINK\\AB\\AB.TXT 3",
+          "C:\\RA\\LONGFO~1\\inner.txt 6"},
+         // A, AA, AB, B, BA and BAA; the link was not expected (a walk entering it drops what
+         // was read ahead, and so the long-named folder after it is read by the walk), but
+         // its own AA and AB were.
+         8},
+        {"C:\\RAMANY", many_lines, 60},
+    };
+    for (const Case& c : cases) {
+        for (const bool settle : {true, false}) {
+            SCOPED_TRACE(c.root + (settle ? ", workers ahead" : ", workers racing the walk"));
+            const std::size_t before = ReadAhead::instance().handed_over();
+            std::vector<std::string> found;
+            walk(c.root, settle, found);
+            EXPECT_EQ(found, c.lines);
+            if (settle && has_workers()) {
+                EXPECT_EQ(ReadAhead::instance().handed_over() - before, c.read_ahead);
+            }
         }
     }
 }
