@@ -16,18 +16,10 @@ namespace fs = std::filesystem;
 using zuv::dirkit::Expect;
 using zuv::dirkit::list_matching;
 
-// Ten seconds after the real time: every directory of the test looks settled.
-timespec later()
-{
-    timespec t = zuv::dirkit::real_time_now();
-    t.tv_sec += 10;
-    return t;
-}
-
 std::vector<std::string> listed(const std::string& directory, Expect expect)
 {
     std::vector<std::string> out;
-    const auto listing = list_matching({directory, "*.*"}, nullptr, expect, later);
+    const auto listing = list_matching({directory, "*.*"}, nullptr, expect, ten_seconds_ahead);
     if (!listing)
         return {"(unreadable)"};
     for (const auto& e : listing->entries)

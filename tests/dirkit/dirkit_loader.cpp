@@ -10,6 +10,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "dirkit/directory_listing.h"
 #include "platform/shared_library.h"
 #include "platform/temp_drives.h"
 
@@ -119,6 +120,13 @@ void walk(const std::string& d, const std::string& pattern, std::vector<std::str
             dirkit().set_ffblk(&save, 0);
         }
     }
+}
+
+timespec ten_seconds_ahead()
+{
+    timespec t = zuv::dirkit::real_time_now();
+    t.tv_sec += 10;
+    return t;
 }
 
 }  // namespace dirkit_test

@@ -42,6 +42,10 @@ struct Found {
 Found find_first(int mode, const std::string& path);
 Found find_next();
 
+// Ten seconds after the real time: a clock for the library's own directory reading, to
+// which every directory of a test looks settled.
+timespec ten_seconds_ahead();
+
 // The name at the start of a found line (its first 12 columns, trailing blanks dropped).
 std::string name_of(const std::string& line);
 

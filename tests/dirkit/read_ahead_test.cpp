@@ -21,19 +21,12 @@ using zuv::dirkit::Expect;
 using zuv::dirkit::list_matching;
 using zuv::dirkit::ReadAhead;
 
-timespec later()
-{
-    timespec t = zuv::dirkit::real_time_now();
-    t.tv_sec += 10;
-    return t;
-}
-
 bool has_workers() { return std::thread::hardware_concurrency() > 1; }
 
 // The files of `dir` matching "*.TXT" as "NAME size", "(unreadable)" when it cannot be read.
 std::vector<std::string> files_of(const std::string& dir)
 {
-    const auto listing = list_matching({dir, "*.TXT"}, nullptr, Expect::kAll, later);
+    const auto listing = list_matching({dir, "*.TXT"}, nullptr, Expect::kAll, ten_seconds_ahead);
     if (!listing)
         return {"(unreadable)"};
     std::vector<std::string> out;
@@ -51,7 +44,7 @@ void walk(const std::string& dir, bool settle, std::vector<std::string>& out)
 {
     for (const std::string& f : files_of(dir))
         out.push_back(dir + "\\" + f);
-    const auto subdirectories = list_matching({dir, "*.*"}, nullptr, Expect::kDirectories, later);
+    const auto subdirectories = list_matching({dir, "*.*"}, nullptr, Expect::kDirectories, ten_seconds_ahead);
     if (!subdirectories)
         return;
     for (const auto& e : subdirectories->entries) {
@@ -139,7 +132,7 @@ TEST(ReadAhead, ChangesAfterTheReadingAheadAreSeen)
     for (const char* d : {"S1", "S2", "S3", "S4"})
         set_local_time(root / d, 2020, 1, 1, 0, 0, 0);
 
-    const auto subdirectories = list_matching({"C:\\RACHANGE", "*.*"}, nullptr, Expect::kDirectories, later);
+    const auto subdirectories = list_matching({"C:\\RACHANGE", "*.*"}, nullptr, Expect::kDirectories, ten_seconds_ahead);
     ASSERT_TRUE(subdirectories);
     ReadAhead::instance().wait_until_idle();
     // After the workers read them: a file added, a file removed, a directory put in the
@@ -169,7 +162,7 @@ TEST(ReadAhead, AWalkThatGoesElsewhereLeavesNothingOpen)
     const std::size_t before = open_descriptors();
 
     {
-        const auto subdirectories = list_matching({"C:\\RASTOP", "*.*"}, nullptr, Expect::kDirectories, later);
+        const auto subdirectories = list_matching({"C:\\RASTOP", "*.*"}, nullptr, Expect::kDirectories, ten_seconds_ahead);
         ASSERT_TRUE(subdirectories);
         ReadAhead::instance().wait_until_idle();
         if (has_workers()) {
