@@ -192,21 +192,21 @@ WorkerReading read_directory(int parent_fd, const std::string& name, Now now)
 
 struct ReadAhead::State {
     BriefMutex mutex;
-    std::condition_variable_any work;        // something to read, or the end
-    std::condition_variable_any progress;    // a reading finished
-    std::map<Key, Planned> planned;      // under the key of each one's next subdirectory
+    std::condition_variable_any work;       // something to read, or the end
+    std::condition_variable_any progress;   // a reading finished
+    std::map<Key, Planned> planned;         // under the key of each one's next subdirectory
     std::unordered_map<std::string, Held> held;
-    std::map<Key, std::string> held_order;   // the hosts of `held` by key
-    std::uint64_t generation = 0;        // counts the cancellations
-    bool walk_known = false;             // where the walk is: a directory and its key
+    std::map<Key, std::string> held_order;  // the hosts of `held` by key
+    std::uint64_t generation = 0;           // counts the cancellations
+    bool walk_known = false;                // where the walk is: a directory and its key
     std::string walk_host;
     Key walk_key;
     Now now = nullptr;
     Clock::time_point last_take;
     std::atomic<unsigned> workers = 0;
-    std::size_t reading = 0;             // workers at a reading
+    std::size_t reading = 0;                // workers at a reading
     std::size_t handed_over = 0;
-    bool waiting = false;                // someone waits for `progress`
+    bool waiting = false;                   // someone waits for `progress`
     // The workers stopped at the limit of readings held, until half of them are taken.
     bool paused = false;
     bool stop = false;

@@ -35,7 +35,8 @@ public:
     // Most readings held at a time (each holds an open descriptor).
     static constexpr std::size_t kMostAhead = 48;
 
-    // The one instance, with `workers` threads (none when the machine has a single core).
+    // The one instance. It reads on two threads at most, one fewer than the machine has
+    // cores (none on a single core), started at the first walk.
     static ReadAhead& instance();
 
     ~ReadAhead();
