@@ -31,8 +31,8 @@
 #include "dirkit/read_ahead.h"
 #include "platform/dos_fs.h"
 #include "platform/dos_fs_host.h"
-#include "platform/host_path.h"
 #include "platform/dos_names.h"
+#include "platform/host_path.h"
 
 namespace zuv::dirkit {
 namespace {
@@ -256,9 +256,10 @@ bool reuse(LastRead& last, const std::string& host, struct stat& st, std::uint64
 // reading used again.
 enum class Source { kRead, kReadAhead, kReused };
 
-// The directory's host path, its status and mount id and an open descriptor, and where its
-// names are to come from (`kRead`: they are still to be read). A known host path is tried
-// first; the DOS path is resolved when that fails.
+// The directory's host path, its status and mount id and an open descriptor, where its
+// names are to come from (`kRead`: they are still to be read), and whether those names
+// were read by the read-ahead. A known host path is tried first; the DOS path is resolved
+// when that fails.
 bool locate(const SearchSpec& spec, const KnownHost* known_host, LastRead& last,
             std::string& host, struct stat& st, std::uint64_t& mount, int& fd, Source& source,
             bool& read_ahead)
