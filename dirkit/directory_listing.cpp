@@ -64,14 +64,6 @@ ListedEntry dot_entry(const char* name)
     return e;
 }
 
-std::string join(const std::string& host_dir, std::string_view name)
-{
-    std::string path = host_dir == "/" ? "" : host_dir;
-    path += '/';
-    path += name;
-    return path;
-}
-
 // Reads the directory `fd` as the last reading. The names of the reading before are read
 // over when no listing holds them any more (and they are not large), so that a walk keeps
 // the memory of one directory's names for the next.
@@ -430,7 +422,7 @@ bool detail(const std::string& host_dir, ListedEntry& entry)
 {
     if (entry.detailed)
         return true;
-    const std::string path = join(host_dir, entry.host_name);
+    const std::string path = platform::host_child(host_dir, entry.host_name);
     platform::HostEntry found;
     if (entry_at(AT_FDCWD, path.c_str(), found) != 0)
         return false;
@@ -443,7 +435,7 @@ bool is_link(const std::string& host_dir, const ListedEntry& entry)
     if (entry.type != DT_UNKNOWN)
         return entry.type == DT_LNK;
     struct stat st {};
-    return ::lstat(join(host_dir, entry.host_name).c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+    return ::lstat(platform::host_child(host_dir, entry.host_name).c_str(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
 }  // namespace zuv::dirkit

@@ -33,6 +33,7 @@
 #include "dirkit/record_state.h"
 #include "platform/dos_fs.h"
 #include "platform/dos_path_parts.h"
+#include "platform/host_path.h"
 
 namespace zuv::dirkit {
 
@@ -120,14 +121,9 @@ std::optional<KnownHost> Enumerations::known_host_dir(const std::string& directo
     }
     if (!entry)
         return std::nullopt;
-    const std::string& host_dir = holder->listing.host_dir;
-    KnownHost known{{}, holder->listing.dir.fd(), std::string(entry->host_name)};
-    known.path.reserve(host_dir.size() + 1 + entry->host_name.size());
-    if (host_dir != "/")
-        known.path += host_dir;
-    known.path += '/';
-    known.path += entry->host_name;
-    return known;
+    // The same path text as the read-ahead makes, by which it hands over its readings.
+    return KnownHost{platform::host_child(holder->listing.host_dir, entry->host_name),
+                     holder->listing.dir.fd(), std::string(entry->host_name)};
 }
 
 bool Enumerations::load(Slot& slot, const KnownHost* known_host)
