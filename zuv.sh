@@ -5,7 +5,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
-build_packages=(cmake make g++ pkg-config qt6-base-dev qt6-multimedia-dev liblhasa-dev
+build_packages=(cmake make g++ pkg-config qt6-base-dev qt6-multimedia-dev liblhasa-dev libmount-dev
                 libgtest-dev fonts-ipafont)
 # Peers the tests compare with: other LHA readers and writers. The end-to-end test of the
 # real window: a virtual X server, a small window manager, xdotool, xprop/xwininfo, and

@@ -17,9 +17,9 @@
 #include <fstream>
 #include <iterator>
 #include <ostream>
-#include <sstream>
 
 #include "platform/dos_names.h"
+#include "platform/mount_table.h"
 
 namespace zuv::platform {
 namespace {
@@ -129,33 +129,6 @@ int type_of_word(std::string_view word)
     return kDriveUnknown;
 }
 
-// Mount points in /proc/self/mounts write blanks, tabs, newlines and backslashes as octal.
-std::string unescape_mount_field(std::string_view field)
-{
-    std::string out;
-    for (std::size_t i = 0; i < field.size(); ++i) {
-        if (field[i] == '\\' && i + 3 < field.size()
-            && std::all_of(field.begin() + i + 1, field.begin() + i + 4,
-                           [](char c) { return c >= '0' && c <= '7'; })) {
-            out += static_cast<char>((field[i + 1] - '0') * 64 + (field[i + 2] - '0') * 8
-                                     + (field[i + 3] - '0'));
-            i += 3;
-        } else {
-            out += field[i];
-        }
-    }
-    return out;
-}
-
-bool is_network_fs(std::string_view type)
-{
-    static const std::string_view kTypes[] = {
-        "nfs", "nfs4", "cifs", "smb3", "smbfs", "ncpfs", "afs", "ceph", "glusterfs", "9p",
-        "davfs", "fuse.davfs2", "fuse.sshfs", "sshfs", "fuse.rclone", "fuse.s3fs",
-        "fuse.glusterfs", "fuse.cephfs"};
-    return std::find(std::begin(kTypes), std::end(kTypes), type) != std::end(kTypes);
-}
-
 bool is_under(std::string_view path, std::string_view dir)
 {
     return path.size() > dir.size() + 1 && path.substr(0, dir.size()) == dir && path[dir.size()] == '/';
@@ -229,23 +202,18 @@ DriveMap DriveMap::defaults(std::string_view home, std::string_view user, std::s
         media_dirs = {"/media/" + std::string(user), "/run/media/" + std::string(user)};
     std::vector<Drive> removable;
     std::vector<Drive> remote;
-    std::istringstream lines{std::string(mounts)};
-    for (std::string line; std::getline(lines, line);) {
-        std::istringstream fields(line);
-        std::string source, point, type;
-        if (!(fields >> source >> point >> type))
-            continue;
-        point = normal_root(unescape_mount_field(point));
+    for (const MountEntry& m : parse_mount_table(mounts)) {
+        const std::string point = normal_root(m.point);
         auto seen = [&](const std::vector<Drive>& list) {
             return std::any_of(list.begin(), list.end(), [&](const Drive& d) { return d.root == point; });
         };
         if (seen(removable) || seen(remote))
             continue;
         bool media = std::any_of(media_dirs.begin(), media_dirs.end(),
-                                 [&](const std::string& m) { return is_under(point, m); });
+                                 [&](const std::string& dir) { return is_under(point, dir); });
         if (media)
             removable.push_back({0, point, kDriveRemovable, last_component(point)});
-        else if (is_network_fs(type))
+        else if (m.network)
             remote.push_back({0, point, kDriveRemote, last_component(point)});
     }
     char letter = 'D';

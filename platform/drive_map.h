@@ -4,7 +4,7 @@
 //   1. the environment variable ZUV_DRIVES: entries separated by ";";
 //   2. the drive file "zuvdrive.ini" in the program directory: the same entries, one a line;
 //   3. defaults: C: = home, D: onwards = removable media under /media/USER or
-//      /run/media/USER and network mounts of /proc/self/mounts, Z: = /.
+//      /run/media/USER and network mounts of /proc/self/mounts (read through libmount), Z: = /.
 // An entry is X=HOSTDIR[,removable|,fixed|,remote][,LABEL]; a malformed entry is reported
 // once on the warning stream and skipped. A backslash before ";", ",", a backslash or a blank
 // takes that character as it is (serialize writes them so).

@@ -3,6 +3,12 @@
 // descriptors, the plan's working directory, then execv. A close-on-exec pipe carries the
 // errno of a failed chdir or exec back, so the caller learns of it and still never waits for
 // the program itself.
+//
+// posix_spawn (with POSIX_SPAWN_SETSID) would cover the session, the streams and the
+// descriptors, but not the second fork: the program would be our child, left as a zombie
+// when it ends unless a thread of ours waited for it, and reaped by any waitpid(-1) of the
+// program. SpawnTest.NamesWithBlanksAndSemicolonsReachTheProgramAsOneArgumentAndRunNothing
+// checks that nothing is left for us to reap and that the program's parent is not us.
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>

@@ -9,11 +9,8 @@
 
 namespace zuv {
 
-// Whether a file system type names a pseudo file system.
-bool is_pseudo_file_system(std::string_view type);
-
-// The host paths at which pseudo file systems are mounted, from the text of
-// /proc/self/mountinfo (mount points there escape blanks and the like as \040).
+// The host paths at which pseudo file systems are mounted (platform/mount_table.h's rule),
+// from the text of /proc/self/mountinfo.
 std::unordered_set<std::string> pseudo_mount_points(std::string_view mountinfo);
 
 // The same for this process, read from /proc/self/mountinfo (empty when it cannot be read).
