@@ -11,7 +11,9 @@ namespace zuv {
 struct ListingState {
     std::string FilePattern = "*.*";     // pattern of the next listing
     int NumRows = 0;
-    std::vector<std::string> FileName;   // bare upper-case name; ".." for the parent row
+    // Bare upper-case name; ".." for the parent row; a long name, or a name with a case
+    // twin, as spelled on disk; the alias of a name a DOS path cannot carry.
+    std::vector<std::string> FileName;
     std::vector<std::string> RowKey;     // the 12-byte key the grid shows and comments use
     // The entry's name exactly as it stands on disk (".." for the parent row): what its
     // copy is called at a target and what questions and messages name.
