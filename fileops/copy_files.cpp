@@ -7,18 +7,18 @@
 #include "fileops/copy_files.h"
 
 #include <optional>
-#include <unordered_map>
-#include <unordered_set>
 
 #include "fileops/copy_step.h"
 #include "fileops/error_report.h"
 #include "fileops/fileops_messages.h"
 #include "fileops/row_removal.h"
 #include "fileops/target_dir.h"
+#include "fileops/target_names.h"
 #include "fileops/target_path.h"
 #include "forms/form1.h"
 #include "listing/listing_state.h"
 #include "listing/row_address.h"
+#include "listing/row_key.h"
 #include "platform/directory_copy.h"
 #include "platform/host_path.h"
 #include "platform/dos_fs.h"
@@ -31,30 +31,6 @@ namespace zuv {
 namespace {
 
 enum class Answer { None, Yes, No };
-
-// Names of one directory's normal files, read once: exactly as spelled, and by their
-// upper-cased spelling (the first in byte order).
-struct NameTable {
-    std::unordered_set<std::string> exact;
-    std::unordered_map<std::string, std::string> by_upper;
-
-    void add(std::string name)
-    {
-        by_upper.emplace(platform::ascii_upper(name), name);
-        exact.insert(std::move(name));
-    }
-};
-
-std::optional<NameTable> read_names(const std::string& dir)
-{
-    auto names = platform::dos().file_names(dir, "*.*");
-    if (!names)
-        return std::nullopt;
-    NameTable table;
-    for (std::string& n : *names)
-        table.add(std::move(n));
-    return table;
-}
 
 // One run of CopyFiles after the target is known.
 //
@@ -70,7 +46,7 @@ public:
         if (auto host = platform::dos().host_path(m_target))
             m_target_host = *host;
         if (many) {
-            m_target_names = read_names(m_target);
+            m_target_names = TargetNames::read(m_target);
             // Both directories held for the run; where that fails, each copy finds them
             // again and reports what it finds.
             if (auto held = platform::dos().directory_copy("", m_target))
@@ -128,8 +104,7 @@ public:
         const std::string comment = grid.text();
         if (comment.empty())
             return {};
-        std::string key = r < int(listing().RowKey.size()) ? listing().RowKey[std::size_t(r)] : "";
-        return fs.append_text_lines(m_target + "zuvi.dat", {key + " " + comment});
+        return fs.append_text_lines(m_target + "zuvi.dat", {key_at_target(r, name) + " " + comment});
     }
 
     // True (and remembered for the closing message) when the target of row r is the file.
@@ -153,10 +128,23 @@ private:
         if (!m_target_names)
             return target_name_in(m_target, r);
         const std::string real = row_real_name(r);
-        if (m_target_names->exact.count(real) || row_has_case_twin(r))
+        if (m_target_names->has_exact(real) || row_has_case_twin(r))
             return real;
-        auto it = m_target_names->by_upper.find(platform::ascii_upper(real));
-        return it != m_target_names->by_upper.end() ? it->second : real;
+        const std::string other = m_target_names->other_case(real);
+        return other.empty() ? real : other;
+    }
+    // The key the copy `name` of row r is listed under in the target: a twin there may be
+    // keyed otherwise than here, and a file that was a twin here may have none there. A
+    // name a DOS path cannot carry keeps its alias's key.
+    std::string key_at_target(int r, const std::string& name)
+    {
+        const auto& keys = listing().RowKey;
+        const std::string key = r < int(keys.size()) ? keys[std::size_t(r)] : "";
+        if (!dos_path_can_carry(name))
+            return key;
+        if (!m_target_names)
+            m_target_names = TargetNames::read(m_target);
+        return m_target_names ? m_target_names->key_of(name) : key;
     }
     std::string target_of(int r) const
     {
@@ -166,12 +154,12 @@ private:
     {
         if (!m_target_names)
             return platform::dos().exists_normal(target_of(r));
-        return m_target_names->exact.count(name_of(r)) > 0;
+        return m_target_names->has_exact(name_of(r));
     }
 
     std::string m_target;
     std::string m_target_host;   // its host path; empty when it does not resolve
-    std::optional<NameTable> m_target_names;
+    std::optional<TargetNames> m_target_names;   // read at the start of a run of many
     std::optional<platform::DirectoryCopy> m_held;
     Answer m_answer = Answer::None;
     int m_count = 0;

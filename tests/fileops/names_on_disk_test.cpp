@@ -208,6 +208,41 @@ TEST_F(NamesOnDiskTest, ATwinCopiedBesideATargetFileOfAnotherCaseArrivesAsItself
     EXPECT_EQ(prompts().back(), "3 個のファイルをコピーしました");
 }
 
+TEST_F(NamesOnDiskTest, ACopiedTwinsCommentIsKeyedAsTheTargetListsIt)
+{
+    // Alone in the target a twin is listed under its 8.3 key; beside its twin the second
+    // keeps the quoted key. Each comment shows on its own file there.
+    start_in_work({});
+    struct Case {
+        const char* what;
+        std::vector<std::string> rows;
+        std::string lines;
+    } cases[] = {
+        {"the second twin alone", {"a.txt"}, "A        TXT small\r\n"},
+        {"both twins", {"A.TXT", "a.txt"}, "A        TXT capital\r\n\"a.txt\" small\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fresh({{"A.TXT", "upper"}, {"a.txt", "lower"}});
+        grid().set_row(row_of_host("A.TXT"));
+        grid().set_col(2);
+        grid().set_text("capital");
+        grid().set_row(row_of_host("a.txt"));
+        grid().set_text("small");
+        if (c.rows.size() == 1) {
+            current(row_of_host(c.rows.front()));
+        } else {
+            for (const std::string& name : c.rows)
+                mark(row_of_host(name));
+            current(0);
+        }
+        pick_target("D:\\");
+        m_ui.answer_message(ui::kIdOk);
+        CopyFiles("D:");
+        EXPECT_EQ(read_file(drive_root('D') / "zuvi.dat"), c.lines);
+    }
+}
+
 const Files kOdd = {{"time 10:30.txt", "colon"}, {"back\\slash.txt", "backslash"}};
 
 TEST_F(NamesOnDiskTest, NamesADosPathCannotCarryKeepTheirRealNameAtTheTarget)
