@@ -3,6 +3,7 @@
 // "back\slash.txt") through every file operation; copies and moves keep the real name at
 // the target, and questions name the real name.
 #include <algorithm>
+#include <cctype>
 #include <functional>
 
 #include "fileops/copy_files.h"
@@ -15,6 +16,7 @@
 #include "forms/form6.h"
 #include "listing/list_directory.h"
 #include "platform/dos_error.h"
+#include "toolbar/drive_slots.h"
 
 namespace zuv::testing {
 namespace {
@@ -39,6 +41,15 @@ protected:
                 out.emplace_back(e.path().filename().string(), read_file(e.path()));
         std::sort(out.begin(), out.end());
         return out;
+    }
+    static int slot_of(char drive)
+    {
+        const auto& slots = drive_slots().DriveOfSlot;
+        for (std::size_t i = 0; i < slots.size(); ++i)
+            if (!slots[i].empty() && std::toupper(static_cast<unsigned char>(slots[i].front())) == drive)
+                return int(i);
+        ADD_FAILURE() << drive << ": has no slot";
+        return 0;
     }
     void answer_form6(std::string name, int button)
     {
@@ -164,6 +175,13 @@ TEST_F(NamesOnDiskTest, EachTwinRowReachesItsOwnFileInEveryOperation)
          },
          {{"A.TXT", "upper"}, {"Read Me.txt", "Upper long"}, {"a.txt", "lower"}}, {{"read me.txt", "lower long"}},
          {"read me.txtを削除します。　よろしいですか？"}, true},
+        {"drop of the marked twins on D:'s icon", {"A.TXT", "a.txt"},
+         [this] {
+             pick_target("D:\\");
+             m_ui.answer_message(ui::kIdOk);
+             main().slot_icon(slot_of('D'), 'A').fire_drag_drop(grid(), 0, 0);
+         },
+         kTwins, {{"A.TXT", "upper"}, {"a.txt", "lower"}}, {"2 個のファイルをコピーしました"}},
         {"rename", {"a.txt"}, [this] { answer_form6("B.TXT", 1); OpenFileNameDialog(); },
          {{"A.TXT", "upper"}, {"B.TXT", "lower"}, {"Read Me.txt", "Upper long"}, {"read me.txt", "lower long"}}, {},
          {}},
