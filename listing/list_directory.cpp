@@ -186,7 +186,7 @@ void ListDirectory(const std::string& pattern)
             grid.set_col(0);
             grid.set_text(" ");
         } else {
-            grid.set_cell_picture(main.Picture2[file_picture(picture_key(s.FileName[row]), s.AssocExts)]);
+            grid.set_cell_picture(main.Picture2[file_picture(picture_key(key_name), s.AssocExts)]);
             grid.set_text(caption);
         }
         if (cmt.NumCmts > 0) {

@@ -66,5 +66,17 @@ TEST_F(CaseTwinsTest, EachTwinHasItsOwnRowAndASaveKeepsEveryComment)
     EXPECT_EQ(cell(row_of_host("NOTES.D"), 2), "");
 }
 
+TEST_F(CaseTwinsTest, TwinProgramsBothShowTheProgramPicture)
+{
+    const fs::path dir = drive_root('C') / "BIN";
+    write_file(dir / "RUN.EXE", "u");
+    write_file(dir / "run.exe", "l");
+    start_main(dir);
+    for (const char* name : {"RUN.EXE", "run.exe"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(grid().cell_picture(row_of_host(name), 1), main().Picture2[3].picture());
+    }
+}
+
 }  // namespace
 }  // namespace zuv::testing
