@@ -1,6 +1,6 @@
 // DOS paths turned into absolute ones and into host paths, component by component (an
-// exact match first, then a case-insensitive one, then an alias), and host paths back into
-// DOS paths of the drive whose root holds them.
+// exact match first, then a case-insensitive one, then an alias), absolute host paths
+// resolved exactly, and host paths back into DOS paths of the drive whose root holds them.
 #include <sys/stat.h>
 
 #include <climits>
@@ -110,6 +110,9 @@ Result<std::string> DosFileSystem::full_path(std::string_view path) const
 Result<DosFileSystem::Target> DosFileSystem::locate_host(std::string_view path) const
 {
     using R = Result<Target>;
+    // The host would cut the name at a NUL and reach another entry.
+    if (path.find('\0') != std::string_view::npos)
+        return R::failure(kPathFileAccessError);
     const std::string lexical = normal_host_path(path);
     std::vector<std::string> parts = split_components(lexical, '/');
     std::string rest;

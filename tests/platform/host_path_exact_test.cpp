@@ -40,6 +40,7 @@ TEST(HostPathExact, AnEntryIsReachedAsItselfBesideItsTwin)
         {"a name holding a backslash", w + "back\\slash.txt", 9},
         {"another letter case is not the entry", w + "a.TXT", std::nullopt},
         {"an alias is not the entry", w + "BACK_S~1.TXT", std::nullopt},
+        {"a NUL ends no name", w + std::string("A.TXT\0x", 7), std::nullopt},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
