@@ -20,9 +20,8 @@
 #include "listing/row_address.h"
 #include "listing/row_key.h"
 #include "platform/directory_copy.h"
-#include "platform/host_path.h"
 #include "platform/dos_fs.h"
-#include "platform/dos_names.h"
+#include "platform/host_path.h"
 #include "ui/dialogs.h"
 #include "voice/voice.h"
 
