@@ -9,6 +9,7 @@
 #include "fileops/row_removal.h"
 #include "fileops/target_path.h"
 #include "forms/form1.h"
+#include "listing/row_address.h"
 #include "platform/dos_fs.h"
 #include "ui/dialogs.h"
 
@@ -21,18 +22,20 @@ namespace {
 bool copy_current_into(const std::string& t)
 {
     Form1& main = *form1;
-    const std::string& n = row_file_name(main.Grid1.row());
+    const int row = main.Grid1.row();
+    const std::string n = row_path(row);
     auto& fs = platform::dos();
-    const std::string target = t + on_disk_name(n);
-    if (fs.same_file(n, target)) {
+    const std::string name = target_name_in(t, row);
+    if (fs.same_file(n, target_entry(t, name))) {
         main.set_mouse_pointer(ui::kPointerDefault);
         report_failure(fileops_text::kOntoItself);
         return false;
     }
-    if (platform::Status copied = fs.copy_file(n, target); !copied) {
+    if (platform::Status copied = fs.copy_file_as(n, t, name); !copied) {
         main.set_mouse_pointer(ui::kPointerDefault);
-        report_failure(copied.error() == platform::kFileAlreadyOpen ? fileops_text::kFileOpen
-                                                                    : fileops_text::kNotAValidName);
+        report_failure(name_refused_or(copied.error(), t, row_real_name(row),
+                                       copied.error() == platform::kFileAlreadyOpen ? fileops_text::kFileOpen
+                                                                                    : fileops_text::kNotAValidName));
         return false;
     }
     return true;
@@ -44,8 +47,7 @@ void CopyToTypedDir()
 {
     Form1& main = *form1;
     main.Grid1.drag_cancel();
-    const std::string& n = row_file_name(main.Grid1.row());
-    std::string answer = ui::input_box(n + fileops_text::kCopyWhereTo);
+    std::string answer = ui::input_box(row_real_name(main.Grid1.row()) + fileops_text::kCopyWhereTo);
     if (answer.empty())
         return;
     const std::string t = normalise_target(std::move(answer));

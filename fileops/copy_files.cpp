@@ -7,20 +7,21 @@
 #include "fileops/copy_files.h"
 
 #include <optional>
-#include <unordered_map>
 
 #include "fileops/copy_step.h"
 #include "fileops/error_report.h"
 #include "fileops/fileops_messages.h"
 #include "fileops/row_removal.h"
 #include "fileops/target_dir.h"
+#include "fileops/target_names.h"
 #include "fileops/target_path.h"
 #include "forms/form1.h"
 #include "listing/listing_state.h"
+#include "listing/row_address.h"
 #include "listing/row_key.h"
 #include "platform/directory_copy.h"
 #include "platform/dos_fs.h"
-#include "platform/dos_names.h"
+#include "platform/host_path.h"
 #include "ui/dialogs.h"
 #include "voice/voice.h"
 
@@ -30,36 +31,21 @@ namespace {
 
 enum class Answer { None, Yes, No };
 
-// Names of one directory's normal files by their upper-cased spelling, read once.
-using NameTable = std::unordered_map<std::string, std::string>;
-
-std::optional<NameTable> read_names(const std::string& dir)
-{
-    auto names = platform::dos().file_names(dir, "*.*");
-    if (!names)
-        return std::nullopt;
-    NameTable table;
-    for (std::string& n : *names)
-        table.emplace(platform::ascii_upper(n), std::move(n));
-    return table;
-}
-
 // One run of CopyFiles after the target is known.
 //
-// A copy of many files reads the listed and the target directory once and keeps the
-// target's table up to date with its own copies, so that the same-name test of each file
-// costs no look-up of the name in every letter case on disk, and each file is addressed by
-// its name as it is spelled on disk (FileName is upper-cased for 8.3 names), which a
-// look-up finds at once; the two directories are held open for the run, so a copy costs
-// no look-up of them either. A new copy takes that spelling; a name that exists in the target
-// in another case is replaced under the target's spelling.
+// Each file is read at its row's exact address and copied under its name on disk (see
+// target_name_in). A copy of many files reads the target directory once and keeps its
+// table up to date with its own copies, so that the same-name test of each file costs no
+// look-up of the name in every letter case on disk; the two directories are held open for
+// the run, so a copy costs no look-up of them either.
 class CopyRun {
 public:
     CopyRun(std::string target, bool many) : m_target(std::move(target))
     {
+        if (auto host = platform::dos().host_path(m_target))
+            m_target_host = *host;
         if (many) {
-            m_source_names = read_names("");
-            m_target_names = read_names(m_target);
+            m_target_names = TargetNames::read(m_target);
             // Both directories held for the run; where that fails, each copy finds them
             // again and reports what it finds.
             if (auto held = platform::dos().directory_copy("", m_target))
@@ -87,7 +73,7 @@ public:
         if (m_answer != Answer::Yes || !exists(r))
             return true;
         auto& fs = platform::dos();
-        auto ours = fs.file_date_time(spelled(r));
+        auto ours = fs.file_date_time(row_path(r));
         if (!ours)
             return platform::Result<bool>::failure(ours.error());
         auto theirs = fs.file_date_time(target_of(r));
@@ -100,33 +86,30 @@ public:
     platform::Status copy(int r)
     {
         auto& fs = platform::dos();
-        const std::string target = target_of(r);
-        if (m_target_names) {
-            // The table knows the name's spelling in the target, or that it has none.
-            const std::string name = target.substr(m_target.size());
-            platform::Status copied = !m_held ? fs.copy_file_as(spelled(r), m_target, name)
-                                    : exists(r) ? m_held->copy(spelled(r), name)
-                                                : m_held->copy_new(spelled(r), name);
-            if (!copied)
-                return copied;
-            m_target_names->emplace(platform::ascii_upper(name), name);
-        } else if (platform::Status copied = fs.copy_file(spelled(r), target); !copied) {
+        const std::string name = name_of(r);
+        // A twin is read only at its exact address: the held directory would look for
+        // its name in another letter case once the file is gone.
+        const bool held = m_held && m_target_names && !row_has_case_twin(r);
+        platform::Status copied = !held       ? fs.copy_file_as(row_path(r), m_target, name)
+                                  : exists(r) ? m_held->copy(row_real_name(r), name)
+                                              : m_held->copy_new(row_real_name(r), name);
+        if (!copied)
             return copied;
-        }
+        if (m_target_names)
+            m_target_names->add(name);
         ++m_count;
         auto& grid = form1->Grid1;
         grid.set_col(2);
         const std::string comment = grid.text();
         if (comment.empty())
             return {};
-        std::string key = r < int(listing().RowKey.size()) ? listing().RowKey[std::size_t(r)] : "";
-        return fs.append_text_lines(m_target + "zuvi.dat", {key + " " + comment});
+        return fs.append_text_lines(m_target + "zuvi.dat", {key_at_target(r, name) + " " + comment});
     }
 
     // True (and remembered for the closing message) when the target of row r is the file.
     bool onto_itself(int r)
     {
-        if (!exists(r) || !platform::dos().same_file(spelled(r), target_of(r)))
+        if (!exists(r) || !platform::dos().same_file(row_path(r), target_of(r)))
             return false;
         m_onto_itself = true;
         return true;
@@ -134,36 +117,48 @@ public:
 
     int count() const { return m_count; }
     bool any_onto_itself() const { return m_onto_itself; }
+    const std::string& target() const { return m_target; }
 
 private:
-    // The name of row r's file as the listed directory spells it; FileName itself for a
-    // name a DOS path cannot carry (its alias).
-    std::string spelled(int r) const
+    // The name row r's copy has in the target (see target_name_in), from the table when
+    // the run has one.
+    std::string name_of(int r) const
     {
-        const std::string& n = row_file_name(r);
-        if (!m_source_names)
-            return on_disk_name(n);
-        auto it = m_source_names->find(platform::ascii_upper(n));
-        return it != m_source_names->end() && dos_path_can_carry(it->second) ? it->second : n;
+        if (!m_target_names)
+            return target_name_in(m_target, r);
+        const std::string real = row_real_name(r);
+        if (m_target_names->has_exact(real) || row_has_case_twin(r))
+            return real;
+        const std::string other = m_target_names->other_case(real);
+        return other.empty() ? real : other;
+    }
+    // The key the copy `name` of row r is listed under in the target: a twin there may be
+    // keyed otherwise than here, and a file that was a twin here may have none there. A
+    // name a DOS path cannot carry keeps its alias's key.
+    std::string key_at_target(int r, const std::string& name)
+    {
+        const auto& keys = listing().RowKey;
+        const std::string key = r < int(keys.size()) ? keys[std::size_t(r)] : "";
+        if (!dos_path_can_carry(name))
+            return key;
+        if (!m_target_names)
+            m_target_names = TargetNames::read(m_target);
+        return m_target_names ? m_target_names->key_of(name) : key;
     }
     std::string target_of(int r) const
     {
-        std::string name = spelled(r);
-        if (m_target_names) {
-            if (auto it = m_target_names->find(platform::ascii_upper(name)); it != m_target_names->end())
-                name = it->second;
-        }
-        return m_target + name;
+        return m_target_host.empty() ? m_target + name_of(r) : platform::host_child(m_target_host, name_of(r));
     }
     bool exists(int r) const
     {
         if (!m_target_names)
             return platform::dos().exists_normal(target_of(r));
-        return m_target_names->count(platform::ascii_upper(spelled(r))) > 0;
+        return m_target_names->has_exact(name_of(r));
     }
 
     std::string m_target;
-    std::optional<NameTable> m_source_names, m_target_names;
+    std::string m_target_host;   // its host path; empty when it does not resolve
+    std::optional<TargetNames> m_target_names;   // read at the start of a run of many
     std::optional<platform::DirectoryCopy> m_held;
     Answer m_answer = Answer::None;
     int m_count = 0;
@@ -185,7 +180,7 @@ Step copy_row(CopyRun& run, int r)
                                      : platform::Status::failure(wanted.error());
     if (!copied) {
         form1->set_mouse_pointer(ui::kPointerDefault);
-        report_failure(copy_error_text(copied.error()));
+        report_failure(copy_failure_text(copied.error(), run.target(), row_real_name(r)));
         return Step::Stop;
     }
     return wanted.value() ? Step::Copied : Step::Skipped;
@@ -199,7 +194,7 @@ CopyOutcome copy_files_with_outcome(const std::string& preset)
     const auto& s = listing();
     Form1& main = *form1;
     auto& grid = main.Grid1;
-    const std::string prompt = s.NumMarked == 0 ? row_file_name(grid.row()) + fileops_text::kCopyOne
+    const std::string prompt = s.NumMarked == 0 ? row_real_name(grid.row()) + fileops_text::kCopyOne
                                                 : fileops_text::kCopyMarked;
     std::string t = AskTargetDir(preset, prompt);
     if (t.empty())

@@ -11,6 +11,7 @@
 #include "fileops/row_removal.h"
 #include "forms/form1.h"
 #include "listing/listing_rows.h"
+#include "listing/row_address.h"
 #include "listing/listing_state.h"
 #include "platform/desktop_trash.h"
 #include "platform/dos_fs.h"
@@ -27,7 +28,7 @@ namespace {
 bool delete_current(const Trash& trash)
 {
     Form1& main = *form1;
-    const std::string& n = row_file_name(main.Grid1.row());
+    const std::string n = row_path(main.Grid1.row());
     auto& fs = platform::dos();
     if (trash.kind == Trash::Kind::Directory && !CopyCurrentTo(trash.dir))
         return false;
@@ -105,7 +106,7 @@ void DeleteFiles()
             play_clip_or_beep(fileops_clip::kRefuse);
             return;
         }
-        question = row_file_name(grid.row()) + fileops_text::kDeleteOne;
+        question = row_real_name(grid.row()) + fileops_text::kDeleteOne;
     }
     play_clip(fileops_clip::kAskDelete);
     if (ui::msg_box(question, ui::kMbYesNo) != ui::kIdYes)

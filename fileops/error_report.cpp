@@ -3,6 +3,7 @@
 
 #include "fileops/fileops_messages.h"
 #include "platform/dos_error.h"
+#include "platform/dos_fs.h"
 #include "ui/dialogs.h"
 #include "voice/voice.h"
 
@@ -18,6 +19,19 @@ std::string copy_error_text(int code)
 {
     return code == platform::kFileAlreadyOpen ? fileops_text::kFileOpen
                                               : platform::system_error_text(code);
+}
+
+std::string name_refused_or(int code, const std::string& t, const std::string& real_name,
+                            const std::string& other_text)
+{
+    // 5 is also a drive letter that is none: only a target directory that exists refused a name.
+    const bool refused = code == platform::kInvalidCall && bool(platform::dos().host_path(t));
+    return refused ? real_name + fileops_text::kNameNotHeld : other_text;
+}
+
+std::string copy_failure_text(int code, const std::string& t, const std::string& real_name)
+{
+    return name_refused_or(code, t, real_name, copy_error_text(code));
 }
 
 }  // namespace zuv

@@ -15,6 +15,8 @@ inline constexpr const char* kFileOpen =
     "オープンされているファイルにはコピーできません。いったん閉じて，もう一度実行してください。";
 inline constexpr const char* kNotAValidName = "有効なファイル名ではありません";
 inline constexpr const char* kCopyWhereTo = "をどのディレクトリにコピーしますか？";
+// The target's file system cannot hold the file's name (after the name).
+inline constexpr const char* kNameNotHeld = " はコピー先では使えない名前なので、コピーできません";
 // A target that is the file itself.
 inline constexpr const char* kOntoItself = "コピー先が元のファイルと同じです。ファイルはそのままにしました。";
 

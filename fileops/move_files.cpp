@@ -16,6 +16,7 @@
 #include "fileops/target_path.h"
 #include "forms/form1.h"
 #include "listing/listing_state.h"
+#include "listing/row_address.h"
 #include "platform/dos_fs.h"
 #include "ui/dialogs.h"
 #include "voice/voice.h"
@@ -39,11 +40,12 @@ void MoveToTypedDir()
 {
     Form1& main = *form1;
     const int r = main.Grid1.row();
-    const std::string& n = row_file_name(r);
-    std::string answer = ui::input_box(n + fileops_text::kMoveWhereTo);
+    const std::string n = row_path(r);
+    std::string answer = ui::input_box(row_real_name(r) + fileops_text::kMoveWhereTo);
     if (answer.empty())
         return;
-    const std::string target = normalise_target(std::move(answer)) + on_disk_name(n);
+    const std::string t = normalise_target(std::move(answer));
+    const std::string target = target_entry(t, target_name_in(t, r));
     auto& fs = platform::dos();
     if (fs.same_file(n, target)) {
         report_failure(fileops_text::kOntoItself);
@@ -51,7 +53,7 @@ void MoveToTypedDir()
     }
     if (platform::Status moved = fs.move_file(n, target, true); !moved) {
         main.set_mouse_pointer(ui::kPointerDefault);
-        report_failure(move_error_text(moved.error()));
+        report_failure(name_refused_or(moved.error(), t, row_real_name(r), move_error_text(moved.error())));
         return;
     }
     if (row_is_marked(r))
@@ -78,9 +80,9 @@ void MoveByMenu()
         selected[std::size_t(r)] = true;
     std::string question = fileops_text::kDeleteMarked;
     if (single) {
-        question = row_file_name(grid.row()) + fileops_text::kDeleteOne;
+        question = row_real_name(grid.row()) + fileops_text::kDeleteOne;
     } else if (copy.copied_rows.size() == 1) {
-        question = row_file_name(copy.copied_rows.front()) + fileops_text::kDeleteOne;
+        question = row_real_name(copy.copied_rows.front()) + fileops_text::kDeleteOne;
     } else if (int(copy.copied_rows.size()) < s.NumMarked) {
         question = fileops_text::kDeleteCopied;
     }

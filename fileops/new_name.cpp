@@ -3,11 +3,14 @@
 // system sees it.
 #include "fileops/new_name.h"
 
+#include <optional>
+
 #include "fileops/error_report.h"
 #include "fileops/fileops_messages.h"
 #include "fileops/row_removal.h"
 #include "forms/form1.h"
 #include "listing/change_drive.h"
+#include "listing/row_address.h"
 #include "platform/dos_fs.h"
 
 namespace zuv {
@@ -29,26 +32,28 @@ bool valid_new_name(const std::string& name)
     return true;
 }
 
-// The refusals both effects share; the name of the current row when it may go on.
-const std::string* refusal_free_source(const std::string& name)
+// The refusals both effects share; the exact address of the current row's entry when it
+// may go on.
+std::optional<std::string> refusal_free_source(const std::string& name)
 {
-    const std::string& n = row_file_name(form1->Grid1.row());
+    const int row = form1->Grid1.row();
+    const std::string& n = row_file_name(row);
     if (n == ".." || n.empty()) {
         report_failure(fileops_text::kParentNotRenamed);
-        return nullptr;
+        return std::nullopt;
     }
     if (!valid_new_name(name)) {
         report_failure(fileops_text::kNotAValidName);
-        return nullptr;
+        return std::nullopt;
     }
-    return &n;
+    return row_path(row);
 }
 
 }  // namespace
 
 bool rename_current(const std::string& name)
 {
-    const std::string* n = refusal_free_source(name);
+    const std::optional<std::string> n = refusal_free_source(name);
     if (!n)
         return false;
     if (platform::Status renamed = platform::dos().rename(*n, name); !renamed) {
@@ -61,7 +66,7 @@ bool rename_current(const std::string& name)
 
 bool copy_current_as(const std::string& name)
 {
-    const std::string* n = refusal_free_source(name);
+    const std::optional<std::string> n = refusal_free_source(name);
     if (!n)
         return false;
     auto& fs = platform::dos();

@@ -4,21 +4,10 @@
 #include "fileops/fileops_messages.h"
 #include "forms/form1.h"
 #include "listing/listing_state.h"
+#include "listing/row_address.h"
 #include "voice/voice.h"
 
 namespace zuv {
-
-namespace {
-
-void erase_entry(std::vector<std::string>& table, int r)
-{
-    if (r < int(table.size())) {
-        table.erase(table.begin() + r);
-        table.emplace_back();
-    }
-}
-
-}  // namespace
 
 const std::string& row_file_name(int row)
 {
@@ -47,8 +36,7 @@ void take_row_out(int r)
         return;
     }
     grid.remove_item(r);
-    erase_entry(s.FileName, r);
-    erase_entry(s.RowKey, r);
+    erase_row_entries(r);
     --s.NumRows;
 }
 

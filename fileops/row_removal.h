@@ -10,7 +10,7 @@ namespace zuv {
 const std::string& row_file_name(int row);
 bool row_is_marked(int row);
 
-// Takes row r out of the listing: the grid row goes, the entries of FileName and RowKey
+// Takes row r out of the listing: the grid row goes, the entries of the per-row tables
 // after it move up (the empty entry after the last row becomes the new last entry) and
 // NumRows drops by one. The only row of a listing stays in the grid as the row "  ファイ
 // ルが見つかりません" with NumRows 0, with the error clip (a beep with the voice off).

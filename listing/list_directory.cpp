@@ -3,6 +3,7 @@
 // more than 100), then mark the current drive and put the current cell on the first name.
 #include "listing/list_directory.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "forms/form1.h"
 #include "forms/form4.h"
 #include "listing/listing_state.h"
+#include "listing/row_address.h"
 #include "listing/row_details.h"
 #include "listing/row_key.h"
 #include "platform/dos_fs.h"
@@ -57,6 +59,24 @@ private:
     bool m_read = false;
     std::unordered_map<std::string, std::string> m_alias;
 };
+
+// For each of the first `rows` names, the first row whose name equals it but for ASCII
+// letter case (itself when it is that first row), or -1 when no other row has its name.
+std::vector<int> case_twins(const std::vector<std::string>& names, int rows)
+{
+    std::vector<int> twin_of(std::size_t(std::max(rows, 0)), -1);
+    std::unordered_map<std::string, int> first;
+    for (int row = 0; row < rows; ++row) {
+        if (names[std::size_t(row)] == "..")
+            continue;
+        auto [it, fresh] = first.emplace(platform::ascii_upper(names[std::size_t(row)]), row);
+        if (!fresh) {
+            twin_of[std::size_t(it->second)] = it->second;
+            twin_of[std::size_t(row)] = it->second;
+        }
+    }
+    return twin_of;
+}
 
 }  // namespace
 
@@ -135,22 +155,39 @@ void ListDirectory(const std::string& pattern)
     for (int i = 0; i < files.list_count() && s.NumRows < n; ++i)
         host[s.NumRows++] = files.list(i);
 
+    s.HostName.assign(n + 1, "");
+    s.CaseTwin.assign(n + 1, 0);
+    auto listed_host_dir = fs.host_path(current);
+    s.ListedHostDir = listed_host_dir ? *listed_host_dir : "";
+    const std::vector<int> twin_of = case_twins(host, s.NumRows);
+
     ShortNames aliases;
     for (int row = 0; row < s.NumRows; ++row) {
         const bool carried = dos_path_can_carry(host[row]);
-        s.FileName[row] = listed_file_name(host[row], carried ? host[row] : aliases.of(current, host[row]));
-        s.RowKey[row] = row_key_for(s.FileName[row]);
+        const bool twin = twin_of[row] >= 0;
+        // The first of twins keeps the 8.3 key its name always had; the others are keyed
+        // and shown by their whole name. Each is addressed by its name exactly as on disk.
+        const bool long_form = twin && twin_of[row] < row;
+        s.HostName[row] = host[row];
+        s.CaseTwin[row] = twin;
+        s.FileName[row] = twin && carried ? host[row]
+                                          : listed_file_name(host[row], carried ? host[row] : aliases.of(current, host[row]));
+        // The name the 8.3 key and caption are made from: upper case as for any 8.3 name.
+        const std::string key_name = twin && carried && fits_short_form(host[row]) ? platform::ascii_upper(host[row])
+                                                                                   : s.FileName[row];
+        s.RowKey[row] = long_form ? quoted_key(host[row]) : row_key_for(key_name);
+        const std::string caption = long_form ? shown_host_name(host[row])
+                                              : listed_caption(host[row], key_name, row < first_file_row);
         grid.set_row(row);
         grid.set_col(1);
         if (row < first_file_row) {
             grid.set_cell_picture(main.Picture2[0]);
-            grid.set_text(s.FileName[row] == ".." ? kParentCaption
-                                                  : "[" + listed_caption(host[row], s.FileName[row], true) + "]");
+            grid.set_text(s.FileName[row] == ".." ? kParentCaption : "[" + caption + "]");
             grid.set_col(0);
             grid.set_text(" ");
         } else {
-            grid.set_cell_picture(main.Picture2[file_picture(picture_key(s.FileName[row]), s.AssocExts)]);
-            grid.set_text(listed_caption(host[row], s.FileName[row], false));
+            grid.set_cell_picture(main.Picture2[file_picture(picture_key(key_name), s.AssocExts)]);
+            grid.set_text(caption);
         }
         if (cmt.NumCmts > 0) {
             if (int entry = comments.match(s.RowKey[row])) {

@@ -5,6 +5,7 @@
 
 #include "forms/form1.h"
 #include "listing/listing_state.h"
+#include "listing/row_address.h"
 
 namespace zuv {
 
@@ -25,10 +26,10 @@ void fill_size_and_date(int row)
     auto& s = listing();
     auto& grid = form1->Grid1;
     auto& fs = platform::dos();
-    const std::string& name = s.FileName[row];
+    const std::string name = row_path(row);
     grid.set_row(row);
     grid.set_col(3);
-    if (name == "..") {
+    if (s.FileName[row] == "..") {
         grid.set_text(kDirText);
         grid.set_col(4);
         grid.set_text("");

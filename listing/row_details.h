@@ -1,5 +1,5 @@
-// Sizes and dates of listed rows, asked of the file system by the row's name relative to
-// the current directory.
+// Sizes and dates of listed rows, asked of the file system at the row's exact address
+// (row_address.h).
 #pragma once
 
 #include <string>

@@ -31,6 +31,11 @@ std::string listed_caption(std::string_view host_name, std::string_view file_nam
 {
     if (fits_short_form(host_name))
         return directory ? std::string(file_name) : RowKey(file_name);
+    return shown_host_name(host_name);
+}
+
+std::string shown_host_name(std::string_view host_name)
+{
     std::string shown(host_name);
     for (char& c : shown)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)

@@ -25,6 +25,9 @@ std::string listed_file_name(std::string_view host_name, std::string_view short_
 // drawn as "?".
 std::string listed_caption(std::string_view host_name, std::string_view file_name, bool directory);
 
+// The host name as the name column shows a long name: control characters drawn as "?".
+std::string shown_host_name(std::string_view host_name);
+
 // The extension of a row's FileName as the commands use it (running by association, the
 // cell picture): the up to three characters after the first "." of a name that fits 8.3,
 // after the last "." of a long name (a leading dot starts no extension), upper-cased.

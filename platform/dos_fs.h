@@ -6,8 +6,10 @@
 // ".." never climbs above a drive root. Components are matched case-insensitively
 // (ASCII only; an exact match wins), and a short alias NAME~N.EXT (see dos_names.h) is
 // accepted for a long host name. An empty path is the current directory; a path beginning
-// with "/" is an absolute host path, taken as the DOS path of the drive that holds it.
-// A name holding "/" or NUL fails with 75. Text is UTF-8; text files are CP932 on disk.
+// with "/" is an absolute host path, taken as the DOS path of the drive that holds it;
+// its components are host names matched exactly (no other case, no alias; "\" is part of
+// a name there), so it addresses one entry even beside a twin in another letter case, and
+// names a file to be created under exactly that name. A name holding "/" or NUL fails with 75. Text is UTF-8; text files are CP932 on disk.
 //
 // Common errors: 68 the letter is not mapped, 71 its directory is missing, 76 a directory
 // on the way is missing, 53 the file is missing, 70 permission denied or read-only.
@@ -168,6 +170,10 @@ public:
 
 private:
     Result<Target> locate(std::string_view path) const;
+    Result<Target> locate_host(std::string_view path) const;
+    // The drive whose root (as mapped or resolved) is the longest prefix of an absolute host
+    // path, with the part below it in `rest`; null when no drive holds it.
+    const Drive* drive_holding(const std::string& host_path, std::string& rest) const;
     // `path` located for an entry to be made or replaced there: 75 for a drive's root.
     Result<Target> locate_not_root(std::string_view path) const;
     // `path` located where an entry must exist and be no drive's root (the source of a rename

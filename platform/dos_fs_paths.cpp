@@ -1,6 +1,8 @@
 // DOS paths turned into absolute ones and into host paths, component by component (an
-// exact match first, then a case-insensitive one, then an alias), and host paths back into
-// DOS paths of the drive whose root holds them.
+// exact match first, then a case-insensitive one, then an alias), absolute host paths
+// resolved exactly, and host paths back into DOS paths of the drive whose root holds them.
+#include <sys/stat.h>
+
 #include <climits>
 #include <cstdlib>
 
@@ -102,9 +104,74 @@ Result<std::string> DosFileSystem::full_path(std::string_view path) const
     return std::string(1, drive) + ":\\" + join_components(*parts, '\\');
 }
 
+// An absolute host path names its entry exactly: each component is the host name as it
+// stands (no other letter case, no alias, no "\" taken as a separator), so a name that a
+// DOS path cannot spell, or one with a twin in another case, is reached as itself.
+Result<DosFileSystem::Target> DosFileSystem::locate_host(std::string_view path) const
+{
+    using R = Result<Target>;
+    // The host would cut the name at a NUL and reach another entry.
+    if (path.find('\0') != std::string_view::npos)
+        return R::failure(kPathFileAccessError);
+    const std::string lexical = normal_host_path(path);
+    std::vector<std::string> parts = split_components(lexical, '/');
+    std::string rest;
+    const Drive* drive = drive_holding(lexical, rest);
+    if (!drive && !parts.empty()) {
+        // The directory holding the entry may be reached through a link; the entry itself
+        // is not followed.
+        std::string parent = "/" + join_components(std::vector<std::string>(parts.begin(), parts.end() - 1), '/');
+        drive = drive_holding(host_child(real_path(parent), parts.back()), rest);
+    }
+    if (!drive)
+        return R::failure(kPathNotFound);
+    Target target;
+    target.drive = drive->letter;
+    if (!is_host_directory(drive->root))
+        return R::failure(kDiskNotReady);
+    target.dir = drive->root;
+    std::vector<std::string> below = split_components(rest, '/');
+    for (std::size_t i = 0; i + 1 < below.size(); ++i) {
+        target.dir = host_child(target.dir, below[i]);
+        if (!is_host_directory(target.dir))
+            return R::failure(kPathNotFound);
+        target.parents.push_back(below[i]);
+    }
+    if (!below.empty()) {
+        target.given = below.back();
+        struct stat st;
+        if (lstat(host_child(target.dir, target.given).c_str(), &st) == 0)
+            target.found = {NameMatch::kExact, target.given};
+    }
+    return target;
+}
+
+const Drive* DosFileSystem::drive_holding(const std::string& host_path, std::string& rest) const
+{
+    // The roots as mapped first: they cost no look-up on disk.
+    for (bool resolved : {false, true}) {
+        const Drive* best = nullptr;
+        std::size_t best_length = 0;
+        for (const Drive& d : m_map.drives()) {
+            const std::string root = resolved ? real_path(d.root) : d.root;
+            std::optional<std::string> part = below(host_path, root);
+            if (part && (!best || root.size() > best_length)) {
+                best = &d;
+                best_length = root.size();
+                rest = *part;
+            }
+        }
+        if (best)
+            return best;
+    }
+    return nullptr;
+}
+
 Result<DosFileSystem::Target> DosFileSystem::locate(std::string_view path) const
 {
     using R = Result<Target>;
+    if (!path.empty() && path.front() == '/')
+        return locate_host(path);
     Target target;
     auto parts = split_path(path, target.drive);
     if (!parts)

@@ -19,6 +19,7 @@
 #include "forms/form1.h"
 #include "listing/change_drive.h"
 #include "listing/listing_state.h"
+#include "listing/row_address.h"
 #include "listing/save_comments.h"
 #include "platform/dos_fs.h"
 #include "platform/text_codec.h"
@@ -33,6 +34,8 @@ const char kCommentFile[] = "zuvi.dat";
 
 struct Document {
     std::string name;   // FileName of the row
+    std::string path;   // its exact address (row_address.h)
+    std::string shown;  // its name on disk, for messages
     std::string key;    // RowKey of the row
 };
 
@@ -60,8 +63,8 @@ std::vector<Document> selected_documents(int& marked_for_run)
         grid.set_row(row);
         const std::string& name = s.FileName[std::size_t(row)];
         if (grid.cell_text(row, 0) == "*" && (is_j_document(name) || is_doc_document(name)) &&
-            !is_directory(name))
-            found.push_back({name, s.RowKey[std::size_t(row)]});
+            !is_directory(row_path(row)))
+            found.push_back({name, row_path(row), row_real_name(row), s.RowKey[std::size_t(row)]});
     }
     return found;
 }
@@ -108,18 +111,18 @@ std::vector<std::string> title_lines(const std::vector<Document>& documents, std
     };
     for (const Document& doc : documents) {
         if (is_j_document(doc.name)) {
-            auto head = fs.read_bytes(doc.name, 0, kJHeadLength);
+            auto head = fs.read_bytes(doc.path, 0, kJHeadLength);
             if (!head) {
-                unread.push_back({doc.name, head.error()});
+                unread.push_back({doc.shown, head.error()});
                 continue;
             }
             if (std::string title = j_title(*head); !title.empty())
                 add(doc, title);
         }
         if (is_doc_document(doc.name)) {
-            auto tail = read_tail(doc.name);
+            auto tail = read_tail(doc.path);
             if (!tail) {
-                unread.push_back({doc.name, tail.error()});
+                unread.push_back({doc.shown, tail.error()});
                 continue;
             }
             if (auto title = doc_title(*tail))

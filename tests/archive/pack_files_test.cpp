@@ -35,6 +35,19 @@ TEST_F(PackFilesTest, CommandLinesOfTheCurrentAndTheMarkedRows)
     }
 }
 
+// Twins in another letter case: each marked row names its own file, so both go into the
+// archive.
+TEST_F(PackFilesTest, CaseTwinsAreNamedEachAsItself)
+{
+    list("w", {{"A.TXT", "upper"}, {"a.txt", "lower"}, {"B.TXT", "b"}});
+    mark_only({"A.TXT", "a.txt"});
+    go("B.TXT");
+    EXPECT_EQ(pack_command_line("TWINS"), "a TWINS  A.TXT a.txt");
+    mark_only({});
+    go("a.txt");
+    EXPECT_EQ(pack_command_line("ONE"), "a ONE a.txt");
+}
+
 TEST_F(PackFilesTest, PacksTheCurrentFileAndListsAgain)
 {
     list("w", {{"A.TXT", "alpha"}, {"B.TXT", "beta"}});

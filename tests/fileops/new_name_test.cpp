@@ -179,7 +179,8 @@ TEST_F(NewNameTest, ARowWhoseNameADosPathCannotCarryTouchesOnlyItsFile)
         EXPECT_EQ(read_file(drive_root('C') / "X.TXT"), "parent's");
         EXPECT_EQ(fs::exists(work() / "\\X.TXT"), c.row_file_left);
         if (std::string(c.elsewhere) == "D") {
-            EXPECT_EQ(read_file(drive_root('D') / listing().FileName[0]), "row's");
+            // The copy keeps the real name; the alias addresses the file inside the program only.
+            EXPECT_EQ(read_file(drive_root('D') / "\\X.TXT"), "row's");
         }
         if (std::string(c.elsewhere) == "W") {
             EXPECT_EQ(read_file(work() / "SAFE.TXT"), "row's");

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "launch/external_programs.h"
+#include "listing/list_directory.h"
+#include "listing/listing_state.h"
 #include "support/app_fixture.h"
 #include "ui/dialogs.h"
 
@@ -136,6 +138,49 @@ TEST_F(ExternalProgramsTest, FailedStartsAreReported)
         EXPECT_EQ(events().back(), "msgbox 48 ZUV " + c.message);
         EXPECT_EQ(events()[events().size() - 2], "beep");
     }
+}
+
+}  // namespace
+}  // namespace zuv::testing
+
+namespace zuv::testing {
+namespace {
+
+// Twins in another letter case: each row's viewer, editor and parameter start name its own
+// file, the one that resolves to it before any twin.
+TEST_F(ExternalProgramsTest, EachCaseTwinStartsOnItsOwnFile)
+{
+    write_file(drive_root('C') / "w" / "note.txt", "small");
+    ListDirectory("*.*");
+    const auto& s = listing();
+    int small = -1;
+    for (int r = 0; r < s.NumRows; ++r)
+        if (s.HostName[std::size_t(r)] == "note.txt")
+            small = r;
+    ASSERT_GE(small, 0);
+    struct Case {
+        const char* what;
+        void (*start)();
+        std::string event;
+    } cases[] = {
+        {"viewer", StartViewerOnCurrent, "start viewer.exe note.txt"},
+        {"editor", StartEditorOnCurrent, "start editor.exe note.txt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        grid().set_row(small);
+        grid().set_col(1);
+        m_services.log().clear();
+        c.start();
+        EXPECT_EQ(events(), std::vector<std::string>{c.event});
+    }
+    grid().set_row(small);
+    grid().set_col(1);
+    m_ui.clear_log();
+    m_ui.answer_input("");
+    StartWithParameters("実行するコマンドライン");
+    ASSERT_FALSE(m_ui.boxes().empty());
+    EXPECT_EQ(m_ui.boxes().back().default_text, "note.txt");
 }
 
 }  // namespace

@@ -206,3 +206,29 @@ TEST_F(RunByExtensionTest, FailedStartsAreReportedWithTheCommand)
 
 }  // namespace
 }  // namespace zuv::testing
+
+namespace zuv::testing {
+namespace {
+
+// Twins in another letter case: the second one runs its own document, through its
+// association and, without one, in the viewer.
+TEST_F(RunByExtensionTest, ACaseTwinRunsItsOwnFile)
+{
+    const struct {
+        const char* what;
+        std::string section;
+        std::string started;
+    } cases[] = {
+        {"association", "[Extensions]\r\ntxt=notepad.exe ^.txt\r\n", "NOTEPAD.EXE C:\\DOC\\read.txt"},
+        {"viewer", "[Extensions]\r\n", "notepad.exe read.txt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        list("DOC", {"READ.TXT", "read.txt"}, c.section, "read.txt");
+        RunByExtension("TXT");
+        EXPECT_EQ(events(), std::vector<std::string>{"start " + c.started});
+    }
+}
+
+}  // namespace
+}  // namespace zuv::testing

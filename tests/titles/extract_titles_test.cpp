@@ -97,6 +97,21 @@ TEST_F(ExtractTitlesTest, WithoutMarksOnlyTheCurrentRowIsTreated)
     EXPECT_EQ(listing().NumMarked, 0);
 }
 
+// Twins in another letter case: each gets the title of its own document under its own key
+// (the first keeps the 8.3 key).
+TEST_F(ExtractTitlesTest, CaseTwinsGetTheirOwnTitles)
+{
+    write_file(work() / "report.doc", doc_document({"Small", "Auth"}));
+    start_main(work());
+    mark("REPORT.DOC");
+    mark("report.doc");
+    m_ui.answer_message(ui::kIdOk);
+    ExtractTitles();
+    EXPECT_EQ(read_file(comment_file()), "REPORT   DOC Title  Auth\r\n\"report.doc\" Small  Auth\r\n");
+    EXPECT_EQ(comment_of("REPORT.DOC"), "Title  Auth");
+    EXPECT_EQ(comment_of("report.doc"), "Small  Auth");
+}
+
 TEST_F(ExtractTitlesTest, AnExistingCommentFileSpelledInCapitalsIsAppendedTo)
 {
     write_file(work() / "ZUVI.DAT", "NOTE     TXT old\r\n");
