@@ -46,7 +46,7 @@ bool walk_members(const ArchiveFile& archive, const std::string& shown_name, Rep
             // Zero bytes after the end mark are padding behind members; a file of nothing but
             // zero bytes is no archive (an empty one is empty or holds the end mark alone).
             if (offset == 0 && archive.size() > 1) {
-                report.fail(shown_name + ": 書庫ではありません (0 のバイトしかありません)");
+                report.fail(shown_name + ": 書庫ではありません (中身がすべて 0 です)");
                 return false;
             }
             return true;

@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Only an empty file or the end mark alone is an empty archive; a file of zero bytes
         // (1 MB, or two) is no archive.
         EndCase{"OnlyZeroBytes", std::string(1 << 20, '\0'), 0,
-                "ARC.LZH: 書庫ではありません (0 のバイトしかありません)"},
+                "ARC.LZH: 書庫ではありません (中身がすべて 0 です)"},
         EndCase{"TwoZeroBytes", std::string(2, '\0'), 0, "書庫ではありません"},
         EndCase{"EmptyFile", "", 0, ""},
         EndCase{"EndMarkAlone", kEnd, 0, ""},

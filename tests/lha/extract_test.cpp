@@ -2,6 +2,7 @@
 // fails its CRC, unsafe member paths, symbolic links on disk and in the archive, the
 // newer-only replacement rule, permission bits, and the decoding of member names.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "lha/lha_harness.h"
 
@@ -273,6 +274,35 @@ TEST_F(Extract, DirectoriesAreCreatedAndDefaultsApply) {
     r = lha("x ..\\IN");
     EXPECT_EQ(r.result, 0) << r.report;
     EXPECT_EQ(read_file(m_dir / "OUT" / "A" / "B" / "C.TXT"), "deep");
+}
+
+// A directory or file that the file system does not let us make is not a refusal by rule.
+TEST_F(Extract, WhatCannotBeMadeIsReportedAsNotCreated) {
+    CraftedMember deep{.raw_dir = "SUB\xFF", .raw_name = "A.TXT", .data = "a"};
+    CraftedMember flat{.raw_name = "B.TXT", .data = "b"};
+    CraftedMember dir{.raw_dir = "EMPTY\xFF", .method = "-lhd-", .unix_mode = 040755};
+    put_archive(level2_member(deep) + level2_member(flat) + level2_member(dir) + kEnd);
+    // The rights of an ordinary user, who may not write OUT.
+    fs::permissions(m_dir, fs::perms::all);
+    fs::permissions(m_dir / "OUT", fs::perms(0555));
+    bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::seteuid(65534), 0);
+    }
+    LhaRun r = lha("x IN.LZH OUT\\");
+    if (root) {
+        ASSERT_EQ(::seteuid(0), 0);
+    }
+    fs::permissions(m_dir / "OUT", fs::perms::owner_all);
+    EXPECT_EQ(r.result, 2) << r.report;
+    EXPECT_EQ(r.report,
+              "SUB\\A.TXT を作成できません: ディレクトリ SUB を作成できません: "
+              "アクセスが拒否されました\n"
+              "B.TXT を作成できません: アクセスが拒否されました\n"
+              "EMPTY を作成できません: ディレクトリ EMPTY を作成できません: "
+              "アクセスが拒否されました\n"
+              "IN.LZH: 展開 0 個、飛ばした 0 個、失敗 3 個\n");
+    EXPECT_TRUE(tree_of(m_dir / "OUT").empty());
 }
 
 TEST_F(Extract, UnknownMethodFailsThatMemberOnly) {
