@@ -48,6 +48,14 @@ TEST_F(LhaTest, EveryCommandAnswersAtOnceForAFifoOrADevice) {
                 << r.report;
         }
     }
+    // Nor does a FIFO wait as the destination.
+    write_file(m_dir / "IN.LZH", level2_member({.raw_name = "IN.TXT", .data = "in"}) + '\0');
+    bool waited = false;
+    LhaRun r = lha_beside_fifo("x IN.LZH P.LZH\\", m_dir / "P.LZH", waited);
+    EXPECT_FALSE(waited) << "the call waited on the FIFO";
+    EXPECT_EQ(r.result, 2) << r.report;
+    fs::remove(m_dir / "IN.LZH");
+
     EXPECT_TRUE(fs::is_fifo(m_dir / "P.LZH"));
     EXPECT_TRUE(fs::is_symlink(m_dir / "DEV.LZH"));
     EXPECT_TRUE(fs::is_character_file("/dev/null"));
