@@ -2,7 +2,7 @@
 // of members and files as they are, one line per member and a summary line, and the result
 // codes as before. The lines of "l" that list members are columns of figures, a date and
 // the name, and hold no words.
-#include <regex>
+#include <cstdio>
 
 #include "lha/lha_harness.h"
 
@@ -10,6 +10,16 @@ namespace lha_test {
 namespace {
 
 const std::string kEnd(1, '\0');
+
+// A line of "l" for a member: "   SIZE   PACKED -lh5- 2024-01-01 12:00:00 NAME".
+bool is_member_line(const std::string& line) {
+    unsigned long long size = 0, packed = 0;
+    char method[4] = {};
+    int end = 0;
+    std::sscanf(line.c_str(), "%llu %llu -%3[a-z0-9]- %*4d-%*2d-%*2d %*2d:%*2d:%*2d %n", &size,
+                &packed, method, &end);
+    return end > 0;
+}
 
 std::vector<std::string> lines_of(const std::string& report) {
     std::vector<std::string> lines;
@@ -66,14 +76,13 @@ TEST_F(LhaTest, EveryReportLineIsJapanese) {
         {"q ARC", 2},
         {"", 2},
     };
-    const std::regex member_line(R"( *\d+ +\d+ -[a-z0-9]{3}- \d{4}-\d\d-\d\d \d\d:\d\d:\d\d .*)");
     for (const auto& run : runs) {
         SCOPED_TRACE(run.command);
         LhaRun r = lha(run.command);
         EXPECT_EQ(r.result, run.result) << r.report;
         ASSERT_FALSE(r.report.empty());
         for (const auto& line : lines_of(r.report)) {
-            if (run.command.starts_with("l ") && std::regex_match(line, member_line))
+            if (run.command.starts_with("l ") && is_member_line(line))
                 continue;
             EXPECT_TRUE(std::any_of(line.begin(), line.end(),
                                     [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
