@@ -3,6 +3,7 @@
 #include "forms/form1.h"
 
 #include "app/form1_commands.h"
+#include "app/listing_watch.h"
 #include "app/shutdown.h"
 #include "app/startup.h"
 #include "forms/form1_controls.h"
@@ -22,6 +23,7 @@ Form1::Form1() : Form("Form1", form1_control_table())
     on_resize = [this] { Form_Resize(); };
     on_query_unload = [this] { Form_QueryUnload(); };
     mnFExit.on_click = [this] { mnFExit_Click(); };
+    Timer1.on_timer = Timer1_Timer;
     wire_form1_commands(*this);
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/listing_watch.h"
 #include "core/program_identity.h"
 #include "forms/form1.h"
 #include "forms/form4.h"
@@ -71,6 +72,7 @@ void run_startup(Form1& f)
     f.Grid1.set_col_shortens_in_middle(1, true);
 
     ListDirectory(listing().FilePattern);
+    start_listing_watch(f);
 
     if (!read)
         ui::msg_box("設定ファイル " + s.AppDir + "zuv.ini を読めません。既定の設定で起動します。\r\n" +
