@@ -8,8 +8,6 @@
 #include "app/startup.h"
 #include "forms/form1_controls.h"
 #include "forms/window_sizing.h"
-#include "core/program_identity.h"
-#include "platform/services.h"
 
 namespace zuv {
 
@@ -32,11 +30,12 @@ void Form1::Form_Load() { run_startup(*this); }
 void Form1::Form_Resize()
 {
     Grid1.set_height(grid_height_after_resize(height(), Grid1.height()));
-    // A window wider than its layout: the grid and its comment column follow its width.
-    const WindowSizing layout =
-        initial_sizing(platform::services().screen->width_twips(), !program().CommandLine.empty());
-    const GridWidths widths = grid_widths_for_window(layout, width());
+    // A window wider than its layout: the grid and its name and comment columns follow its
+    // width; a name column the user sized keeps its width.
+    const GridWidths widths = grid_widths_for_window(
+        main_window_sizing(), width(), Grid1.col_sized_by_user(1) ? Grid1.col_width(1) : 0);
     Grid1.set_width(widths.grid_width);
+    Grid1.set_col_width(1, widths.name_width);
     Grid1.set_col_width(2, widths.comment_width);
 }
 

@@ -108,10 +108,12 @@ TEST_F(ListingCurrentTest, TheListingFollowsChangesOnDiskKeepingTheRowAndTheMark
         m_ui.clear_log();
         s.change();
         m_ui.advance_time(kWatchInterval);
-        if (!s.appears.empty())
+        if (!s.appears.empty()) {
             EXPECT_NE(row_of(s.appears), -1);
-        if (!s.goes.empty())
+        }
+        if (!s.goes.empty()) {
             EXPECT_EQ(row_of(s.goes), -1);
+        }
         EXPECT_EQ(current_name(), "B.TXT");
         EXPECT_EQ(grid().col(), 1);
         EXPECT_EQ(cell(row_of("A.TXT"), 0), "*");
