@@ -79,6 +79,8 @@ void run_startup(Form1& f)
     f.Grid1.set_col_shortens_in_middle(1, true);
     // The name column's border can be dragged; the comment column gives and takes.
     f.Grid1.set_col_user_sizable(1, true);
+    // Marked rows stand out in the selection colour besides their "*".
+    f.Grid1.set_highlight_rows(0, "*");
 
     ListDirectory(listing().FilePattern);
     start_listing_watch(f);

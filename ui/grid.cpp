@@ -178,6 +178,17 @@ bool Grid::user_set_col_width(int c, int twips) {
     return true;
 }
 
+void Grid::set_highlight_rows(int col, std::string text) {
+    m_highlight_col = col;
+    m_highlight_text = std::move(text);
+    tell(GridChange::Cells, 0, m_rows - 1);
+}
+
+bool Grid::row_highlighted(int row) const {
+    return m_highlight_col >= 0 && in_grid(row, m_highlight_col) &&
+           cell_text(row, m_highlight_col) == m_highlight_text;
+}
+
 Alignment Grid::col_alignment(int c) const {
     return c >= 0 && c < m_cols ? m_col_align[c] : Alignment::Left;
 }

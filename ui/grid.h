@@ -98,6 +98,10 @@ public:
     void set_col_user_sizable(int c, bool on);
     bool user_set_col_width(int c, int twips);
     bool col_sized_by_user(int c) const;
+    // Rows whose cell in column `col` holds exactly `text` are drawn as highlighted (the
+    // selection colour of the renderer's style); col -1 highlights none.
+    void set_highlight_rows(int col, std::string text);
+    bool row_highlighted(int row) const;
     Alignment col_alignment(int c) const;
     void set_col_alignment(int c, Alignment a);
     // A text too wide for a cell of such a column is drawn shortened in the middle ("…",
@@ -180,6 +184,8 @@ private:
     std::vector<Alignment> m_col_align;
     std::vector<bool> m_col_middle;
     std::vector<bool> m_col_sizable;
+    int m_highlight_col = -1;
+    std::string m_highlight_text;
     std::vector<bool> m_col_user_sized;
     int m_row = 0, m_col = 0;
     int m_sel_row0 = 0, m_sel_col0 = 0, m_sel_row1 = 0, m_sel_col1 = 0;
