@@ -13,7 +13,9 @@
 #include "tests/ui_qt/qt_fixture.h"
 #include "ui/form.h"
 #include "ui/grid.h"
+#include "ui/qt/cell_text.h"
 #include "ui/qt/font_map.h"
+#include "ui/qt/twips.h"
 #include "ui/qt/grid_view.h"
 
 namespace zuv::ui::qt {
@@ -246,6 +248,23 @@ TEST_F(GridViewTest, ALongNameIsShortenedInTheMiddleWithTheWholeNameAsTooltip) {
     QHelpEvent help(QEvent::ToolTip, inside, viewport->mapToGlobal(inside));
     QApplication::sendEvent(viewport, &help);
     EXPECT_EQ(QToolTip::text().toStdString(), name);
+}
+
+// The main window's date columns (forms/window_sizing.cpp): 1810 twips at 12 points in the
+// normal layout, 1560 at 9.75 points in the compact one. A cell's text has its width less
+// a pixel of padding either side and the grid line.
+TEST_F(GridViewTest, TheLayoutsDateColumnsHoldAWholeDateAndTime) {
+    struct Case {
+        double points;
+        int column_twips;
+    } cases[] = {{12, 1810}, {9.75, 1560}};
+    for (const Case& c : cases) {
+        const QFont font = qt_font(Font{"ＭＳ 明朝", c.points, false});
+        for (const char* date : {"27/01/02 12:34", "00/12/31 23:59", "88/08/08 08:08"}) {
+            EXPECT_LE(CellText(QString::fromLatin1(date), font).width(), twips_to_px_x(c.column_twips) - 3)
+                << c.points << " points: " << date;
+        }
+    }
 }
 
 TEST_F(GridViewTest, HighlightedRowsAreDrawnInTheStylesSelectionColour) {
