@@ -479,7 +479,8 @@ def toolbar_icon_at(twips_left):
 
 @flow("walk")
 def walk_flow(run):
-    """Into a directory and back with Enter, Backspace and the parent icon; to another
+    """Into a directory and back with Enter, Backspace (which lands on the directory it
+    left) and the parent icon; to another
     drive and back with the toolbar, which remembers the directory; marks with Space and
     Home."""
     run.start()
@@ -487,7 +488,7 @@ def walk_flow(run):
     run.key("Down")                                  # [ALPHA]
     run.step("enter", "Return", wait=lambda: run.cwd() == alpha)
     run.step("backspace", "BackSpace", wait=lambda: run.cwd() == run.work)
-    run.key("Down")
+    # Backspace leaves the current row on the directory it came from: Enter goes back in.
     run.step("enter-again", "Return", wait=lambda: run.cwd() == alpha)
     run.step("parent-icon", lambda: run.click(*toolbar_icon_at(0)), wait=lambda: run.cwd() == run.work)
     # Slot 2 is the program directory's drive (C:, then the drives the program adds).
