@@ -1,11 +1,12 @@
 // The one alias table of the program start. Settings, "win.ini" associations and the
 // program's own defaults name Windows programs; on Linux each stands for the first of its
-// programs found on PATH, else for its fallback:
+// programs found on PATH, else for its fallback, and the defaults ask the desktop first:
 //
 //   notepad.exe, write.exe, wordpad.exe (the default viewer and editor)
 //       1. the desktop's application for the file's type (xdg-open, when the MIME
 //          database names one: desktop_defaults.h);
-//       2. $VISUAL, else $EDITOR, in the first terminal of the terminal list below;
+//       2. $VISUAL, else $EDITOR, in the first terminal found (the terminals of
+//          command.com below), as "terminal -e editor file";
 //       3. a text editor: gedit, gnome-text-editor, mousepad, kate, pluma, xed, geany;
 //       4. xdg-open on the file
 //   winfile.exe, explorer.exe (the default file manager)
