@@ -479,7 +479,8 @@ def toolbar_icon_at(twips_left):
 
 @flow("walk")
 def walk_flow(run):
-    """Into a directory and back with Enter, Backspace and the parent icon; to another
+    """Into a directory and back with Enter, Backspace (which lands on the directory it
+    left) and the parent icon; to another
     drive and back with the toolbar, which remembers the directory; marks with Space and
     Home."""
     run.start()
@@ -487,7 +488,7 @@ def walk_flow(run):
     run.key("Down")                                  # [ALPHA]
     run.step("enter", "Return", wait=lambda: run.cwd() == alpha)
     run.step("backspace", "BackSpace", wait=lambda: run.cwd() == run.work)
-    run.key("Down")
+    # Backspace leaves the current row on the directory it came from: Enter goes back in.
     run.step("enter-again", "Return", wait=lambda: run.cwd() == alpha)
     run.step("parent-icon", lambda: run.click(*toolbar_icon_at(0)), wait=lambda: run.cwd() == run.work)
     # Slot 2 is the program directory's drive (C:, then the drives the program adds).
@@ -841,6 +842,141 @@ def run_pack_unpack_flow(run):
     wait_for(lambda: run.visible_windows() == before, "the unpack message to close")
     for n, data in originals.items():
         run.expect_bytes(run.work / n, data)
+    run.exit_by_menu()
+
+
+# The grid in the client area at 96 dpi: under the menu bar (about 20 pixels), 360 twips
+# below the toolbar's top, rows of 300 twips; the normal layout's columns 0 to 4.
+GRID_TOP_PX = 20 + 360 // 15
+ROW_PX = 300 // 15
+COLUMN_LEFT_PX = (0, 180 // 15, 1980 // 15, 10380 // 15, 11380 // 15)
+
+
+def row_centre_y(row):
+    return GRID_TOP_PX + ROW_PX * row + ROW_PX // 2
+
+
+def pixel(run, x, y):
+    """The colour (RRGGBB) of a pixel of the client area in the last screenshot."""
+    gx, gy, _, _ = run.geometry
+    return run.session.screen(["pixel", str(run.last_shot), str(gx + x), str(gy + y)])
+
+
+@flow("missing-program")
+def missing_program_flow(run):
+    """Enter on a text file whose program (notepad.exe, the shipped association) finds no
+    desktop application, no $EDITOR and no text editor: the message names the program that
+    was looked for, not a missing file."""
+    empty_bin = run.root / "bin"
+    empty_bin.mkdir()
+    run.env["PATH"] = str(empty_bin)
+    for k in ("VISUAL", "EDITOR"):
+        run.env.pop(k, None)
+    run.start()
+    before = run.visible_windows()
+    run.key("Down", "Down", "Down", "Down")               # NOTE.TXT
+    run.step("message", "Return", wait=lambda: run.visible_windows() - before)
+    run.key("Return", activate=False)
+    wait_for(lambda: run.visible_windows() == before, "the message to close")
+    run.exit_by_menu()
+
+
+@flow("follow")
+def follow_flow(run):
+    """A file made by another program in the listed directory shows within a second, the
+    current row staying on its file; so does its removal."""
+    run.start()
+    x, y, w, h = run.geometry
+    area = (x, y + GRID_TOP_PX, 200, h - GRID_TOP_PX)
+    run.expect_count("cell_document.png", 1, area)       # NOTE.TXT
+    run.key("Down", "Down", "Down")                      # DATA.BIN
+    made = time.monotonic()
+    (run.work / "MADE.TXT").write_bytes(b"made by another program\r\n")
+    run.step("made", lambda: None, wait=lambda: run.count("cell_document.png", area) == 2 or run.snap("made") and False)
+    followed = time.monotonic() - made
+    if followed > 1.5:
+        raise Failure("the listing followed after %.1f s" % followed)
+    run.session.figures.append("follow: the listing showed a new file %.2f s after it was made" % followed)
+    (run.work / "MADE.TXT").unlink()
+    run.step("removed", lambda: None, wait=lambda: run.count("cell_document.png", area) == 1 or run.snap("removed") and False)
+    run.exit_by_menu()
+
+
+@flow("name-column")
+def name_column_flow(run):
+    """The border between the name and comment columns dragged to the right widens the
+    name column, which keeps that width after the next listing; a long name shortened with
+    "…" shows its whole name as a tooltip."""
+    (run.work / "Quarterly report for the board, final version.odt").write_bytes(b"odt")
+    run.start()
+    border = COLUMN_LEFT_PX[2]
+    y = row_centre_y(3)
+
+    def border_lines(x):
+        gx, gy, _, h = run.geometry
+        return int(run.session.screen(["lines", str(run.last_shot), str(gx + x), str(gy + GRID_TOP_PX),
+                                       str(h - GRID_TOP_PX - 10)]))
+    run.snap("before")
+    if border_lines(border - 1) < 5:
+        raise Failure("no column border at x=%d" % (border - 1))
+    # The rows: .., [ALPHA], [BETA], DATA.BIN, NOTE.TXT, Quarterly..., ZUVI.DAT; the mouse
+    # rests on the long name for its tooltip first.
+    before = run.visible_windows()
+    run.step("tooltip", lambda: run.session.display.run(
+                 ["xdotool", "mousemove", "--window", run.window, str(border - 40), str(row_centre_y(5))]),
+             wait=lambda: run.visible_windows() - before)
+    run.session.display.run(["xdotool", "mousemove", "--window", run.window, str(border - 1), str(y),
+                             "mousedown", "1"])
+    for step in range(1, 6):
+        run.session.display.run(["xdotool", "mousemove", "--window", run.window,
+                                 str(border - 1 + 20 * step), str(y)])
+    run.session.display.run(["xdotool", "mouseup", "1"])
+    widened = border + 100
+    run.step("widened", lambda: None, wait=lambda: border_lines(widened - 1) >= 5 or run.snap("widened") and False)
+    run.step("listed-again", "F5", wait=lambda: border_lines(widened - 1) >= 5 or run.snap("listed-again") and False)
+    run.exit_by_menu()
+
+
+@flow("marked")
+def marked_flow(run):
+    """Rows marked with Space are drawn in the selection colour across the row, the others
+    stay white."""
+    run.start()
+    run.key("Down", "Down", "Down", "space", "space")      # DATA.BIN and NOTE.TXT marked
+    comment_x = COLUMN_LEFT_PX[2] + 200
+
+    def coloured():
+        run.snap("marked")
+        return (pixel(run, comment_x, row_centre_y(3) - 6) != "FFFFFF"
+                and pixel(run, comment_x, row_centre_y(4) - 6) != "FFFFFF"
+                and pixel(run, comment_x, row_centre_y(2) - 6) == "FFFFFF")
+    wait_for(coloured, "the marked rows in the selection colour")
+    if pixel(run, COLUMN_LEFT_PX[4] + 10, row_centre_y(3) - 6) == "FFFFFF":
+        raise Failure("the date cell of a marked row is not coloured")
+    run.exit_by_menu()
+
+
+@flow("scale-2")
+def scale_2_flow(run):
+    """At a scale factor of 2 on a 1920 x 1080 screen the main window fits the screen."""
+    display = Display(width=1920, height=1080)
+    run.on_close(display.close)
+    main_display = run.session.display
+    run.session.display = display
+    run.on_close(lambda: setattr(run.session, "display", main_display))
+    run.env["DISPLAY"] = display.name
+    run.env["QT_SCALE_FACTOR"] = "2"
+    run.start()
+    out = display.run(["xwininfo", "-id", run.window, "-frame"])
+    size = {}
+    for line in out.splitlines():
+        key, _, value = line.strip().partition(":")
+        size[key] = value.strip()
+    x, y = int(size["Absolute upper-left X"]), int(size["Absolute upper-left Y"])
+    w, h = int(size["Width"]), int(size["Height"])
+    if x < 0 or y < 0 or x + w > 1920 or y + h > 1080:
+        raise Failure("the window %dx%d at %d,%d does not fit the 1920x1080 screen" % (w, h, x, y))
+    run.session.figures.append("scale 2: the main window is %dx%d at %d,%d on 1920x1080" % (w, h, x, y))
     run.exit_by_menu()
 
 

@@ -120,8 +120,12 @@ TEST_F(ExternalProgramsTest, FailedStartsAreReported)
         std::string message;
     };
     const std::vector<Case> cases = {
-        {"program not found", "winfile.exe", true,
-         "次のコマンドを起動できませんでした。\r\nwinfile.exe\r\nファイルが見つかりません"},
+        {"file manager not installed", "winfile.exe", true,
+         "プログラムが見つかりません: nautilus (winfile.exe)。オプションで設定してください。"},
+        {"a program of its own not installed", "C:\\TOOLS\\FM.EXE /N", true,
+         "プログラムが見つかりません: fm (C:\\TOOLS\\FM.EXE)。オプションで設定してください。"},
+        {"a host program not installed", "thunar", true,
+         "プログラムが見つかりません: thunar。オプションで設定してください。"},
         {"empty setting", "", false,
          "次のコマンドを起動できませんでした。\r\n\r\n" + platform::system_error_text(platform::kInvalidCall)},
     };
