@@ -833,8 +833,11 @@ def run_pack_unpack_flow(run):
     originals = {n: (run.work / n).read_bytes() for n in ("DATA.BIN", "NOTE.TXT")}
     for n in originals:
         (run.work / n).unlink()
-    # The new listing has the archive after NOTE.TXT.
-    run.key("Down", "Down", "Down", "Down", "Down")
+    # The listing follows the removal (NOTE.TXT, the one document, goes), the current row
+    # staying on the parent row; the archive is then the fourth row.
+    run.snap("files-removed")
+    run.expect_count("cell_document.png", 0, grid_area(run))
+    run.key("Down", "Down", "Down")
     run.step("unpack-picker", "u", wait=new_window(before))
     run.step("unpacked", lambda: run.key("Return", activate=False),   # OK: the current directory
              wait=message_after(lambda: all((run.work / n).exists() for n in originals)))
