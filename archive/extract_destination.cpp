@@ -64,7 +64,7 @@ void ExtractDestination::added(const Directory& dir, const std::string& name)
 }
 
 ExtractDestination::Directory ExtractDestination::open_directory(const std::vector<std::string>& dirs,
-                                                                 std::string& problem)
+                                                                 std::string& problem, bool create)
 {
     if (m_last.valid() && dirs == m_last_dirs)
         return {m_last.get(), m_last_key};
@@ -75,7 +75,9 @@ ExtractDestination::Directory ExtractDestination::open_directory(const std::vect
     UniqueFd held;
     for (const std::string& wanted : dirs) {
         const std::string name = spelling(current, wanted);
-        if (mkdirat(current.fd, name.c_str(), 0777) == 0)
+        if (!create)
+            ;
+        else if (mkdirat(current.fd, name.c_str(), 0777) == 0)
             added(current, name);
         else if (errno != EEXIST) {
             problem = "フォルダ " + name + " を作れません（" + std::strerror(errno) + "）";

@@ -25,10 +25,11 @@ public:
         std::string key;   // the on-disk components joined by "/", "" for the destination
     };
 
-    // Opens (creating the missing ones) the directories `dirs` below the destination; fd -1
-    // with `problem` set when a component is a symbolic link or not a directory, or cannot
-    // be made. The descriptor stays open until the next call.
-    Directory open_directory(const std::vector<std::string>& dirs, std::string& problem);
+    // Opens the directories `dirs` below the destination, creating the missing ones when
+    // `create`; fd -1 with `problem` set when a component is a symbolic link or not a
+    // directory, or is missing and cannot be made. The descriptor stays open until the
+    // next call.
+    Directory open_directory(const std::vector<std::string>& dirs, std::string& problem, bool create = true);
 
     // The on-disk name in `dir` of the entry `name` (an existing entry of the same name but
     // for letter case), or `name` itself when there is none.

@@ -100,9 +100,11 @@ public:
         MemberPath path = split_member_path(name);
         if (path.root_removed)
             m_report.root_removed();
-        const std::string shown = path.parts.empty() ? name : shown_path(path.parts);
+        if (path.parts.empty() && archive_entry_filetype(entry) == AE_IFDIR)
+            return true;   // the destination itself (".", "/")
         if (!path.refused.empty())
-            return left_out(shown, path.refused);
+            return left_out(as_shown(name), path.refused);
+        const std::string shown = shown_path(path.parts);
         for (const std::string& part : path.parts)
             if (part.size() > NAME_MAX)
                 return left_out(shown, "名前が長すぎて解凍先に作れません");
@@ -136,6 +138,15 @@ private:
         if (!m_zip->read)
             return decode_member_name(raw, NameBytes::unflagged);
         return decode_member_name(raw, m_zip->utf8_names.count(raw) ? NameBytes::utf8 : NameBytes::unflagged);
+    }
+
+    // A name as it stands, with "\" between its components.
+    static std::string as_shown(std::string name)
+    {
+        for (char& c : name)
+            if (c == '/')
+                c = '\\';
+        return name;
     }
 
     bool left_out(const std::string& shown, const std::string& reason)
@@ -182,9 +193,9 @@ private:
             return left_out(shown, "リンク先 " + target_name + " を解凍先の中に置けないため解凍しません");
         std::string problem;
         ExtractDestination::Directory target_dir =
-            m_dest.open_directory({target.parts.begin(), target.parts.end() - 1}, problem);
+            m_dest.open_directory({target.parts.begin(), target.parts.end() - 1}, problem, false);
         if (target_dir.fd < 0)
-            return left_out(shown, problem);
+            return left_out(shown, "リンク先 " + shown_path(target.parts) + " が解凍されていないため解凍しません");
         // The target's directory stays open only until the next open_directory call.
         UniqueFd held(fcntl(target_dir.fd, F_DUPFD_CLOEXEC, 0));
         const std::string target_leaf = m_dest.spelling(target_dir, target.parts.back());
