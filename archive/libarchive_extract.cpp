@@ -346,7 +346,9 @@ UnpackOutcome extract_with_libarchive(const std::string& host_archive, const std
         if (r == ARCHIVE_EOF)
             break;
         if (r < ARCHIVE_WARN && (r == ARCHIVE_FATAL || !entry)) {
-            report.stopped(extraction.last().empty() ? "" : extraction.last() + " の後", error_of(reader.a));
+            // Archives whose names are encrypted too (7z) stop here.
+            const std::string error = archive_read_has_encrypted_entries(reader.a) > 0 ? kEncrypted : error_of(reader.a);
+            report.stopped(extraction.last().empty() ? "" : extraction.last() + " の後", error);
             break;
         }
         if (first && (archive_format(reader.a) & ARCHIVE_FORMAT_BASE_MASK) == ARCHIVE_FORMAT_ZIP) {

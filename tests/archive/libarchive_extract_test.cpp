@@ -288,6 +288,21 @@ TEST_F(LibarchiveExtractTest, EncryptedMembersAreLeftOutAndNamed)
     EXPECT_NE(outcome.report.find("ENC.ZIP: secret.txt: パスワード付きのため解凍できません"), std::string::npos)
         << outcome.report;
     EXPECT_EQ(tree(out()), (std::map<std::string, std::string>{{"plain.txt", "plain"}}));
+
+    // 7z: the data encrypted (the member named), and the names encrypted too.
+    run(src(), "7z a -t7z -pPASSWORD ../ENC.7Z secret.txt");
+    run(src(), "7z a -t7z -pPASSWORD -mhe=on ../HIDDEN.7Z secret.txt");
+    fs::remove_all(out());
+    const UnpackOutcome data = extract("ENC.7Z");
+    EXPECT_EQ(data.result, 2);
+    EXPECT_NE(data.report.find("ENC.7Z: secret.txt: パスワード付きのため解凍できません"), std::string::npos)
+        << data.report;
+    const UnpackOutcome names = extract("HIDDEN.7Z");
+    EXPECT_EQ(names.result, 2);
+    EXPECT_NE(names.report.find("HIDDEN.7Z: 書庫が壊れているか読めないため、初めで解凍をやめました（パスワード付きのため解凍できません）"),
+              std::string::npos)
+        << names.report;
+    EXPECT_FALSE(fs::exists(out() / "secret.txt"));
 }
 
 TEST_F(LibarchiveExtractTest, TruncatedArchiveGivesWhatCameBeforeAndSaysWhereItStopped)
