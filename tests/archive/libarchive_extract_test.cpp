@@ -171,6 +171,16 @@ TEST_F(LibarchiveExtractTest, ZipNamesAsFlaggedCp932OrCp437)
     write(at("BOTH.ZIP"), zip_bytes({{"\x93\xfa\x96\x7b.txt", false, "1"}, {"日本.dat", true, "2"}}));
     EXPECT_EQ(extract("BOTH.ZIP").result, 0);
     EXPECT_EQ(tree(out()), (std::map<std::string, std::string>{{"日本.txt", "1"}, {"日本.dat", "2"}}));
+
+    // A name longer than the target holds is reported; the others still come out.
+    fs::remove_all(out());
+    const std::string long_name(120, 'a');   // 280 bytes in all
+    write(at("LONG.ZIP"), zip_bytes({{"日本語" + long_name + "日本語" + long_name + ".txt", true, "long"},
+                                     {"ok.txt", false, "ok"}}));
+    const UnpackOutcome outcome = extract("LONG.ZIP");
+    EXPECT_EQ(outcome.result, 1);
+    EXPECT_NE(outcome.report.find(".txt: 名前が長すぎて解凍先に作れません"), std::string::npos) << outcome.report;
+    EXPECT_EQ(tree(out()), (std::map<std::string, std::string>{{"ok.txt", "ok"}}));
 }
 
 TEST_F(LibarchiveExtractTest, HostileMembersNeverReachOutsideTheDestination)
