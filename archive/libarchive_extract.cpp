@@ -128,7 +128,9 @@ public:
         }
     }
 
+    // The last member met, and what stopped the reading of the archive in its data.
     const std::string& last() const { return m_last; }
+    const std::string& damage() const { return m_damage; }
 
 private:
     std::string decode(const char* raw) const
@@ -304,10 +306,6 @@ private:
         return true;
     }
 
-public:
-    const std::string& damage() const { return m_damage; }
-
-private:
     UnpackReport m_report;
     UnpackProgress& m_progress;
     ExtractDestination m_dest;

@@ -16,7 +16,9 @@ namespace zuv {
 struct UnpackCall {
     std::string archive;                  // the name as the row holds it
     ArchiveKind kind = ArchiveKind::lha;
-    LhaCall lha{""};                      // the LHA call, also where every result goes
+    // The LHA call "x " + archive + " " + destination (names holding blanks quoted); every
+    // unpack's result and report go here.
+    LhaCall lha{""};
     std::string host_archive, host_destination;
 };
 

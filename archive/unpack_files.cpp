@@ -10,7 +10,6 @@
 #include "listing/listing_state.h"
 #include "platform/dos_fs.h"
 #include "platform/dos_path.h"
-#include "platform/program_start.h"
 #include "ui/dialogs.h"
 #include "voice/voice.h"
 
@@ -21,14 +20,6 @@ std::vector<std::string> unpack_archive_names()
     if (listing().NumMarked == 0)
         return {current_row_file_name()};
     return walk_marked_names();
-}
-
-std::vector<std::string> unpack_command_lines(const std::string& destination)
-{
-    std::vector<std::string> commands;
-    for (const UnpackCall& call : unpack_calls(unpack_archive_names(), destination))
-        commands.push_back(call.lha.command_line);
-    return commands;
 }
 
 void UnpackFiles(TargetDirAsker ask_target_dir) { unpack_files_with(ask_target_dir, load_lha_library); }

@@ -27,12 +27,7 @@ void UnpackFiles(TargetDirAsker ask_target_dir);
 void unpack_files_with(TargetDirAsker ask_target_dir, LhaLoader load);
 
 // The archives: the current row's name, or every marked row's name in row order. Walks the
-// marked rows as the current row of the grid.
+// marked rows as the current row of the grid. Their unpacks: unpack_calls.h.
 std::vector<std::string> unpack_archive_names();
-
-// The command lines of liblha.so: "x " + archive + " " + destination for the current row's name, or
-// for every marked row's name in row order; names holding blanks are quoted. `destination`
-// ends in "\". Walks the marked rows as the current row of the grid.
-std::vector<std::string> unpack_command_lines(const std::string& destination);
 
 }  // namespace zuv

@@ -43,6 +43,14 @@ protected:
             EXPECT_TRUE(m_ui.press_enter(d));
         });
     }
+    // The command lines of liblha.so for the current or the marked rows.
+    static std::vector<std::string> unpack_command_lines(const std::string& destination)
+    {
+        std::vector<std::string> lines;
+        for (const UnpackCall& call : unpack_calls(unpack_archive_names(), destination))
+            lines.push_back(call.lha.command_line);
+        return lines;
+    }
     static std::vector<std::string> names_in(const fs::path& dir)
     {
         std::vector<std::string> names;
