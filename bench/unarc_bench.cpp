@@ -1,9 +1,10 @@
 // Benchmark of unpacking through libarchive (archive kinds other than LHA) against
 // `bsdtar -xf` on the same archive, measured side by side in the same run. The corpus is
 // that of the LHA benchmark (bench_corpus.h); it is packed by bsdtar into a ZIP (deflate)
-// and a tar.xz, and each is unpacked by our extraction (the kind told from the content,
+// and a tar.xz (and 5,000 files of 1 KB in 50 directories into a ZIP, where the work around
+// each member counts most), and each is unpacked by our extraction (the kind told from the content,
 // then the members written under our rules) and by bsdtar. Each run is repeated, the
-// median wall times kept. Goal: ours at most 1.1 x bsdtar's wall time on both.
+// median wall times kept. Goal: ours at most 1.1 x bsdtar's wall time on each.
 //
 // Usage: bench_unarc [RUNS]   (7 runs by default)
 #include <sys/stat.h>
@@ -68,17 +69,30 @@ int main(int argc, char** argv)
     }
     std::printf("corpus: %zu files, %llu bytes; %d runs each, median wall times\n\n", items.size(),
                 static_cast<unsigned long long>(total), runs);
+    // Besides, many small files, where the work around each member counts most.
+    const fs::path many = root / "MANY";
+    for (int d = 0; d < 50; ++d) {
+        const fs::path dir = many / ("D" + std::to_string(d));
+        fs::create_directories(dir);
+        for (int f = 0; f < 100; ++f)
+            zuv::bench::write_whole_file((dir / ("F" + std::to_string(f) + ".TXT")).string(),
+                                         items[0].bytes.substr(static_cast<std::size_t>(f) * 1024, 1024));
+    }
     struct Kind {
         const char* archive;
         const char* pack;   // bsdtar options
+        bool many;          // of the many small files, else of the corpus
     };
-    const std::vector<Kind> kinds = {{"CORPUS.ZIP", "--format zip -cf"}, {"CORPUS.TAR.XZ", "-cJf"}};
+    const std::vector<Kind> kinds = {{"CORPUS.ZIP", "--format zip -cf", false},
+                                     {"CORPUS.TAR.XZ", "-cJf", false},
+                                     {"MANY.ZIP", "--format zip -cf", true}};
     const std::string quiet = " >/dev/null 2>&1";
     bool all_met = true;
     std::printf("%-14s %12s %10s %10s %8s\n", "archive", "bytes", "ours s", "bsdtar s", "ratio");
     for (const Kind& k : kinds) {
         const fs::path archive = root / k.archive;
-        shell("cd '" + corpus.string() + "' && bsdtar " + k.pack + " '" + archive.string() + "'" + names + quiet);
+        shell("cd '" + (k.many ? many : corpus).string() + "' && bsdtar " + k.pack + " '" + archive.string() + "' " +
+              (k.many ? std::string("D*") : names) + quiet);
         std::vector<double> ours, peer;
         const fs::path ours_out = root / "OURS", peer_out = root / "BSDTAR";
         for (int i = 0; i < runs; ++i) {
@@ -104,9 +118,13 @@ int main(int argc, char** argv)
             peer.push_back(seconds(
                 [&] { shell("bsdtar -xf '" + archive.string() + "' -C '" + peer_out.string() + "'" + quiet); }));
         }
+        if (k.many && (!fs::exists(ours_out / "D49" / "F99.TXT") || !fs::exists(peer_out / "D49" / "F99.TXT"))) {
+            std::fprintf(stderr, "bench_unarc: the small files did not come out\n");
+            return 1;
+        }
         for (const auto& item : items)
-            if (zuv::bench::read_whole_file((ours_out / item.name).string()) != item.bytes ||
-                zuv::bench::read_whole_file((peer_out / item.name).string()) != item.bytes) {
+            if (!k.many && (zuv::bench::read_whole_file((ours_out / item.name).string()) != item.bytes ||
+                zuv::bench::read_whole_file((peer_out / item.name).string()) != item.bytes)) {
                 std::fprintf(stderr, "bench_unarc: %s did not come back unchanged\n", item.name.c_str());
                 return 1;
             }
