@@ -111,9 +111,13 @@ TEST_F(LibarchiveExtractTest, EveryKindThePeerToolsMakeComesBackByteForByte)
         {"ARC.7Z", "7z a -t7z ../ARC.7Z ."},
         {"ARC.TGZ", "bsdtar -czf ../ARC.TGZ *"},
         {"ARC.TXZ", "bsdtar -cJf ../ARC.TXZ *"},
+        {"ARC.TBZ", "bsdtar -cjf ../ARC.TBZ *"},
+        {"ARC.TLZ4", "bsdtar --lz4 -cf ../ARC.TLZ4 *"},
+        {"ARC.TAR", "bsdtar -cf ../ARC.TAR *"},
         {"ARC.TZST", "zstd --version && tar --zstd -cf ../ARC.TZST *"},
         {"ARC.ISO", "xorriso -as mkisofs -R -J -o ../ARC.ISO ."},
         {"ARC.CPIO", "find . -mindepth 1 | bsdcpio -o --format newc > ../ARC.CPIO"},
+        {"ARC.CAB", "gcab -c -z ../ARC.CAB README.TXT 日本語.txt sub/RANDOM.BIN sub/deep/EMPTY.DAT"},
     };
     const auto expected = tree(src());
     for (const Kind& k : kinds) {
