@@ -6,11 +6,12 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
 build_packages=(cmake make g++ pkg-config qt6-base-dev qt6-multimedia-dev liblhasa-dev libmount-dev
-                libgtest-dev fonts-ipafont)
-# Peers the tests compare with: other LHA readers and writers. The end-to-end test of the
+                libarchive-dev libgtest-dev fonts-ipafont)
+# Peers the tests compare with: other LHA readers and writers, and the makers of other
+# archive kinds (zstd for tar.zst, xorriso for ISO 9660, gcab for CAB). The end-to-end test of the
 # real window: a virtual X server, a small window manager, xdotool, xprop/xwininfo, and
 # desktop-file-validate for the installed desktop entry.
-test_packages=(lhasa libarchive-tools p7zip-full jlha-utils
+test_packages=(lhasa libarchive-tools p7zip-full jlha-utils zstd xorriso gcab
                python3 xvfb openbox xdotool x11-utils desktop-file-utils)
 
 install_missing() {

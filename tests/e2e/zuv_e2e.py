@@ -980,6 +980,50 @@ def scale_2_flow(run):
     if x < 0 or y < 0 or x + w > 1920 or y + h > 1080:
         raise Failure("the window %dx%d at %d,%d does not fit the 1920x1080 screen" % (w, h, x, y))
     run.session.figures.append("scale 2: the main window is %dx%d at %d,%d on 1920x1080" % (w, h, x, y))
+def _stored_zip(members):
+    """A ZIP of stored members, each (name bytes, UTF-8 flag, data), built byte by byte so
+    that a name can be CP932 without the flag."""
+    import struct
+    import zlib
+    out, directory = b"", b""
+    for name, utf8, data in members:
+        common = struct.pack("<HHHHIIIHH", 0x0800 if utf8 else 0, 0, 0x5A21, 0x5821,
+                             zlib.crc32(data), len(data), len(data), len(name), 0)
+        directory += struct.pack("<IHH", 0x02014B50, 20, 20) + common + \
+            struct.pack("<HHHII", 0, 0, 0, 0, len(out)) + name
+        out += struct.pack("<IH", 0x04034B50, 20) + common + name + data
+    return out + directory + struct.pack("<IHHHHIIH", 0x06054B50, 0, 0, len(members), len(members),
+                                         len(directory), len(out), 0)
+
+
+@flow("unpack-zip")
+def unpack_zip_flow(run):
+    """U on a ZIP whose names are Japanese, one flagged UTF-8 and one in CP932 without the
+    flag (in a directory whose name holds the trail byte 0x5C), unpacks it into the current
+    directory with the success message; the names and bytes on disk are checked."""
+    members = {"日本語.txt": "本文です\r\n".encode("cp932"), "ソフト/表計算.csv": b"1,2,3\r\n"}
+    (run.work / "NAMES.ZIP").write_bytes(_stored_zip([
+        ("日本語.txt".encode("utf-8"), True, members["日本語.txt"]),
+        ("ソフト/表計算.csv".encode("cp932"), False, members["ソフト/表計算.csv"])]))
+    run.start()
+    before = run.visible_windows()
+
+    def titles():
+        return {run.session.display.run(["xdotool", "getwindowname", w], check=False).strip()
+                for w in run.visible_windows()}
+    # Rows: .., [ALPHA], [BETA], DATA.BIN, NAMES.ZIP, NOTE.TXT, ZUVI.DAT.
+    run.key("Down", "Down", "Down", "Down")
+    run.step("unpack-picker", "u", wait=lambda: run.visible_windows() - before)
+    run.step("unpacked", lambda: run.key("Return", activate=False),   # OK: the current directory
+             wait=lambda: all((run.work / n).exists() for n in members) and "処理中" not in titles()
+             and "ZUV" in titles() and run.visible_windows() - before)
+    run.key("Return", activate=False)                    # ファイルを解凍しました
+    wait_for(lambda: run.visible_windows() == before, "the unpack message to close")
+    for name, data in members.items():
+        run.expect_bytes(run.work / name, data)
+    names = sorted(p.name for p in run.work.iterdir())
+    if "ソフト" not in names or "日本語.txt" not in names:
+        raise Failure("the directory holds %r" % names)
     run.exit_by_menu()
 
 
