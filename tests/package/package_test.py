@@ -9,8 +9,9 @@ folder and checks:
 
 - the file name, its root-owned entries all under /usr, exactly the files the program
   needs, none writable by others;
-- Depends computed from the linked libraries (the program's Qt libraries and liblhasa0,
-  which only liblha.so links), each with a version;
+- Depends computed from the linked libraries: what dpkg-shlibdeps gives for the unpacked
+  program and libraries, among them the Qt libraries and liblhasa0 (which only liblha.so
+  links);
 - one version in the package, the changelog, the AppStream release and the manual page;
 - unpacked with dpkg-deb -x into a temporary root: the tree as the install flow checks it;
   the desktop entry runs /usr/bin/zuv; the manual page renders without a warning and tells
@@ -89,16 +90,20 @@ def check_control(deb, fields):
                       % (fields.get("Package"), fields.get("Architecture"), arch))
     if deb.name != "zuv_%s_%s.deb" % (fields["Version"], arch):
         raise Failure("the package is named %s" % deb.name)
-    depends = {}
-    for entry in fields.get("Depends", "").split(","):
-        name, _, version = entry.strip().partition(" ")
-        depends[name] = version
+    depends = {entry.strip().partition(" ")[0] for entry in fields.get("Depends", "").split(",")}
     for lib in ("libc6", "libstdc++6", "libqt6core6", "libqt6widgets6", "libqt6multimedia6", "liblhasa0"):
         if lib not in depends:
             raise Failure("Depends lacks %s: %s" % (lib, fields.get("Depends")))
-    unversioned = [n for n, v in depends.items() if not v.startswith("(>= ")]
-    if unversioned:
-        raise Failure("Depends entries without the version dpkg-shlibdeps gives: %s" % unversioned)
+
+
+def shlibdeps_of(root, work):
+    """What dpkg-shlibdeps gives for the unpacked program and libraries, run as a package
+    build runs it (from a directory with a debian/control)."""
+    (work / "debian").mkdir(parents=True)
+    (work / "debian/control").write_text("Source: zuv\n\nPackage: zuv\nArchitecture: any\n")
+    elves = [str(root / "usr/lib/zuv" / f) for f in ("zuv", "libdirkit.so", "liblha.so")]
+    out = run_tool(["dpkg-shlibdeps", "-O", *elves], cwd=work)
+    return out.strip().partition("shlibs:Depends=")[2]
 
 
 def check_contents(deb):
@@ -195,6 +200,9 @@ def package_flow(run):
     check_contents(deb)
     root = run.root / "root"
     run_tool(["dpkg-deb", "-x", str(deb), str(root)])
+    computed = shlibdeps_of(root, run.root / "shlibdeps")
+    if fields.get("Depends") != computed:
+        raise Failure("Depends is %r, dpkg-shlibdeps gives %r" % (fields.get("Depends"), computed))
     zuv_e2e.check_installed_tree(root / "usr")
     desktop = (root / "usr/share/applications/zuv.desktop").read_text(encoding="utf-8")
     if "\nExec=/usr/bin/zuv\n" not in desktop:
