@@ -51,15 +51,17 @@ from pathlib import Path
 
 SKIP = 77          # CTest's skip code: the tools are not installed
 FLOWS = {}
+FLOW_TOOLS = {}    # the programs a flow needs beyond those of every flow
 
 
 class Failure(Exception):
     pass
 
 
-def flow(name):
+def flow(name, tools=()):
     def register(fn):
         FLOWS[name] = fn
+        FLOW_TOOLS[name] = tuple(tools)
         return fn
     return register
 
@@ -649,12 +651,19 @@ def install_flow(run):
     """An installation into a temporary prefix, started with an empty HOME, ZUV_APPDIR and
     ZUV_DRIVES unset and a program directory the user cannot write: every toolbar picture,
     folders listed, settings under $XDG_CONFIG_HOME/zuv; the desktop entry validates."""
-    session = run.session
     prefix = run.root / "prefix"
-    p = subprocess.run(["cmake", "--install", str(session.build), "--prefix", str(prefix)],
+    p = subprocess.run(["cmake", "--install", str(run.session.build), "--prefix", str(prefix)],
                        capture_output=True, text=True)
     if p.returncode != 0:
         raise Failure("cmake --install failed: %s" % p.stderr)
+    check_installed_tree(prefix)
+    start_installed(run, prefix)
+
+
+def check_installed_tree(prefix):
+    """The installed tree under `prefix`: the desktop entry validates, lib/zuv/ holds the
+    program, its libraries and data files, the icons are there, bin/zuv links to the
+    program."""
     desktop = prefix / "share/applications/zuv.desktop"
     p = subprocess.run(["desktop-file-validate", str(desktop)], capture_output=True, text=True)
     if p.returncode != 0 or p.stdout.strip():
@@ -662,11 +671,20 @@ def install_flow(run):
     for f in ("zuv", "libdirkit.so", "liblha.so", "win.ini", "zuv.ini", "zuv.hlp", "otuka_f.wav"):
         if not (prefix / "lib/zuv" / f).is_file():
             raise Failure("the installation lacks lib/zuv/%s" % f)
-    if not (prefix / "share/icons/hicolor/32x32/apps/zuv.png").is_file():
-        raise Failure("the installation lacks its icon")
+    for size in ("32x32", "256x256"):
+        if not (prefix / "share/icons/hicolor" / size / "apps/zuv.png").is_file():
+            raise Failure("the installation lacks its %s icon" % size)
+    if not (prefix / "share/man/man1/zuv.1.gz").is_file():
+        raise Failure("the installation lacks its manual page")
     if os.readlink(prefix / "bin/zuv") != "../lib/zuv/zuv":
         raise Failure("bin/zuv does not link to lib/zuv/zuv")
 
+
+def start_installed(run, prefix):
+    """Starts the program installed under `prefix` (below run.root) with an empty HOME,
+    ZUV_APPDIR and ZUV_DRIVES unset and a program directory the user cannot write, checks
+    the first window and the settings it made, and ends it from the menu."""
+    session = run.session
     home = run.root / "home"
     config = run.root / "config"
     for d in (home / "DOCS", home / "MUSIC", home / "PHOTOS", config):
@@ -677,8 +695,10 @@ def install_flow(run):
     run.on_close(lambda: (prefix / "lib/zuv").chmod(0o755))
     if os.geteuid() == 0:
         run.user = pwd.getpwnam("nobody")
-        for d in (run.root, prefix):
+        d = prefix
+        while d != run.root.parent:
             d.chmod(0o755)
+            d = d.parent
         for d in (home, config):
             os.chown(d, run.user.pw_uid, run.user.pw_gid)
     run.program_path = prefix / "bin/zuv"
@@ -980,6 +1000,9 @@ def scale_2_flow(run):
     if x < 0 or y < 0 or x + w > 1920 or y + h > 1080:
         raise Failure("the window %dx%d at %d,%d does not fit the 1920x1080 screen" % (w, h, x, y))
     run.session.figures.append("scale 2: the main window is %dx%d at %d,%d on 1920x1080" % (w, h, x, y))
+    run.exit_by_menu()
+
+
 def _stored_zip(members):
     """A ZIP of stored members, each (name bytes, UTF-8 flag, data), built byte by byte so
     that a name can be CP932 without the flag."""
@@ -1027,20 +1050,23 @@ def unpack_zip_flow(run):
     run.exit_by_menu()
 
 
-def missing_tools():
-    return [t for t in ("Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "desktop-file-validate",
-                        "setpriv")
-            if not shutil.which(t)]
+def missing_tools(flows):
+    needed = ["Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "desktop-file-validate", "setpriv"]
+    for name in flows:
+        needed += [t for t in FLOW_TOOLS.get(name, ()) if t not in needed]
+    return [t for t in needed if not shutil.which(t)]
 
 
-def main():
+def main(default_flows=None):
+    """Runs the flows named on the command line, else `default_flows`, else every flow."""
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--bin", required=True, help="the build's bin/ directory")
     parser.add_argument("--build", help="the build directory (for cmake --install)")
     parser.add_argument("--out", required=True, help="where the screenshots go")
     parser.add_argument("flows", nargs="*", help="flows to run (all by default): %s" % ", ".join(FLOWS))
     args = parser.parse_args()
-    missing = missing_tools()
+    flows = args.flows or default_flows or list(FLOWS)
+    missing = missing_tools(flows)
     if missing:
         print("zuv_e2e: not installed: %s (./zuv.sh test installs them)" % " ".join(missing))
         return SKIP
@@ -1048,7 +1074,7 @@ def main():
     failed = []
     session.display = Display()
     try:
-        for name in args.flows or list(FLOWS):
+        for name in flows:
             run = Run(session, name)
             try:
                 FLOWS[name](run)
