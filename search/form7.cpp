@@ -58,6 +58,7 @@ Form7::Form7() : Form("Form7", form7_control_table())
 void Form7::Form_Load()
 {
     StopFlag = false;
+    m_addresses.clear();
     Text1.set_text("*.*");
     centre_on_screen();
     const std::string& drives = settings().DList;
@@ -122,6 +123,7 @@ void Form7::RunSearch()
     if (StopFlag)
         return;
     List1.clear();
+    m_addresses.clear();
     List1.refresh();
     if (!Text1.text().empty()) {
         m_searching = true;
@@ -129,7 +131,11 @@ void Form7::RunSearch()
             SearchWalk walk(Text1.text(), {
                 .stop_requested = [this] { return StopFlag; },
                 .let_events_run = [] { ui::do_events(); },
-                .found = [this](const std::string& path) { List1.add_item(path); },
+                .found =
+                    [this](const std::string& shown, ResultAddress&& address) {
+                        List1.add_item(shown);
+                        m_addresses.push_back(std::move(address));
+                    },
             });
             for (int i = 0; i < kForm7DriveBoxes; ++i) {
                 ui::CheckBox& box = Check2[i];
@@ -157,10 +163,24 @@ void Form7::List1_Click()
     Command4.set_enabled(true);
 }
 
+ResultFile Form7::result(int i) const
+{
+    const std::size_t at = std::size_t(i);
+    return {List1.list(i), at < m_addresses.size() ? m_addresses[at] : ResultAddress{}};
+}
+
+std::vector<ResultFile> Form7::selected_results() const
+{
+    std::vector<ResultFile> files;
+    for (int i : List1.selected_indexes())
+        files.push_back(result(i));
+    return files;
+}
+
 void Form7::List1_DblClick()
 {
-    for (int i : List1.selected_indexes())
-        open_search_result(List1.list(i));
+    for (const ResultFile& file : selected_results())
+        open_search_result(file);
 }
 
 void Form7::Command2_Click()
@@ -168,19 +188,20 @@ void Form7::Command2_Click()
     if (ui::msg_box("選択したファイルを削除します", ui::kMbOkCancel | ui::kMbExclamation, "ZUV") != ui::kIdOk)
         return;
     const std::vector<int> selected = List1.selected_indexes();
-    std::vector<std::string> paths;
-    for (int i : selected)
-        paths.push_back(List1.list(i));
     // Only what was deleted leaves the list; from the end, so that the indexes hold.
-    const std::vector<std::size_t> deleted = delete_result_files(paths);
-    for (auto it = deleted.rbegin(); it != deleted.rend(); ++it)
-        List1.remove_item(selected[*it]);
+    const std::vector<std::size_t> deleted = delete_result_files(selected_results());
+    for (auto it = deleted.rbegin(); it != deleted.rend(); ++it) {
+        const int i = selected[*it];
+        List1.remove_item(i);
+        if (std::size_t(i) < m_addresses.size())
+            m_addresses.erase(m_addresses.begin() + i);
+    }
 }
 
 void Form7::Command3_Click()
 {
     const std::vector<int> selected = List1.selected_indexes();
-    const std::string path = selected.empty() ? std::string() : List1.list(selected.front());
+    const std::string path = selected.empty() ? std::string() : result(selected.front()).path();
     // The window closes also when nothing was selected; it stays when the comments of
     // the listing could not be saved.
     if (jump_to_result(path, Text1.text()))
@@ -193,10 +214,7 @@ void Form7::Command4_Click()
         ask_copy_target(platform::dos().current_directory(), "選択したファイルを\r\nコピーします");
     if (target.empty())
         return;
-    std::vector<std::string> paths;
-    for (int i : List1.selected_indexes())
-        paths.push_back(List1.list(i));
-    const int copied = copy_result_files(paths, target);
+    const int copied = copy_result_files(selected_results(), target);
     play_clip("owari_f.wav");
     ui::msg_box(std::to_string(copied) + " 個のファイルをコピーしました", ui::kMbOk, "ZUV");
 }
