@@ -17,6 +17,7 @@ protected:
         write_file(drive('C') / "X\\Y.TXT", "odd");
         write_file(drive('C') / "X" / "Y.TXT", "real");
         write_file(drive('C') / "time 10:30.txt", "time");
+        write_file(drive('C') / "star*.txt", "star");
         write_file(drive('C') / "SUB" / "back\\slash.txt", "slash");
         write_file(drive('C') / "we:ird" / "in.txt", "inner");
         fs::create_directories(drive('D') / "OUT");
@@ -41,8 +42,8 @@ protected:
 };
 
 // Files of the root first, then the subdirectories SUB, WEIRD~1 (we:ird) and X.
-const std::vector<std::string> kShown = {"c:\\time 10:30.txt", "c:\\X\\Y.TXT", "c:\\SUB\\back\\slash.txt",
-                                         "c:\\we:ird\\in.txt", "c:\\X\\Y.TXT"};
+const std::vector<std::string> kShown = {"c:\\star*.txt",          "c:\\time 10:30.txt", "c:\\X\\Y.TXT",
+                                         "c:\\SUB\\back\\slash.txt", "c:\\we:ird\\in.txt",   "c:\\X\\Y.TXT"};
 
 struct OddCase {
     int row;
@@ -51,8 +52,8 @@ struct OddCase {
 };
 
 const OddCase kCases[] = {
-    {0, "time", "time 10:30.txt"}, {1, "odd", "X\\Y.TXT"}, {2, "slash", "back\\slash.txt"},
-    {3, "inner", "in.txt"},        {4, "real", "Y.TXT"},
+    {0, "star", "star*.txt"}, {1, "time", "time 10:30.txt"}, {2, "odd", "X\\Y.TXT"},
+    {3, "slash", "back\\slash.txt"}, {4, "inner", "in.txt"}, {5, "real", "Y.TXT"},
 };
 
 TEST_F(OddNames, AreShownByTheirNamesOnDisk)
@@ -89,8 +90,8 @@ TEST_F(OddNames, DoubleClickOpensTheFileItself)
         const std::vector<std::string> started = starts();
         ASSERT_EQ(started.size(), 1u);
         EXPECT_TRUE(m_ui.boxes().empty());
-        // "notepad.exe " (no association) and the address, which the program start hands over as the file's
-        // host path.
+        // "notepad.exe " (no association) and the address, which the program start hands
+        // over as the file's host path.
         const std::string prefix = "notepad.exe ";
         ASSERT_EQ(started[0].rfind(prefix, 0), 0u) << started[0];
         std::string address = started[0].substr(prefix.size());
@@ -104,15 +105,16 @@ TEST_F(OddNames, DoubleClickOpensTheFileItself)
 
 TEST_F(OddNames, DeleteRemovesTheFileItselfAndNoOther)
 {
-    select(1);   // X\Y.TXT in the root
+    select(2);   // X\Y.TXT in the root
     m_ui.answer_message(ui::kIdOk);
     window().Command2.user_click();
     EXPECT_FALSE(fs::exists(drive('C') / "X\\Y.TXT"));
     EXPECT_EQ(read_file(drive('C') / "X" / "Y.TXT"), "real");
-    EXPECT_EQ(results(), (std::vector<std::string>{"c:\\time 10:30.txt", "c:\\SUB\\back\\slash.txt",
-                                                   "c:\\we:ird\\in.txt", "c:\\X\\Y.TXT"}));
+    EXPECT_EQ(results(), (std::vector<std::string>{"c:\\star*.txt", "c:\\time 10:30.txt",
+                                                   "c:\\SUB\\back\\slash.txt", "c:\\we:ird\\in.txt",
+                                                   "c:\\X\\Y.TXT"}));
     // The entries after it keep their own addresses.
-    select(3);
+    select(4);
     m_ui.answer_message(ui::kIdOk);
     window().Command2.user_click();
     EXPECT_FALSE(fs::exists(drive('C') / "X" / "Y.TXT"));
@@ -126,7 +128,7 @@ struct JumpCase {
 
 TEST_F(OddNames, JumpListsTheDirectoryThatHoldsTheFile)
 {
-    const JumpCase cases[] = {{1, ""}, {2, "SUB"}, {3, "we:ird"}, {4, "X"}};
+    const JumpCase cases[] = {{2, ""}, {3, "SUB"}, {4, "we:ird"}, {5, "X"}};
     for (const JumpCase& c : cases) {
         SCOPED_TRACE(kShown[std::size_t(c.row)]);
         search("*.TXT");   // the window again after the last jump
