@@ -4,9 +4,6 @@
 // when it closes. The constructor and the event routines are defined in search/form7.cpp.
 #pragma once
 
-#include <vector>
-
-#include "search/result_file.h"
 #include "ui/check_box.h"
 #include "ui/control_array.h"
 #include "ui/form.h"
@@ -47,13 +44,8 @@ private:
     void Command3_Click();
     void Command4_Click();
     void RunSearch();
-    // Entry i of List1 with its address.
-    ResultFile result(int i) const;
-    std::vector<ResultFile> selected_results() const;
 
     bool m_searching = false;
-    // The addresses of List1's entries, entry by entry (result_file.h).
-    std::vector<ResultAddress> m_addresses;
 };
 
 extern ui::FormRef<Form7> form7;

@@ -32,6 +32,29 @@ constexpr ui::Color kWalkedDriveColor{255, 0, 0};
 constexpr ui::Color kWindowColor{255, 255, 255};
 constexpr int kEnter = 13;
 
+// The addresses of List1's entries, entry by entry (result_file.h): the window is one, and
+// its load and every search start them afresh.
+std::vector<ResultAddress>& addresses()
+{
+    static std::vector<ResultAddress> list;
+    return list;
+}
+
+// Entry i of the list with its address.
+ResultFile result(const ui::ListBox& list, int i)
+{
+    const std::size_t at = std::size_t(i);
+    return {list.list(i), at < addresses().size() ? addresses()[at] : ResultAddress{}};
+}
+
+std::vector<ResultFile> selected_results(const ui::ListBox& list)
+{
+    std::vector<ResultFile> files;
+    for (int i : list.selected_indexes())
+        files.push_back(result(list, i));
+    return files;
+}
+
 }  // namespace
 
 void OpenSearchWindow() { form7.object().show_modal(); }
@@ -58,7 +81,7 @@ Form7::Form7() : Form("Form7", form7_control_table())
 void Form7::Form_Load()
 {
     StopFlag = false;
-    m_addresses.clear();
+    addresses().clear();
     Text1.set_text("*.*");
     centre_on_screen();
     const std::string& drives = settings().DList;
@@ -123,7 +146,7 @@ void Form7::RunSearch()
     if (StopFlag)
         return;
     List1.clear();
-    m_addresses.clear();
+    addresses().clear();
     List1.refresh();
     if (!Text1.text().empty()) {
         m_searching = true;
@@ -134,7 +157,7 @@ void Form7::RunSearch()
                 .found =
                     [this](const std::string& shown, ResultAddress&& address) {
                         List1.add_item(shown);
-                        m_addresses.push_back(std::move(address));
+                        addresses().push_back(std::move(address));
                     },
             });
             for (int i = 0; i < kForm7DriveBoxes; ++i) {
@@ -163,23 +186,9 @@ void Form7::List1_Click()
     Command4.set_enabled(true);
 }
 
-ResultFile Form7::result(int i) const
-{
-    const std::size_t at = std::size_t(i);
-    return {List1.list(i), at < m_addresses.size() ? m_addresses[at] : ResultAddress{}};
-}
-
-std::vector<ResultFile> Form7::selected_results() const
-{
-    std::vector<ResultFile> files;
-    for (int i : List1.selected_indexes())
-        files.push_back(result(i));
-    return files;
-}
-
 void Form7::List1_DblClick()
 {
-    for (const ResultFile& file : selected_results())
+    for (const ResultFile& file : selected_results(List1))
         open_search_result(file);
 }
 
@@ -189,19 +198,19 @@ void Form7::Command2_Click()
         return;
     const std::vector<int> selected = List1.selected_indexes();
     // Only what was deleted leaves the list; from the end, so that the indexes hold.
-    const std::vector<std::size_t> deleted = delete_result_files(selected_results());
+    const std::vector<std::size_t> deleted = delete_result_files(selected_results(List1));
     for (auto it = deleted.rbegin(); it != deleted.rend(); ++it) {
         const int i = selected[*it];
         List1.remove_item(i);
-        if (std::size_t(i) < m_addresses.size())
-            m_addresses.erase(m_addresses.begin() + i);
+        if (std::size_t(i) < addresses().size())
+            addresses().erase(addresses().begin() + i);
     }
 }
 
 void Form7::Command3_Click()
 {
     const std::vector<int> selected = List1.selected_indexes();
-    const std::string path = selected.empty() ? std::string() : result(selected.front()).path();
+    const std::string path = selected.empty() ? std::string() : result(List1, selected.front()).path();
     // The window closes also when nothing was selected; it stays when the comments of
     // the listing could not be saved.
     if (jump_to_result(path, Text1.text()))
@@ -214,7 +223,7 @@ void Form7::Command4_Click()
         ask_copy_target(platform::dos().current_directory(), "選択したファイルを\r\nコピーします");
     if (target.empty())
         return;
-    const int copied = copy_result_files(selected_results(), target);
+    const int copied = copy_result_files(selected_results(List1), target);
     play_clip("owari_f.wav");
     ui::msg_box(std::to_string(copied) + " 個のファイルをコピーしました", ui::kMbOk, "ZUV");
 }
