@@ -32,19 +32,42 @@ constexpr ui::Color kWalkedDriveColor{255, 0, 0};
 constexpr ui::Color kWindowColor{255, 255, 255};
 constexpr int kEnter = 13;
 
-// The addresses of List1's entries, entry by entry (result_file.h): the window is one, and
-// its load and every search start them afresh.
-std::vector<ResultAddress>& addresses()
+// The addresses of the entries of List1 that have one (result_file.h), by entry index:
+// few results have one, so the many others cost nothing here. The window is one; its
+// load and every search start them afresh.
+struct Addressed {
+    int entry;
+    ResultAddress address;
+};
+
+std::vector<Addressed>& addresses()
 {
-    static std::vector<ResultAddress> list;
+    static std::vector<Addressed> list;
     return list;
+}
+
+std::vector<Addressed>::iterator address_at(int entry)
+{
+    auto& list = addresses();
+    return std::lower_bound(list.begin(), list.end(), entry,
+                            [](const Addressed& a, int i) { return a.entry < i; });
 }
 
 // Entry i of the list with its address.
 ResultFile result(const ui::ListBox& list, int i)
 {
-    const std::size_t at = std::size_t(i);
-    return {list.list(i), at < addresses().size() ? addresses()[at] : ResultAddress{}};
+    const auto at = address_at(i);
+    return {list.list(i), at != addresses().end() && at->entry == i ? at->address : ResultAddress{}};
+}
+
+// Entry i has left the list: the entries after it move up by one.
+void forget_address(int i)
+{
+    auto at = address_at(i);
+    if (at != addresses().end() && at->entry == i)
+        at = addresses().erase(at);
+    for (; at != addresses().end(); ++at)
+        --at->entry;
 }
 
 std::vector<ResultFile> selected_results(const ui::ListBox& list)
@@ -157,7 +180,8 @@ void Form7::RunSearch()
                 .found =
                     [this](const std::string& shown, ResultAddress&& address) {
                         List1.add_item(shown);
-                        addresses().push_back(std::move(address));
+                        if (!address.path.empty())
+                            addresses().push_back({List1.list_count() - 1, std::move(address)});
                     },
             });
             for (int i = 0; i < kForm7DriveBoxes; ++i) {
@@ -202,8 +226,7 @@ void Form7::Command2_Click()
     for (auto it = deleted.rbegin(); it != deleted.rend(); ++it) {
         const int i = selected[*it];
         List1.remove_item(i);
-        if (std::size_t(i) < addresses().size())
-            addresses().erase(addresses().begin() + i);
+        forget_address(i);
     }
 }
 
