@@ -66,7 +66,7 @@ TEST_F(ResultActions, TheCommandOfAResult)
         {"c:\\My files\\a b.txt", "NOTEPAD.EXE \"c:\\My files\\a b.txt\""},
     };
     for (const CommandCase& c : cases)
-        EXPECT_EQ(result_command_line(c.path), c.command) << c.path;
+        EXPECT_EQ(result_command_line(ResultFile{c.path, {}}), c.command) << c.path;
 }
 
 TEST_F(ResultActions, DoubleClickOpensEverySelectedEntryAndReportsAFailedStart)
@@ -85,8 +85,11 @@ TEST_F(ResultActions, DoubleClickOpensEverySelectedEntryAndReportsAFailedStart)
     window().List1.fire_dbl_click();   // a double-click with Ctrl held keeps both selected
     EXPECT_EQ(starts(), (std::vector<std::string>{"NOTEPAD.EXE c:\\A.TXT", "WINWORD.EXEc:\\C.DOC"}));
     ASSERT_EQ(m_ui.boxes().size(), 2u);
-    EXPECT_EQ(m_ui.boxes()[0].prompt, "c:\\A.TXT\r\n" + platform::system_error_text(53));
-    EXPECT_EQ(m_ui.boxes()[1].prompt, "c:\\C.DOC\r\n" + platform::system_error_text(53));
+    // The files exist: the message names the command that could not be started.
+    EXPECT_EQ(m_ui.boxes()[0].prompt,
+              "次のコマンドを起動できませんでした。\r\nNOTEPAD.EXE c:\\A.TXT\r\n" + platform::system_error_text(53));
+    EXPECT_EQ(m_ui.boxes()[1].prompt,
+              "次のコマンドを起動できませんでした。\r\nWINWORD.EXEc:\\C.DOC\r\n" + platform::system_error_text(53));
 }
 
 TEST_F(ResultActions, ClickingAnEntryEnablesTheActions)
