@@ -1,17 +1,23 @@
-// The comment tables of the current listing (index 1..NumCmts), the comment file they came
-// from, and the count of unsaved changes.
+// The comments of the current listing: the comment file they came from, its line count,
+// the entries that listed rows show, and the count of unsaved changes.
 #pragma once
 
 #include <string>
-#include <vector>
+#include <unordered_map>
 
 namespace zuv {
 
+// An entry of the comment file that a listed row shows.
+struct ListedComment {
+    std::string shown;   // the comment the row was given (comment_line_text)
+    std::string line;    // the whole line as the file held it (CP932 bytes, no line end)
+};
+
 struct CommentTables {
     std::string CommentFile;             // "zuvi.dat" or AppDir + "zuviX.dat"
-    int NumCmts = -1;                    // -1 when the listing read no comment file
-    std::vector<std::string> CmtName, CmtText;
-    std::vector<bool> CmtUsed;
+    int NumCmts = -1;                    // lines of the file; -1 when the listing read none
+    std::unordered_map<std::string, ListedComment> Listed;   // by the rows' keys
+    bool TooLarge = false;               // the file is over the size limit: never written
     int CommentsChanged = 0;
 };
 

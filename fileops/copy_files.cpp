@@ -9,6 +9,8 @@
 #include <optional>
 #include <unordered_map>
 
+#include "comments/comment_file_io.h"
+#include "comments/comment_file_name.h"
 #include "fileops/copy_step.h"
 #include "fileops/error_report.h"
 #include "fileops/fileops_messages.h"
@@ -120,7 +122,7 @@ public:
         if (comment.empty())
             return {};
         std::string key = r < int(listing().RowKey.size()) ? listing().RowKey[std::size_t(r)] : "";
-        return fs.append_text_lines(m_target + "zuvi.dat", {key + " " + comment});
+        return put_comment_lines(comment_file_in(m_target), {{key, comment}});
     }
 
     // True (and remembered for the closing message) when the target of row r is the file.

@@ -155,6 +155,14 @@ public:
     // Written whole and synced before it gets the name (see copy_file); a replaced file
     // keeps its permission bits.
     Status write_whole_file(std::string_view path, std::string_view bytes);
+    // For a file that belongs to its directory (a comment file): write_whole_file, except
+    // that a symbolic link at `path` is itself replaced by the new file, and what it points
+    // to is left as it was.
+    Status write_own_file(std::string_view path, std::string_view bytes);
+    // Appends `bytes` to the regular file `path` of its directory and syncs it: 53 when it
+    // is missing, 75 for a symbolic link or anything else that is no regular file, 70 for
+    // a read-only file.
+    Status append_to_own_file(std::string_view path, std::string_view bytes);
 
     // Text files: CP932 on disk, UTF-8 here; lines end in CR LF (LF accepted when read).
     Result<std::vector<std::string>> read_text_lines(std::string_view path) const;

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "comments/comment_file_io.h"
+#include "comments/comment_file_name.h"
 #include "comments/comment_tables.h"
 #include "comments/document_titles.h"
 #include "forms/form1.h"
@@ -28,8 +30,6 @@
 namespace zuv {
 
 namespace {
-
-const char kCommentFile[] = "zuvi.dat";
 
 struct Document {
     std::string name;   // FileName of the row
@@ -75,10 +75,10 @@ std::string one_line(std::string title)
     return title;
 }
 
-void report(const std::string& text, int code)
+void report(const std::string& text, const std::string& reason)
 {
     play_clip_or_beep("hendes_f.wav");
-    ui::msg_box(text + "\r\n" + platform::system_error_text(code), ui::kMbOk | ui::kMbExclamation);
+    ui::msg_box(text + "\r\n" + reason, ui::kMbOk | ui::kMbExclamation);
 }
 
 // The last 256 bytes of the file (all of a shorter one), read straight from their place.
@@ -99,12 +99,12 @@ struct Unread {
 
 // The comment lines of the documents, in row order; the documents that could not be read
 // go to `unread`.
-std::vector<std::string> title_lines(const std::vector<Document>& documents, std::vector<Unread>& unread)
+std::vector<NewComment> title_lines(const std::vector<Document>& documents, std::vector<Unread>& unread)
 {
     auto& fs = platform::dos();
-    std::vector<std::string> lines;
+    std::vector<NewComment> lines;
     auto add = [&](const Document& doc, const std::string& title) {
-        lines.push_back(doc.key + " " + platform::cp932_to_utf8(one_line(title)));
+        lines.push_back({doc.key, platform::cp932_to_utf8(one_line(title))});
     };
     for (const Document& doc : documents) {
         if (is_j_document(doc.name)) {
@@ -159,13 +159,13 @@ void ExtractTitles()
     auto& main = *form1;
     std::vector<Unread> unread;
     main.set_mouse_pointer(ui::kPointerHourglass);
-    const std::vector<std::string> lines = title_lines(documents, unread);
-    const platform::Status written = platform::dos().append_text_lines(kCommentFile, lines);
+    const std::vector<NewComment> lines = title_lines(documents, unread);
+    const platform::Status written = put_comment_lines(comment_file_in(""), lines);
     main.set_mouse_pointer(ui::kPointerDefault);
     for (const Unread& u : unread)
-        report(u.name + " を読めませんでした。", u.error);
+        report(u.name + " を読めませんでした。", platform::system_error_text(u.error));
     if (!written)
-        report("コメントファイル（zuvi.dat）に書き込めませんでした。", written.error());
+        report("コメントファイル（zuvi.dat）に書き込めませんでした。", comment_file_error_text(comment_file_in(""), written.error()));
     ChangeDrive("!");
 }
 
