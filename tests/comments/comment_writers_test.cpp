@@ -1,7 +1,8 @@
 // Every writer of a comment file — the save, a copy, title extraction — keeps it a regular
 // file of its own directory: a symbolic link in its place is replaced by a regular file
 // holding what the link showed, and what it points to is never written. A copy or an
-// extraction for a key the file holds replaces that key's line.
+// extraction for a key the file holds replaces that key's line (the extraction's case is
+// in tests/titles/).
 #include "comments/comment_tables.h"
 #include "fileops/copy_files.h"
 #include "forms/form3.h"
@@ -126,6 +127,24 @@ TEST_F(CommentWritersTest, ALinkInPlaceOfTheFileIsReplacedAndWhatItPointsToStays
             form4.destroy();
         }
     }
+}
+
+// The first line of a key is the one shown: a second line appended for it would never show.
+TEST_F(CommentWritersTest, CopyingAFileAgainReplacesTheLineOfItsKey)
+{
+    write_file(work() / "zuvi.dat", "X        TXT other\r\nA        TXT old\r\nA        TXT shadowed\r\n");
+    for (const char* comment : {"copied", "copied again"}) {
+        SCOPED_TRACE(comment);
+        write_file(source() / "zuvi.dat", std::string("A        TXT ") + comment + "\r\n");
+        copy_a_into_work();
+        EXPECT_EQ(read_file(work() / "zuvi.dat"),
+                  std::string("X        TXT other\r\nA        TXT ") + comment + "\r\nA        TXT shadowed\r\n");
+        form1.destroy();
+        form4.destroy();
+        form3.destroy();
+    }
+    start_main(work());
+    EXPECT_EQ(cell(row_of("A.TXT"), 2), "copied again");
 }
 
 }  // namespace
