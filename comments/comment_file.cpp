@@ -1,8 +1,6 @@
 // Choosing, loading and matching comment entries.
 #include "comments/comment_file.h"
 
-#include <functional>
-
 #include "comments/comment_file_io.h"
 #include "comments/comment_file_name.h"
 #include "comments/comment_line.h"
@@ -14,12 +12,6 @@
 #include "voice/voice.h"
 
 namespace zuv {
-
-namespace {
-
-std::size_t key_hash(const std::string& key) { return std::hash<std::string>{}(key); }
-
-}  // namespace
 
 std::string choose_comment_file()
 {
@@ -38,9 +30,8 @@ void CommentIndex::load()
     s.NumCmts = -1;
     s.Listed.clear();
     s.TooLarge = false;
+    m_lines.reset();
     m_bytes.clear();
-    m_slots.clear();
-    m_used = 0;
     if (!platform::dos().exists_normal(s.CommentFile))
         return;
     platform::Result<std::string> bytes = read_comment_file(s.CommentFile);
@@ -55,69 +46,30 @@ void CommentIndex::load()
     }
     m_bytes = std::move(*bytes);
     int lines = 0;
+    std::size_t keyed = 0;
     for_each_line(m_bytes, [&](std::string_view line) {
         ++lines;
+        keyed += key_can_match(line) ? 1 : 0;
+    });
+    m_lines.emplace(m_bytes, keyed);
+    for_each_line(m_bytes, [&](std::string_view line) {
         if (key_can_match(line))
-            insert(std::uint32_t(line.data() - m_bytes.data()));
+            (void)m_lines->insert(line, comment_line_key(line));
     });
     s.NumCmts = lines;
 }
 
-std::string_view CommentIndex::line_at(std::uint32_t slot) const
-{
-    std::string_view line = std::string_view(m_bytes).substr(slot - 1);
-    line = line.substr(0, line.find('\n'));
-    if (!line.empty() && line.back() == '\r')
-        line.remove_suffix(1);
-    return line;
-}
-
-// Adds the line at `start` unless an earlier line has its key (the first line wins).
-void CommentIndex::insert(std::uint32_t start)
-{
-    if ((m_used + 1) * 4 > m_slots.size() * 3)
-        grow();
-    const std::string key = comment_line_key(line_at(start + 1));
-    std::size_t i = key_hash(key) % m_slots.size();
-    while (m_slots[i] != 0) {
-        if (comment_line_key(line_at(m_slots[i])) == key)
-            return;
-        i = (i + 1) % m_slots.size();
-    }
-    m_slots[i] = start + 1;
-    ++m_used;
-}
-
-void CommentIndex::grow()
-{
-    std::vector<std::uint32_t> old = std::move(m_slots);
-    m_slots.assign(std::max<std::size_t>(16, old.size() * 2), 0);
-    for (std::uint32_t slot : old) {
-        if (slot == 0)
-            continue;
-        std::size_t i = key_hash(comment_line_key(line_at(slot))) % m_slots.size();
-        while (m_slots[i] != 0)
-            i = (i + 1) % m_slots.size();
-        m_slots[i] = slot;
-    }
-}
-
 const std::string* CommentIndex::match(const std::string& key)
 {
-    if (m_slots.empty())
+    if (!m_lines)
         return nullptr;
-    std::size_t i = key_hash(key) % m_slots.size();
-    while (m_slots[i] != 0) {
-        const std::string_view line = line_at(m_slots[i]);
-        if (comment_line_key(line) == key) {
-            auto [it, added] = comment_tables().Listed.try_emplace(key);
-            if (added)
-                it->second = {comment_line_text(line), std::string(line)};
-            return &it->second.shown;
-        }
-        i = (i + 1) % m_slots.size();
-    }
-    return nullptr;
+    const std::string_view line = m_lines->find(key);
+    if (line.data() == nullptr)
+        return nullptr;
+    auto [it, added] = comment_tables().Listed.try_emplace(key);
+    if (added)
+        it->second = {comment_line_text(line), std::string(line)};
+    return &it->second.shown;
 }
 
 }  // namespace zuv

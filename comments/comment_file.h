@@ -7,10 +7,10 @@
 // stays linear.
 #pragma once
 
-#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <vector>
+
+#include "comments/line_key_set.h"
 
 namespace zuv {
 
@@ -29,13 +29,8 @@ public:
     const std::string* match(const std::string& key);
 
 private:
-    std::string_view line_at(std::uint32_t slot) const;
-    void insert(std::uint32_t start);
-    void grow();
-
     std::string m_bytes;
-    std::vector<std::uint32_t> m_slots;   // start of the line + 1; 0 for an empty slot
-    std::size_t m_used = 0;
+    std::optional<LineKeySet> m_lines;   // over m_bytes
 };
 
 }  // namespace zuv

@@ -7,6 +7,7 @@
 #include "comments/comment_key.h"
 #include "comments/comment_line.h"
 #include "comments/comment_tables.h"
+#include "comments/line_key_set.h"
 #include "platform/dos_fs.h"
 #include "platform/text_codec.h"
 
@@ -46,8 +47,12 @@ std::string comment_file_bytes(const std::vector<CommentRow>& rows, std::string_
     std::string bytes;
     bytes.reserve(current.size() + rows.size() * 16);
     // Keys written once: the rows' (their comments are the grid's), then every kept line's,
-    // so that a later line of the same key, which is never shown, is dropped.
+    // so that a later line of the same key, which is never shown, is dropped. The kept
+    // lines are held as their places in `current`, however many there are.
     std::unordered_set<std::string> written;
+    std::size_t keyed = 0;
+    for_each_line(current, [&](std::string_view line) { keyed += key_can_match(line) ? 1 : 0; });
+    LineKeySet kept(current, keyed);
     for (const CommentRow& row : rows) {
         const auto base = listed.find(row.key);
         const bool had_one = base != listed.end();
@@ -60,12 +65,13 @@ std::string comment_file_bytes(const std::vector<CommentRow>& rows, std::string_
         }
     }
     for_each_line(current, [&](std::string_view line) {
-        std::string key = comment_line_key(line);
+        const std::string key = comment_line_key(line);
         if (written.count(key))
             return;
         if (keep == KeepEntries::ThatExist && !comment_key_names_entry(key))
             return;
-        written.insert(std::move(key));
+        if (!kept.insert(line, key))
+            return;
         bytes += line;
         bytes += "\r\n";
     });
