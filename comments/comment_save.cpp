@@ -56,13 +56,16 @@ std::string comment_file_bytes(const std::vector<CommentRow>& rows, std::string_
     for (const CommentRow& row : rows) {
         const auto base = listed.find(row.key);
         const bool had_one = base != listed.end();
-        if (!row.text.empty()) {
-            bytes += had_one && base->second.shown == row.text ? base->second.line : comment_line(row.key, row.text);
+        if (had_one && base->second.shown == row.text) {
+            bytes += base->second.line;   // not edited: the line as it was listed
             bytes += "\r\n";
-            written.insert(row.key);
-        } else if (had_one) {
-            written.insert(row.key);   // its comment was taken away
+        } else if (!row.text.empty()) {
+            bytes += comment_line(row.key, row.text);
+            bytes += "\r\n";
+        } else if (!had_one) {
+            continue;   // no comment, then or now: a line another program adds is kept
         }
+        written.insert(row.key);
     }
     for_each_line(current, [&](std::string_view line) {
         const std::string key = comment_line_key(line);
