@@ -2,7 +2,7 @@
 // picked in Form3. A name that exists in the target brings the same-name question once;
 // its answer holds for the later files (Yes: a file whose name exists is copied only when
 // it is newer than the target's; No: everything is copied). A copied file's comment is
-// appended to the target's "zuvi.dat" after its copy succeeded. A target that is the file
+// put into the target's "zuvi.dat" after its copy succeeded (replacing the line of its key). A target that is the file
 // itself is left alone, not counted, and told once at the end.
 #include "fileops/copy_files.h"
 
@@ -98,7 +98,7 @@ public:
         return *ours > *theirs;
     }
 
-    // Copies the file of row r, then appends its comment line to the target's comment file.
+    // Copies the file of row r, then puts its comment line into the target's comment file.
     platform::Status copy(int r)
     {
         auto& fs = platform::dos();

@@ -3,9 +3,10 @@
 //
 // The rows to treat are taken (marks, or the current row marked for the run) before the
 // save question is asked, since a save from a partial listing lists the directory again.
-// Edited comments are saved (or dropped) before the titles are appended, so the save
-// rewriting the comment file from the grid never drops the lines just added. Each line's
-// key is the row's own key, so it matches its row in the new listing whatever its name.
+// Edited comments are saved (or dropped) before the titles are put into the comment file,
+// so the save rewriting it from the grid never drops the lines just added. Each line's key
+// is the row's own key, so it matches its row in the new listing whatever its name; a key
+// the file holds has its line replaced, so that the new title shows.
 // A document that cannot be read is named in one message and the others go on; a comment
 // file that cannot be written is reported with the system's text.
 #include "titles/extract_titles.h"
