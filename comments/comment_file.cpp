@@ -54,7 +54,7 @@ void CommentIndex::load()
     m_lines.emplace(m_bytes, keyed);
     for_each_line(m_bytes, [&](std::string_view line) {
         if (key_can_match(line))
-            (void)m_lines->insert(line, comment_line_key(line));
+            (void)m_lines->insert(line);
     });
     s.NumCmts = lines;
 }
@@ -66,10 +66,9 @@ const std::string* CommentIndex::match(const std::string& key)
     const std::string_view line = m_lines->find(key);
     if (line.data() == nullptr)
         return nullptr;
-    auto [it, added] = comment_tables().Listed.try_emplace(key);
-    if (added)
-        it->second = {comment_line_text(line), std::string(line)};
-    return &it->second.shown;
+    auto& listed = comment_tables().Listed;
+    listed.push_back({key, comment_line_text(line), std::string(line)});
+    return &listed.back().shown;
 }
 
 }  // namespace zuv

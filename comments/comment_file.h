@@ -24,8 +24,8 @@ public:
     // count (-1 when there is none or it cannot be read). A file over the size limit is
     // told to the user by name and not read: TooLarge is set and NumCmts stays -1.
     void load();
-    // The comment of the first line of the key, or nullptr when none; the entry is
-    // remembered in the tables' Listed for the save.
+    // The comment of the first line of the key, or nullptr when none (valid until the
+    // next match); the entry is remembered in the tables' Listed for the save.
     const std::string* match(const std::string& key);
 
 private:

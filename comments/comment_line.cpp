@@ -64,11 +64,17 @@ std::size_t quoted_key_end(std::string_view line)
     return 0;
 }
 
-std::string comment_line_key(std::string_view line)
+std::string_view comment_line_key_bytes(std::string_view line)
 {
     if (const std::size_t end = quoted_key_end(line))
-        return platform::cp932_to_utf8(line.substr(0, end));
-    return platform::cp932_to_utf8(prefix(line, 0, kKeyBytes, false));
+        return line.substr(0, end);
+    return prefix(line, 0, kKeyBytes, false);
+}
+
+std::string comment_line_key(std::string_view line)
+{
+    const std::string_view bytes = comment_line_key_bytes(line);
+    return platform::is_ascii(bytes) ? std::string(bytes) : platform::cp932_to_utf8(bytes);
 }
 
 std::string comment_line_text(std::string_view line)

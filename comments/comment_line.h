@@ -20,6 +20,8 @@ namespace zuv {
 std::size_t quoted_key_end(std::string_view line);
 
 std::string comment_line_key(std::string_view line);
+// The bytes of the line's key, of which comment_line_key is the UTF-8 text.
+std::string_view comment_line_key_bytes(std::string_view line);
 std::string comment_line_text(std::string_view line);
 
 // True when a line of that key may match a listed row: a quoted key, or a 12-byte one.

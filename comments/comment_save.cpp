@@ -1,6 +1,7 @@
 // The bytes a save writes, and the save.
 #include "comments/comment_save.h"
 
+#include <unordered_map>
 #include <unordered_set>
 
 #include "comments/comment_file_io.h"
@@ -43,7 +44,11 @@ bool comment_key_names_entry(const std::string& key)
 
 std::string comment_file_bytes(const std::vector<CommentRow>& rows, std::string_view current, KeepEntries keep)
 {
-    const auto& listed = comment_tables().Listed;
+    // The entries the rows were listed with, by key (the first of a key shown twice).
+    std::unordered_map<std::string_view, const ListedComment*> listed;
+    listed.reserve(comment_tables().Listed.size());
+    for (const ListedComment& entry : comment_tables().Listed)
+        listed.emplace(entry.key, &entry);
     std::string bytes;
     bytes.reserve(current.size() + rows.size() * 16);
     // Keys written once: the rows' (their comments are the grid's), then every kept line's,
@@ -56,8 +61,8 @@ std::string comment_file_bytes(const std::vector<CommentRow>& rows, std::string_
     for (const CommentRow& row : rows) {
         const auto base = listed.find(row.key);
         const bool had_one = base != listed.end();
-        if (had_one && base->second.shown == row.text) {
-            bytes += base->second.line;   // not edited: the line as it was listed
+        if (had_one && base->second->shown == row.text) {
+            bytes += base->second->line;   // not edited: the line as it was listed
             bytes += "\r\n";
         } else if (!row.text.empty()) {
             bytes += comment_line(row.key, row.text);
@@ -73,7 +78,7 @@ std::string comment_file_bytes(const std::vector<CommentRow>& rows, std::string_
             return;
         if (keep == KeepEntries::ThatExist && !comment_key_names_entry(key))
             return;
-        if (!kept.insert(line, key))
+        if (!kept.insert(line))
             return;
         bytes += line;
         bytes += "\r\n";

@@ -3,12 +3,13 @@
 #pragma once
 
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 namespace zuv {
 
 // An entry of the comment file that a listed row shows.
 struct ListedComment {
+    std::string key;     // the row's key
     std::string shown;   // the comment the row was given (comment_line_text)
     std::string line;    // the whole line as the file held it (CP932 bytes, no line end)
 };
@@ -16,7 +17,7 @@ struct ListedComment {
 struct CommentTables {
     std::string CommentFile;             // "zuvi.dat" or AppDir + "zuviX.dat"
     int NumCmts = -1;                    // lines of the file; -1 when the listing read none
-    std::unordered_map<std::string, ListedComment> Listed;   // by the rows' keys
+    std::vector<ListedComment> Listed;   // in the order the rows were matched
     bool TooLarge = false;               // the file is over the size limit: never written
     int CommentsChanged = 0;
 };

@@ -5,12 +5,24 @@
 #include <functional>
 
 #include "comments/comment_line.h"
+#include "platform/text_codec.h"
 
 namespace zuv {
 
 namespace {
 
-std::size_t key_hash(const std::string& key) { return std::hash<std::string>{}(key); }
+std::size_t key_hash(std::string_view key) { return std::hash<std::string_view>{}(key); }
+
+// The key of a line as comment_line_key gives it: its bytes themselves when they are ASCII
+// (the same in UTF-8, and no copy), else their UTF-8 text in `decoded`.
+std::string_view key_of(std::string_view line, std::string& decoded)
+{
+    const std::string_view bytes = comment_line_key_bytes(line);
+    if (platform::is_ascii(bytes))
+        return bytes;
+    decoded = platform::cp932_to_utf8(bytes);
+    return decoded;
+}
 
 }  // namespace
 
@@ -28,13 +40,15 @@ std::string_view LineKeySet::line_at(std::uint32_t slot) const
     return line;
 }
 
-bool LineKeySet::insert(std::string_view line, const std::string& key)
+bool LineKeySet::insert(std::string_view line)
 {
     if ((m_used + 1) * 4 > m_slots.size() * 3)
         grow();
+    std::string decoded, held;
+    const std::string_view key = key_of(line, decoded);
     std::size_t i = key_hash(key) % m_slots.size();
     while (m_slots[i] != 0) {
-        if (comment_line_key(line_at(m_slots[i])) == key)
+        if (key_of(line_at(m_slots[i]), held) == key)
             return false;
         i = (i + 1) % m_slots.size();
     }
@@ -47,10 +61,11 @@ std::string_view LineKeySet::find(const std::string& key) const
 {
     if (m_slots.empty())
         return {};
+    std::string held;
     std::size_t i = key_hash(key) % m_slots.size();
     while (m_slots[i] != 0) {
         const std::string_view line = line_at(m_slots[i]);
-        if (comment_line_key(line) == key)
+        if (key_of(line, held) == key)
             return line;
         i = (i + 1) % m_slots.size();
     }
@@ -61,10 +76,11 @@ void LineKeySet::grow()
 {
     std::vector<std::uint32_t> old = std::move(m_slots);
     m_slots.assign(std::max<std::size_t>(16, old.size() * 2), 0);
+    std::string decoded;
     for (std::uint32_t slot : old) {
         if (slot == 0)
             continue;
-        std::size_t i = key_hash(comment_line_key(line_at(slot))) % m_slots.size();
+        std::size_t i = key_hash(key_of(line_at(slot), decoded)) % m_slots.size();
         while (m_slots[i] != 0)
             i = (i + 1) % m_slots.size();
         m_slots[i] = slot;

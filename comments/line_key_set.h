@@ -18,7 +18,7 @@ public:
     LineKeySet(std::string_view bytes, std::size_t lines);
 
     // Adds the line (a view into the bytes) unless a line of its key is held: false then.
-    bool insert(std::string_view line, const std::string& key);
+    bool insert(std::string_view line);
     // The held line of the key; an empty view (data() null) when none.
     std::string_view find(const std::string& key) const;
 

@@ -36,9 +36,12 @@ TEST_F(CommentFileTest, CommentsFromAnOlderCp932File)
     EXPECT_EQ(cell(0, 2), "first");
     EXPECT_EQ(cell(1, 2), "月例報告");
     // The entries the rows show, each with its whole line: the first line of a key.
-    EXPECT_EQ(comment_tables().Listed.size(), 2u);
-    EXPECT_EQ(comment_tables().Listed["MEMO     TXT"].line, "MEMO     TXT first");
-    EXPECT_EQ(comment_tables().Listed["REPORT   DOC"].line, "REPORT   DOC \x8c\x8e\x97\xe1\x95\xf1\x8d\x90");
+    const auto& listed = comment_tables().Listed;
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed[0].key, "MEMO     TXT");
+    EXPECT_EQ(listed[0].line, "MEMO     TXT first");
+    EXPECT_EQ(listed[1].key, "REPORT   DOC");
+    EXPECT_EQ(listed[1].line, "REPORT   DOC \x8c\x8e\x97\xe1\x95\xf1\x8d\x90");
 }
 
 TEST_F(CommentFileTest, CommentIsReadUpTo80Bytes)
