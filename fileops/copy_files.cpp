@@ -134,6 +134,13 @@ public:
         return true;
     }
 
+    // The text of a failure of row r's copy: a comment file too large to write is named.
+    std::string failure_text(int code) const
+    {
+        return code == kCommentFileTooLarge ? comment_file_error_text(comment_file_in(m_target), code)
+                                            : copy_error_text(code);
+    }
+
     int count() const { return m_count; }
     bool any_onto_itself() const { return m_onto_itself; }
 
@@ -187,7 +194,7 @@ Step copy_row(CopyRun& run, int r)
                                      : platform::Status::failure(wanted.error());
     if (!copied) {
         form1->set_mouse_pointer(ui::kPointerDefault);
-        report_failure(copy_error_text(copied.error()));
+        report_failure(run.failure_text(copied.error()));
         return Step::Stop;
     }
     return wanted.value() ? Step::Copied : Step::Skipped;

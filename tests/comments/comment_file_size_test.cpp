@@ -100,7 +100,7 @@ TEST_F(CommentFileSizeTest, AFileOver64MbIsRefusedByNameAndNeverWritten)
     form1.destroy();
     form4.destroy();
     start_main(drive_root('C') / "S");
-    grid().set_row(0);
+    grid().set_row(0);   // A.TXT
     grid().set_col(1);
     m_ui.on_modal("Form3", [](ui::Form& f) {
         auto& d = static_cast<Form3&>(f);
@@ -111,6 +111,8 @@ TEST_F(CommentFileSizeTest, AFileOver64MbIsRefusedByNameAndNeverWritten)
     m_ui.answer_message(ui::kIdNo);
     m_ui.answer_message(ui::kIdOk);
     CopyFiles("C:");
+    ASSERT_EQ(m_ui.boxes().size(), 2u);
+    EXPECT_NE(m_ui.boxes()[1].prompt.find(named), std::string::npos) << m_ui.boxes()[1].prompt;
     unchanged();
 }
 
