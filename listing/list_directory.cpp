@@ -128,10 +128,8 @@ void ListDirectory(const std::string& pattern)
 
     main.Label11.set_caption(path_display_text(current, pattern));
 
-    load_comments();
     CommentIndex comments;
-    if (cmt.NumCmts > 0)
-        comments.rebuild();
+    comments.load();
 
     s.NumRows = 0;
     s.NumMarked = 0;
@@ -189,11 +187,9 @@ void ListDirectory(const std::string& pattern)
             grid.set_cell_picture(main.Picture2[file_picture(picture_key(key_name), s.AssocExts)]);
             grid.set_text(caption);
         }
-        if (cmt.NumCmts > 0) {
-            if (int entry = comments.match(s.RowKey[row])) {
-                grid.set_col(2);
-                grid.set_text(cmt.CmtText[entry]);
-            }
+        if (const std::string* comment = comments.match(s.RowKey[row])) {
+            grid.set_col(2);
+            grid.set_text(*comment);
         }
         if (row < kEarlyRows || s.NumRows <= kSmallListing)
             fill_size_and_date(row);
