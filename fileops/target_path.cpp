@@ -1,6 +1,8 @@
 // Target normalisation and the target's name.
 #include "fileops/target_path.h"
 
+#include <cctype>
+
 #include "listing/row_key.h"
 #include "platform/dos_fs.h"
 
@@ -8,7 +10,7 @@ namespace zuv {
 
 std::string normalise_target(std::string t)
 {
-    if (t.size() == 1)
+    if (t.size() == 1 && std::isalpha(static_cast<unsigned char>(t[0])))
         t += ':';
     if (!t.empty() && t.back() != '\\' && t.back() != ':')
         t += '\\';
