@@ -1,6 +1,7 @@
 // The program entry: the Qt application, the desktop's services, the Qt renderer, and the
 // main window, whose load step runs the start-up sequence.
 #include <QApplication>
+#include <QWidget>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -40,13 +41,17 @@ int main(int argc, char** argv)
 
     int exit_code = 0;
     bool ended = false;
+    // The windows go at once; the process stays until a farewell clip has been heard.
     zuv::set_program_end([&] {
         ended = true;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            window->hide();
         QApplication::exit(exit_code);
     });
     zuv::form1->show();
     if (!ended)
         exit_code = QApplication::exec();
     zuv::set_program_end(nullptr);
+    zuv::platform::finish_qt_sound();
     return exit_code;
 }

@@ -42,4 +42,10 @@ void install_qt_services()
     qAddPostRoutine(remove_qt_services);
 }
 
+void finish_qt_sound()
+{
+    if (g_installed)
+        g_installed->sound.finish_playing();
+}
+
 }  // namespace zuv::platform

@@ -8,4 +8,9 @@ namespace zuv::platform {
 // when the QApplication is destroyed they are removed and the defaults come back.
 void install_qt_services();
 
+// The end of the program: waits until the clip started last has played (a farewell) and
+// no clip is loading, at most the clip's length (QtSoundDevice::finish_playing); at once
+// when no clip plays or the services are not installed.
+void finish_qt_sound();
+
 }  // namespace zuv::platform
