@@ -56,7 +56,7 @@ std::chrono::milliseconds wave_length(const std::string& bytes)
     std::uint32_t byte_rate = 0;
     for (std::size_t at = 12; at + 8 <= bytes.size();) {
         const std::uint32_t size = little_endian(bytes, at + 4, 4);
-        if (bytes.compare(at, 4, "fmt ") == 0 && size >= 16 && at + 16 <= bytes.size())
+        if (bytes.compare(at, 4, "fmt ") == 0 && size >= 16 && at + 20 <= bytes.size())
             byte_rate = little_endian(bytes, at + 16, 4);
         if (bytes.compare(at, 4, "data") == 0) {
             if (byte_rate == 0)
