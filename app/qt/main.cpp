@@ -41,17 +41,19 @@ int main(int argc, char** argv)
 
     int exit_code = 0;
     bool ended = false;
-    // The windows go at once; the process stays until a farewell clip has been heard.
     zuv::set_program_end([&] {
         ended = true;
-        for (QWidget* window : QApplication::topLevelWidgets())
-            window->hide();
         QApplication::exit(exit_code);
     });
     zuv::form1->show();
     if (!ended)
         exit_code = QApplication::exec();
     zuv::set_program_end(nullptr);
-    zuv::platform::finish_qt_sound();
+    // The windows go at once; a farewell clip still sounding is heard to its end.
+    if (zuv::platform::qt_sound_busy()) {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            window->hide();
+        zuv::platform::finish_qt_sound();
+    }
     return exit_code;
 }

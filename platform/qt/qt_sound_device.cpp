@@ -133,6 +133,11 @@ void QtSoundDevice::finish_playing()
         wait(true, left);
 }
 
+bool QtSoundDevice::busy() const
+{
+    return loading() || (m_clip && m_clip->isPlaying());
+}
+
 bool QtSoundDevice::loading() const
 {
     const auto is_loading = [](const std::unique_ptr<QSoundEffect>& clip) {

@@ -40,6 +40,8 @@ public:
     // started last has played to its end (at most its length from its start). At once when
     // none plays.
     void finish_playing();
+    // Whether a clip is loading or playing (what finish_playing would wait for).
+    bool busy() const;
 
     // The clip playing or loading; nullptr when the last request beeped instead.
     const QSoundEffect* current_clip() const { return m_clip.get(); }
