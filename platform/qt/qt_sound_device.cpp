@@ -152,8 +152,8 @@ void QtSoundDevice::wait(bool until_played, std::chrono::milliseconds most)
     waited.start();
     // The clip started last is over once it has loaded and is not playing; loading, it
     // may still begin to play.
-    const auto busy = [&] { return loading() || (until_played && m_clip && m_clip->isPlaying()); };
-    while (busy() && waited.elapsed() < most.count()) {
+    const auto waiting = [&] { return loading() || (until_played && m_clip && m_clip->isPlaying()); };
+    while (waiting() && waited.elapsed() < most.count()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QThread::msleep(2);
     }
