@@ -576,6 +576,12 @@ def copy_and_trash_flow(run):
              len(run.visible_windows() - before) > 0)
     run.key("Return", activate=False)                      # OK: D:\ as shown
     wait_for(lambda: (d / "DATA.BIN").exists() and (d / "NOTE.TXT").exists(), "the copies on D:")
+    # A message box (titled with the program's name) is shown a moment after what leads to
+    # it; a key before it would go to the main window.
+    def box_shown():
+        return any(run.session.display.run(["xdotool", "getwindowname", w], check=False).strip() == "ZUV"
+                   for w in run.visible_windows() - before)
+    wait_for(box_shown, "the count message")
     run.snap("copied")
     run.key("Return", activate=False)                      # the count message
     wait_for(lambda: not (run.visible_windows() - before), "the message to close")
@@ -584,8 +590,7 @@ def copy_and_trash_flow(run):
     run.expect_bytes(d / "zuvi.dat", "NOTE     TXT メモです\r\n".encode("cp932"))   # its comment went along
     # The trash icon stands right of the last drive's slot (C:, D:, Y:, Z:); the two files
     # are still marked.
-    run.step("drop-on-trash", lambda: drag_to(slot_x(4) + 8, icon_y),
-             wait=lambda: len(run.visible_windows() - before) > 0)
+    run.step("drop-on-trash", lambda: drag_to(slot_x(4) + 8, icon_y), wait=box_shown)
     run.key("Return", activate=False)                      # はい
     trashed = run.root / "data" / "Trash"
     for name in ("DATA.BIN", "NOTE.TXT"):
