@@ -51,14 +51,13 @@ if [ "${1:-}" = test ]; then
   build "$here/build"
   build "$here/build-sanitize" -DZUV_SANITIZE=ON
   status=0
-  # Qt Multimedia's sample loader can still be running when a test program exits (a clip
-  # replaced while it loads), which now and then ends that program with an error after its
-  # test passed; a test that fails is run once more before it counts.
-  run_tests "$here/build" --repeat until-pass:2 || status=1
+  # Every test passes on its first run; each test program also runs once whole in a random
+  # order (the tests labelled "shuffled").
+  run_tests "$here/build" || status=1
   export ASAN_OPTIONS="detect_leaks=1:suppressions=$here/tools/asan.supp"
   export LSAN_OPTIONS="suppressions=$here/tools/lsan.supp:print_suppressions=0"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-  run_tests "$here/build-sanitize" --repeat until-pass:2 || status=1
+  run_tests "$here/build-sanitize" || status=1
   exit $status
 fi
 

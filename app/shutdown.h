@@ -1,7 +1,8 @@
 // The ways the program ends: closing the window, the exit menu entry, and the quick exit.
 // Each first asks the save question when comments were changed; when the comments could
 // not be written the program does not end (the sequence returns false). Otherwise it
-// makes the start directory current again and ends the program at once.
+// makes the start directory current again and ends the program at once: its windows go,
+// and the process follows when a farewell clip has been heard (app/qt/main.cpp).
 #pragma once
 
 #include <functional>

@@ -32,4 +32,8 @@ function(zuv_test_program name folder)
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     DISCOVERY_TIMEOUT 60)
+  # Each test above runs in a process of its own; the program also runs once whole, in a
+  # random order (the seed is printed), so that no test depends on what another left behind.
+  add_test(NAME ${name}.shuffled COMMAND ${name} --gtest_shuffle WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+  set_tests_properties(${name}.shuffled PROPERTIES LABELS shuffled)
 endfunction()

@@ -12,8 +12,9 @@
 // subdirectories) need not read it again. They are used only while the directory, as its
 // descriptor shows it, has the same identity and times and its last change lay well before
 // it was read, so that a change made after the reading cannot carry the same time. The
-// listing of that second enumeration keeps the descriptor while it lives, and the
-// subdirectories a walk enters from it are opened relative to it (see HeldDirectory).
+// listing of a second enumeration for the subdirectories keeps the descriptor while it
+// lives, and the subdirectories a walk enters from it are opened relative to it (see
+// HeldDirectory).
 #include "dirkit/directory_listing.h"
 
 #include <dirent.h>
@@ -411,10 +412,16 @@ std::optional<Listing> list_matching(const SearchSpec& spec, const KnownHost* kn
     // ahead now (the others were planned by the reading ahead of the directory).
     if (expect == Expect::kDirectories && !read_ahead)
         ReadAhead::instance().expect_subdirectories(listing.host_dir, fd, read, now);
-    // A reading used the second time is given up by the last reading; the listing keeps
-    // it, as the enumeration whose subdirectories are entered next.
-    if (source == Source::kReused)
-        listing.dir = HeldDirectory(fd);
+    // A reading used again for the subdirectories is given up by the last reading; the
+    // listing keeps it, as the enumeration whose subdirectories are entered next. One used
+    // again for every entry stays the last reading, as a reading made now would: so the
+    // last directory listed is held open alike however often it was listed.
+    if (source == Source::kReused) {
+        if (expect == Expect::kDirectories)
+            listing.dir = HeldDirectory(fd);
+        else
+            last.fd = fd;
+    }
     return listing;
 }
 

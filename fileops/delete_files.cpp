@@ -24,13 +24,25 @@ namespace zuv {
 
 namespace {
 
-// Deletes the file of the current row, through the trash. False: it stays (reported).
+// Whether the listed directory is the "TRASH" directory itself: its files are the copies
+// kept there, which a copy into the trash would only meet as themselves.
+bool listing_the_trash(const Trash& trash)
+{
+    auto& fs = platform::dos();
+    std::string dir = trash.dir;
+    if (dir.size() > 3 && dir.back() == '\\')
+        dir.pop_back();
+    return fs.same_file(fs.current_directory(), dir);
+}
+
+// Deletes the file of the current row, through the trash (a file of the trash directory
+// directly). False: it stays (reported).
 bool delete_current(const Trash& trash)
 {
     Form1& main = *form1;
     const std::string n = row_path(main.Grid1.row());
     auto& fs = platform::dos();
-    if (trash.kind == Trash::Kind::Directory && !CopyCurrentTo(trash.dir))
+    if (trash.kind == Trash::Kind::Directory && !listing_the_trash(trash) && !CopyCurrentTo(trash.dir))
         return false;
     platform::Status deleted = trash.kind == Trash::Kind::Desktop
                                    ? platform::Status::of(platform::put_in_desktop_trash(fs, n))

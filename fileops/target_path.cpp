@@ -3,16 +3,18 @@
 
 #include <sys/stat.h>
 
+#include <cctype>
+
 #include "listing/row_address.h"
 #include "listing/row_key.h"
-#include "platform/host_path.h"
 #include "platform/dos_fs.h"
+#include "platform/host_path.h"
 
 namespace zuv {
 
 std::string normalise_target(std::string t)
 {
-    if (t.size() == 1)
+    if (t.size() == 1 && std::isalpha(static_cast<unsigned char>(t[0])))
         t += ':';
     if (!t.empty() && t.back() != '\\' && t.back() != ':')
         t += '\\';

@@ -6,9 +6,9 @@
 
 namespace zuv {
 
-// A single character (a drive letter) gets ":", then a text ending in neither "\" nor ":"
-// gets "\": "D" -> "D:", "C:\TMP" -> "C:\TMP\"; "C:\TMP\" and "D:" stay. The file n then
-// goes to the result + n. An empty text stays empty.
+// A drive letter alone gets ":", then a text ending in neither "\" nor ":" gets "\":
+// "D" -> "D:", "C:\TMP" -> "C:\TMP\", "." -> ".\"; "C:\TMP\" and "D:" stay. The file n
+// then goes to the result + n. An empty text stays empty.
 std::string normalise_target(std::string t);
 
 // The name the copy (or the moved file) of listed row `row` gets in the normalised target

@@ -125,8 +125,9 @@ int write_record(int fd, const std::string& path_line)
     return fsync(fd) == 0 ? 0 : errno;
 }
 
-// Copies the file into `target` (synced, mode and date kept, length checked) and deletes
-// the original; on failure the copy is gone and the original stays. 0 or a DOS error number.
+// Copies the file into `target` (synced, mode and date kept, the file checked unchanged by
+// the copy) and deletes the original; on failure the copy is gone and the original stays.
+// 0 or a DOS error number (57 for a file that changed during the copy).
 int copy_then_delete(const std::string& host, const std::string& target)
 {
     int fd = open(host.c_str(), O_RDONLY | O_CLOEXEC);
@@ -138,14 +139,15 @@ int copy_then_delete(const std::string& host, const std::string& target)
         close(fd);
         return err;
     }
+    bool try_reflink = true;
     int err = replace_file(target, st.st_mode, false, &st.st_mtim, SyncPolicy::kAlways, [&](int out) {
-        if (int e = copy_file_data(fd, out))
-            return e;
-        struct stat copy;
-        if (fstat(out, &copy) != 0)
-            return errno;
-        return copy.st_size == st.st_size ? 0 : EIO;
+        return copy_unchanged_source(fd, st, AT_FDCWD, host, out, try_reflink);
     });
+    // A file changed since its copy was checked is not deleted; the older copy goes.
+    if (err == 0 && source_unchanged(fd, st, AT_FDCWD, host) != 0) {
+        unlink(target.c_str());
+        err = kDeviceIoError;
+    }
     close(fd);
     if (err)
         return err;

@@ -144,8 +144,9 @@ Status DirectoryCopy::copy(std::string_view from_name, std::string_view to_name,
     bool try_reflink = !reflink_refused_from(st.st_dev);
     const bool tried = try_reflink;
     FileFinish finish{st.st_mode, false, &st.st_mtim, false};
-    int err = write_new_file(m_to_fd, target_name, finish, m_ways,
-                             [&](int out) { return copy_file_data(fd, out, st.st_size, try_reflink); });
+    int err = write_new_file(m_to_fd, target_name, finish, m_ways, [&](int out) {
+        return copy_unchanged_source(fd, st, m_from_fd, source_name, out, try_reflink);
+    });
     if (tried && !try_reflink)
         m_no_reflink_from.push_back(st.st_dev);
     close(fd);

@@ -113,8 +113,9 @@ public:
     // write. The new file is synced before it replaces an existing target (a new target needs
     // no sync: the source still holds the bytes). A copy onto the source itself (the same file, however spelled;
     // see same_file) fails with 75 and leaves it intact; a read-only target fails with 70, a
-    // full disk with 61, a missing source with 53; a failed copy leaves no partial file and
-    // the old target as it was.
+    // full disk with 61, a missing source with 53, a source that changed during the copy
+    // (another length or modification time, or its name now another file's) with 57; a
+    // failed copy leaves no partial file and the old target as it was.
     Status copy_file(std::string_view from, std::string_view to);
     // copy_file into the existing directory `to_dir` under the host name `name` exactly as
     // given, for a caller that read the directory itself and knows which spelling the name
@@ -146,7 +147,8 @@ public:
     // Errors: 53 the source is missing, 75 a directory or not a regular file on either side
     // or the target is the source itself, 58 the target exists (without `replace`), 70 the
     // source or the target is read-only or a directory refuses the change, 61 the disk is
-    // full, 57 the source changed its length during the copy; the path errors as above.
+    // full, 57 the source changed during the copy (as for copy_file; it is not deleted
+    // then); the path errors as above.
     Status move_file(std::string_view from, std::string_view to, bool replace);
     Status make_directory(std::string_view path);   // 75 when the name exists
 

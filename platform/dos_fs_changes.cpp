@@ -36,8 +36,10 @@ Status copy_host_file(const std::string& source_host, const std::string& target_
     Result<int> fd = open_with_status(source_host, st);
     if (!fd)
         return Status::failure(fd.error());
-    int err = replace_file(target_host, st.st_mode, false, &st.st_mtim, SyncPolicy::kWhenReplacing,
-                           [&](int out) { return copy_file_data(*fd, out, st.st_size); });
+    bool try_reflink = true;
+    int err = replace_file(target_host, st.st_mode, false, &st.st_mtim, SyncPolicy::kWhenReplacing, [&](int out) {
+        return copy_unchanged_source(*fd, st, AT_FDCWD, source_host, out, try_reflink);
+    });
     close(*fd);
     return err ? Status::failure(err) : Status();
 }

@@ -137,6 +137,29 @@ int copy_file_data(int from, int to, off_t size, bool& try_reflink)
     return copy_by_read_write(from, to, at);
 }
 
+int source_unchanged(int fd, const struct stat& opened, int dir_fd, const std::string& name)
+{
+    struct stat now, named;
+    if (fstat(fd, &now) != 0 || fstatat(dir_fd, name.c_str(), &named, 0) != 0)
+        return EIO;
+    const bool same = now.st_size == opened.st_size && now.st_mtim.tv_sec == opened.st_mtim.tv_sec
+                   && now.st_mtim.tv_nsec == opened.st_mtim.tv_nsec && same_inode(named, opened);
+    return same ? 0 : EIO;
+}
+
+int copy_unchanged_source(int from, const struct stat& opened, int dir_fd, const std::string& name, int to,
+                          bool& try_reflink)
+{
+    if (int err = copy_file_data(from, to, opened.st_size, try_reflink))
+        return err;
+    if (int err = source_unchanged(from, opened, dir_fd, name))
+        return err;
+    struct stat copy;
+    if (fstat(to, &copy) != 0)
+        return errno;
+    return copy.st_size == opened.st_size ? 0 : EIO;
+}
+
 int host_entry(const std::string& host_path, HostEntry& entry)
 {
     // The link's own status first: a missing entry or one that is no link costs one query.

@@ -77,6 +77,19 @@ int copy_file_data(int from, int to, off_t size);
 // cleared when the file systems turn out to share no blocks.
 int copy_file_data(int from, int to, off_t size, bool& try_reflink);
 
+// Whether the source of a copy is still as it was when it was opened: the open descriptor
+// `fd` shows the length and the modification time of `opened` (its status then), and the
+// name it was opened by (`name` relative to the directory `dir_fd`, or AT_FDCWD, links
+// followed) still names that file. A source another program rewrote, truncated or replaced
+// meanwhile may have given the copy old bytes, new ones or a mixture. 0, or EIO (DOS error
+// 57) for a source that changed.
+int source_unchanged(int fd, const struct stat& opened, int dir_fd, const std::string& name);
+// copy_file_data of the source `from` (of status `opened`, found as `name` relative to
+// `dir_fd`), then the check that the source did not change meanwhile and that the copy
+// holds as many bytes: 0, EIO for a changed source or a short copy, or the copy's errno.
+int copy_unchanged_source(int from, const struct stat& opened, int dir_fd, const std::string& name, int to,
+                          bool& try_reflink);
+
 // The copy of copy_file once both sides are known as host paths: the source a regular
 // file, the target existing or not (dos_fs_changes.cpp).
 Status copy_host_file(const std::string& source_host, const std::string& target_host);

@@ -29,18 +29,15 @@ int rename_no_replace(const std::string& from, const std::string& to)
     return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 
-// Copies the open source into a temporary file renamed to `target`, synced and with the
-// source's mode and modification time, after checking that the copy holds as many bytes
-// as the source does now. 0 or a DOS error number.
-int verified_copy(int source_fd, const struct stat& st, const std::string& target)
+// Copies the open source `source` (opened by the name `source_fd`) into a temporary file
+// renamed to `target`, synced and with the source's mode and modification time, after
+// checking that the source did not change meanwhile and the copy holds all of it. 0 or a
+// DOS error number (57 for a source that changed).
+int verified_copy(int source_fd, const struct stat& st, const std::string& source, const std::string& target)
 {
+    bool try_reflink = true;
     return replace_file(target, st.st_mode, false, &st.st_mtim, SyncPolicy::kAlways, [&](int out) {
-        if (int err = copy_file_data(source_fd, out))
-            return err;
-        struct stat now, copy;
-        if (fstat(source_fd, &now) != 0 || fstat(out, &copy) != 0)
-            return errno;
-        return now.st_size == st.st_size && copy.st_size == st.st_size ? 0 : EIO;
+        return copy_unchanged_source(source_fd, st, AT_FDCWD, source, out, try_reflink);
     });
 }
 
@@ -108,7 +105,10 @@ Status DosFileSystem::move_file(std::string_view from, std::string_view to, bool
         close(*fd);
         return Status::failure(kFileAlreadyExists);
     }
-    int failed = verified_copy(*fd, st, target_host);
+    int failed = verified_copy(*fd, st, source_host, target_host);
+    // A source changed since its copy was checked stays, beside its complete older copy.
+    if (failed == 0 && source_unchanged(*fd, st, AT_FDCWD, source_host) != 0)
+        failed = kDeviceIoError;
     close(*fd);
     if (failed)
         return Status::failure(failed);

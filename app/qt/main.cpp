@@ -1,6 +1,7 @@
 // The program entry: the Qt application, the desktop's services, the Qt renderer, and the
 // main window, whose load step runs the start-up sequence.
 #include <QApplication>
+#include <QWidget>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -48,5 +49,11 @@ int main(int argc, char** argv)
     if (!ended)
         exit_code = QApplication::exec();
     zuv::set_program_end(nullptr);
+    // The windows go at once; a farewell clip still sounding is heard to its end.
+    if (zuv::platform::qt_sound_busy()) {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            window->hide();
+        zuv::platform::finish_qt_sound();
+    }
     return exit_code;
 }

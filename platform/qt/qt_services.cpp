@@ -42,4 +42,12 @@ void install_qt_services()
     qAddPostRoutine(remove_qt_services);
 }
 
+bool qt_sound_busy() { return g_installed && g_installed->sound.busy(); }
+
+void finish_qt_sound()
+{
+    if (g_installed)
+        g_installed->sound.finish_playing();
+}
+
 }  // namespace zuv::platform

@@ -8,4 +8,10 @@ namespace zuv::platform {
 // when the QApplication is destroyed they are removed and the defaults come back.
 void install_qt_services();
 
+// The end of the program: whether a clip is still loading or playing, and the wait until
+// the clip started last has played (a farewell) and no clip is loading, at most the clip's
+// length (QtSoundDevice::finish_playing). Neither when the services are not installed.
+bool qt_sound_busy();
+void finish_qt_sound();
+
 }  // namespace zuv::platform

@@ -1,9 +1,11 @@
 // The directory reading inside the library, driven directly with a clock of the test's
 // own: a reading kept for a directory at rest, and read again after any change, even one
-// that puts the modification time back.
+// that puts the modification time back; the last directory listed held open alike however
+// often it was listed.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -43,6 +45,25 @@ TEST(DirectoryListing, ASettledDirectoryChangedBetweenReadingsIsReadAgain)
     fs::remove(dir / "OLD.TXT");
     set_local_time(dir, 2020, 1, 1, 0, 0, 0);
     EXPECT_EQ(listed("C:\\CHANGE", Expect::kDirectories), (std::vector<std::string>{".", "..", "NEW"}));
+}
+
+std::size_t open_descriptors()
+{
+    const fs::directory_iterator fds("/proc/self/fd");
+    return static_cast<std::size_t>(std::distance(fs::begin(fds), fs::end(fds)));
+}
+
+TEST(DirectoryListing, ListingOneDirectoryAgainAndAgainHoldsTheSameDescriptors)
+{
+    dirkit();
+    const fs::path dir = fresh_dir("AGAIN");
+    make_file(dir / "A.TXT");
+    (void)listed("C:\\AGAIN", Expect::kAll);
+    const std::size_t after_first = open_descriptors();
+    for (int i = 2; i <= 4; ++i) {
+        (void)listed("C:\\AGAIN", Expect::kAll);
+        EXPECT_EQ(open_descriptors(), after_first) << "after listing " << i;
+    }
 }
 
 }  // namespace

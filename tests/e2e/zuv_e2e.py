@@ -575,10 +575,17 @@ def copy_and_trash_flow(run):
                                      str(row_y(3) + (y - row_y(3)) * step // 5)])
         run.session.display.run(["xdotool", "mouseup", "1"])
 
-    run.step("drop-on-d", lambda: drag_to(slot_x(1), icon_y), wait=lambda: run.window_named("ZUV") and
-             len(run.visible_windows() - before) > 0)
+    # Form3 and the message boxes are titled with the program's name alone; each is shown a
+    # moment after what leads to it, and a key before it would go to the main window.
+    def boxes():
+        return {w for w in run.visible_windows() - before
+                if run.session.display.run(["xdotool", "getwindowname", w], check=False).strip() == "ZUV"}
+
+    run.step("drop-on-d", lambda: drag_to(slot_x(1), icon_y), wait=boxes)
+    form3 = boxes()
     run.key("Return", activate=False)                      # OK: D:\ as shown
     wait_for(lambda: (d / "DATA.BIN").exists() and (d / "NOTE.TXT").exists(), "the copies on D:")
+    wait_for(lambda: boxes() - form3, "the count message")
     run.snap("copied")
     run.key("Return", activate=False)                      # the count message
     wait_for(lambda: not (run.visible_windows() - before), "the message to close")
@@ -587,8 +594,7 @@ def copy_and_trash_flow(run):
     run.expect_bytes(d / "zuvi.dat", "NOTE     TXT メモです\r\n".encode("cp932"))   # its comment went along
     # The trash icon stands right of the last drive's slot (C:, D:, Y:, Z:); the two files
     # are still marked.
-    run.step("drop-on-trash", lambda: drag_to(slot_x(4) + 8, icon_y),
-             wait=lambda: len(run.visible_windows() - before) > 0)
+    run.step("drop-on-trash", lambda: drag_to(slot_x(4) + 8, icon_y), wait=boxes)
     run.key("Return", activate=False)                      # はい
     trashed = run.root / "data" / "Trash"
     for name in ("DATA.BIN", "NOTE.TXT"):

@@ -232,6 +232,7 @@ TEST_F(CopyFilesTest, TheCKeysTypedTargets)
         {"C:\\TMP", drive_root('C') / "TMP" / "A.TXT", ""},
         {"C:\\TMP\\", drive_root('C') / "TMP" / "A.TXT", ""},
         {"C:\\NOPE", {}, "有効なファイル名ではありません"},
+        {".", {}, "コピー先が元のファイルと同じです。ファイルはそのままにしました。"},
         {"", {}, ""},
     };
     fs::create_directories(drive_root('D') / "CUR");

@@ -1,7 +1,7 @@
 // DeleteFiles, MoveToTypedDir and the menu move over real directories: plain deletes, the
-// "TRASH" directory and the desktop's trash, a failed trash copy that keeps the file, the
-// rows taken out in place (the only row, every row), and a move that deletes only what
-// its copy step copied.
+// "TRASH" directory and the desktop's trash, a file of the "TRASH" directory itself, a
+// failed trash copy that keeps the file, the rows taken out in place (the only row, every
+// row), and a move that deletes only what its copy step copied.
 #include <algorithm>
 #include <fstream>
 
@@ -91,6 +91,47 @@ TEST_F(DeleteMoveTest, DeleteWithAndWithoutTheTrash)
         fs::remove(work() / "GONE.TXT");
         EXPECT_NE(std::find(m_ui.log().begin(), m_ui.log().end(), "pointer Form1 11"), m_ui.log().end());
         EXPECT_EQ(main().mouse_pointer(), ui::kPointerDefault);
+    }
+}
+
+// A file listed in the "TRASH" directory itself is its own trash copy: the trash icon asks,
+// then deletes it (however TRASH spells the directory), marked files alike.
+TEST_F(DeleteMoveTest, TheTrashIconDeletesAFileOfTheTrashDirectoryItself)
+{
+    const fs::path trash = drive_root('C') / "TRASH";
+    struct Case {
+        const char* what;
+        std::string trash_env;
+        bool marked;
+    } cases[] = {
+        {"one file, TRASH as a DOS path", "C:\\TRASH", false},
+        {"one file, TRASH with its backslash in another case", "c:\\trash\\", false},
+        {"one file, TRASH as a host path", trash.string(), false},
+        {"marked files", "C:\\TRASH", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        form1.destroy();
+        write_file(trash / "OLD.TXT", "deleted before");
+        write_file(trash / "KEEP.TXT", "keep");
+        setenv("TRASH", c.trash_env.c_str(), 1);
+        start_main(trash);
+        settings().SoundOn = true;
+        m_ui.clear_log();
+        m_services.log().clear();
+        ASSERT_EQ(listed_names(), (std::vector<std::string>{"KEEP.TXT", "OLD.TXT"}));
+        if (c.marked)
+            mark(1);
+        else
+            current(1);
+        m_ui.answer_message(ui::kIdYes);
+        DeleteFiles();
+        EXPECT_EQ(prompts(), (std::vector<std::string>{c.marked ? kAskMarked : "OLD.TXTを削除します。　よろしいですか？"}));
+        EXPECT_FALSE(fs::exists(trash / "OLD.TXT"));
+        EXPECT_EQ(read_file(trash / "KEEP.TXT"), "keep");
+        EXPECT_EQ(listed_names(), (std::vector<std::string>{"KEEP.TXT"}));
+        EXPECT_FALSE(played("hendesu_f.wav"));
+        EXPECT_FALSE(fs::exists(desktop_trash() / "files" / "OLD.TXT"));
     }
 }
 
@@ -203,6 +244,7 @@ TEST_F(DeleteMoveTest, MoveToATypedDirectory)
         {"D", drive_root('D') / "CUR" / "A.TXT", ""},
         {"D:\\", drive_root('D') / "A.TXT", ""},
         {"C:\\W", {}, "コピー先が元のファイルと同じです。ファイルはそのままにしました。"},
+        {".", {}, "コピー先が元のファイルと同じです。ファイルはそのままにしました。"},
         {"C:\\NOPE", {}, "エラーが発生しました！"},
         {"", {}, ""},
     };

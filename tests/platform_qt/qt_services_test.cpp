@@ -1,8 +1,10 @@
 // The Qt services on the offscreen platform: twips of the screen, the help viewer opening
-// a file at its start and reporting a missing one, clips replacing each other.
+// a file at its start and reporting a missing one, clips replacing each other (a clip
+// still loading kept until its loading ends), the playing time of a clip.
 #include <QApplication>
 #include <QAudioDevice>
 #include <QMediaDevices>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSoundEffect>
@@ -137,6 +139,67 @@ TEST_F(QtServicesTest, ANewClipReplacesTheOldAndAMissingOneBeeps)
     EXPECT_EQ(source_of(sound.current_clip()), "(beep)");
     sound.play_async("D:\\NO\\DRIVE.WAV");
     EXPECT_EQ(source_of(sound.current_clip()), "(beep)");
+}
+
+// Qt's loader thread reads into a clip while it loads: a clip replaced then is kept, muted,
+// until its loading has ended, and let go of after that.
+TEST_F(QtServicesTest, AClipReplacedWhileLoadingLivesUntilItsLoadingEnds)
+{
+    write_wave(zuv_dir() + "/konn_f.Wav");
+    write_wave(zuv_dir() + "/otuka_f.wav");
+    QtSoundDevice sound;
+    sound.play_async("C:\\ZUV\\konn_f.Wav");
+    QPointer<QSoundEffect> first(const_cast<QSoundEffect*>(sound.current_clip()));
+    ASSERT_FALSE(first.isNull());
+    ASSERT_EQ(first->status(), QSoundEffect::Loading);
+    sound.play_async("C:\\ZUV\\otuka_f.wav");
+    ASSERT_FALSE(first.isNull());
+    EXPECT_NE(sound.current_clip(), first.data());
+    EXPECT_TRUE(first->isMuted());
+    EXPECT_FALSE(first->isPlaying());
+
+    // The end of the program: the replaced clip has loaded and is gone, the last one too.
+    sound.finish_playing();
+    EXPECT_TRUE(first.isNull());
+    ASSERT_NE(sound.current_clip(), nullptr);
+    EXPECT_NE(sound.current_clip()->status(), QSoundEffect::Loading);
+}
+
+TEST(WaveLength, TheDataOverTheByteRateRoundedUp)
+{
+    auto wave = [](std::uint32_t byte_rate, std::uint32_t data_bytes, const std::string& extra_chunk) {
+        std::string wav;
+        auto put32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) wav += char(v >> (8 * i)); };
+        wav += "RIFF";
+        put32(0);
+        wav += "WAVE";
+        wav += extra_chunk;
+        wav += "fmt ";
+        put32(16);
+        wav += std::string("\x01\x00\x01\x00", 4);
+        put32(byte_rate / 2);
+        put32(byte_rate);
+        wav += std::string("\x02\x00\x10\x00", 4);
+        wav += "data";
+        put32(data_bytes);
+        return wav;
+    };
+    struct Case {
+        const char* what;
+        std::string bytes;
+        long ms;
+    } cases[] = {
+        {"a tenth of a second", wave(16000, 1600, ""), 100},
+        {"rounded up", wave(16000, 1601, ""), 101},
+        {"two seconds and a half", wave(44100 * 4, 44100 * 10, ""), 2500},
+        {"after a chunk of odd length", wave(16000, 16000, std::string("LIST\x03\x00\x00\x00" "abc" "\x00", 12)), 1000},
+        {"no byte rate", wave(0, 1600, ""), 0},
+        {"no WAV file", "RIFX0000WAVEfmt ", 0},
+        {"cut short", wave(16000, 1600, "").substr(0, 30), 0},
+        {"empty", "", 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(wave_length(c.bytes).count(), c.ms) << c.what;
 }
 
 TEST_F(QtServicesTest, InstallingPutsTheQtServicesInPlaceOnce)
