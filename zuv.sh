@@ -48,8 +48,9 @@ run_tests() {
 
 if [ "${1:-}" = test ]; then
   install_missing "${build_packages[@]}" "${test_packages[@]}"
-  build "$here/build"
-  build "$here/build-sanitize" -DZUV_SANITIZE=ON
+  # The build is warning-free, and the test builds keep it so.
+  build "$here/build" -DZUV_WERROR=ON
+  build "$here/build-sanitize" -DZUV_SANITIZE=ON -DZUV_WERROR=ON
   status=0
   # Every test passes on its first run; each test program also runs once whole in a random
   # order (the tests labelled "shuffled").
