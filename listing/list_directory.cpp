@@ -95,6 +95,9 @@ void ListDirectory(const std::string& pattern)
     auto& grid = main.Grid1;
     auto& fs = platform::dos();
 
+    // The lists, the subdirectories and the aliases below come from one reading of the
+    // directory.
+    const platform::DosFileSystem::ReadingHold one_reading(fs);
     s.FilePattern = pattern;
     s.ListedAttr = list_attr;
     s.ListedPattern = pattern;
