@@ -158,45 +158,47 @@ void ListDirectory(const std::string& pattern)
     for (int i = 0; i < files.list_count() && s.NumRows < n; ++i)
         host[s.NumRows++] = files.list(i);
 
-    s.HostName.assign(n + 1, "");
     s.CaseTwin.assign(n + 1, 0);
     auto listed_host_dir = fs.host_path(current);
     s.ListedHostDir = listed_host_dir ? *listed_host_dir : "";
     const std::vector<int> twin_of = case_twins(host, s.NumRows);
+    s.HostName = std::move(host);
 
     ShortNames aliases;
     for (int row = 0; row < s.NumRows; ++row) {
-        const bool carried = dos_path_can_carry(host[row]);
+        const std::string& host_name = s.HostName[row];
+        const bool carried = dos_path_can_carry(host_name);
         const bool twin = twin_of[row] >= 0;
         // The first of twins keeps the 8.3 key its name always had; the others are keyed
         // and shown by their whole name. Each is addressed by its name exactly as on disk.
         const bool long_form = twin && twin_of[row] < row;
-        s.HostName[row] = host[row];
         s.CaseTwin[row] = twin;
-        s.FileName[row] = twin && carried ? host[row]
-                                          : listed_file_name(host[row], carried ? host[row] : aliases.of(current, host[row]));
+        s.FileName[row] = twin && carried ? host_name
+                                          : listed_file_name(host_name, carried ? host_name : aliases.of(current, host_name));
         // The name the 8.3 key and caption are made from: upper case as for any 8.3 name.
-        const std::string key_name = twin && carried && fits_short_form(host[row]) ? platform::ascii_upper(host[row])
-                                                                                   : s.FileName[row];
-        s.RowKey[row] = long_form ? quoted_key(host[row]) : row_key_for(key_name);
-        const std::string caption = long_form ? shown_host_name(host[row])
-                                              : listed_caption(host[row], key_name, row < first_file_row);
-        grid.set_row(row);
-        grid.set_col(1);
-        if (row < first_file_row) {
-            grid.set_cell_picture(main.Picture2[0]);
-            grid.set_text(s.FileName[row] == ".." ? kParentCaption : "[" + caption + "]");
-            grid.set_col(0);
-            grid.set_text(" ");
+        // Upper-casing keeps a name's fit, so one test of it serves the key, the caption
+        // and the picture; a name a DOS path cannot carry never fits itself.
+        const bool key_fits = twin && carried ? fits_short_form(host_name) : fits_short_form(s.FileName[row]);
+        const bool host_fits = carried && key_fits;
+        const std::string key_name = twin && carried && key_fits ? platform::ascii_upper(host_name) : s.FileName[row];
+        const std::string short_key = key_fits ? RowKey(key_name) : std::string();
+        s.RowKey[row] = long_form ? quoted_key(host_name) : key_fits ? short_key : quoted_key(key_name);
+        const bool directory = row < first_file_row;
+        const std::string caption = long_form ? shown_host_name(host_name)
+                                    : host_fits ? (directory ? key_name : short_key)
+                                                : shown_host_name(host_name);
+        if (directory) {
+            grid.set_cell_picture(row, 1, main.Picture2[0].picture());
+            grid.set_cell_text(row, 1, s.FileName[row] == ".." ? kParentCaption : "[" + caption + "]");
+            grid.set_cell_text(row, 0, " ");
         } else {
-            grid.set_cell_picture(main.Picture2[file_picture(picture_key(key_name), s.AssocExts)]);
-            grid.set_text(caption);
+            const std::string& picture = key_fits ? short_key : picture_key(key_name);
+            grid.set_cell_picture(row, 1, main.Picture2[file_picture(picture, s.AssocExts)].picture());
+            grid.set_cell_text(row, 1, caption);
         }
         if (cmt.NumCmts > 0) {
-            if (int entry = comments.match(s.RowKey[row])) {
-                grid.set_col(2);
-                grid.set_text(cmt.CmtText[entry]);
-            }
+            if (int entry = comments.match(s.RowKey[row]))
+                grid.set_cell_text(row, 2, cmt.CmtText[entry]);
         }
         if (row < kEarlyRows || s.NumRows <= kSmallListing)
             fill_size_and_date(row);
