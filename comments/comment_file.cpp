@@ -2,6 +2,8 @@
 #include "comments/comment_file.h"
 
 #include <algorithm>
+#include <functional>
+#include <string>
 
 #include "comments/comment_tables.h"
 #include "core/program_identity.h"
@@ -113,19 +115,31 @@ void load_comments()
 void CommentIndex::rebuild()
 {
     const auto& s = comment_tables();
-    m_first.clear();
-    m_first.reserve(s.CmtName.size());
-    for (int i = 1; i <= s.NumCmts; ++i)
-        m_first.emplace(s.CmtName[i], i);
+    std::size_t size = 16;
+    while (size < 2 * std::size_t(std::max(s.NumCmts, 0)))
+        size *= 2;
+    m_first.assign(size, 0);
+    for (int i = 1; i <= s.NumCmts; ++i) {
+        std::size_t at = std::hash<std::string>{}(s.CmtName[i]) & (size - 1);
+        while (m_first[at] != 0 && s.CmtName[std::size_t(m_first[at])] != s.CmtName[i])
+            at = (at + 1) & (size - 1);
+        if (m_first[at] == 0)
+            m_first[at] = i;
+    }
 }
 
 int CommentIndex::match(const std::string& key)
 {
-    auto it = m_first.find(key);
-    if (it == m_first.end())
+    if (m_first.empty())
         return 0;
-    comment_tables().CmtUsed[it->second] = true;
-    return it->second;
+    auto& s = comment_tables();
+    std::size_t at = std::hash<std::string>{}(key) & (m_first.size() - 1);
+    while (m_first[at] != 0 && s.CmtName[std::size_t(m_first[at])] != key)
+        at = (at + 1) & (m_first.size() - 1);
+    if (m_first[at] == 0)
+        return 0;
+    s.CmtUsed[std::size_t(m_first[at])] = true;
+    return m_first[at];
 }
 
 }  // namespace zuv

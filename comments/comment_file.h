@@ -7,7 +7,7 @@
 #pragma once
 
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 namespace zuv {
 
@@ -26,7 +26,8 @@ void load_comments();
 std::string comment_line_key(const std::string& line);
 std::string comment_line_text(const std::string& line);
 
-// Index from key to the first entry holding it, built after loading.
+// Index from key to the first entry holding it, built after loading: an open-addressed
+// table of entry numbers over the loaded keys, which must not change while it is used.
 class CommentIndex {
 public:
     void rebuild();
@@ -34,7 +35,7 @@ public:
     int match(const std::string& key);
 
 private:
-    std::unordered_map<std::string, int> m_first;
+    std::vector<int> m_first;   // entry numbers, 0 for a free place; the size a power of 2
 };
 
 }  // namespace zuv

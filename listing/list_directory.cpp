@@ -4,6 +4,7 @@
 #include "listing/list_directory.h"
 
 #include <algorithm>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -60,19 +61,51 @@ private:
     std::unordered_map<std::string, std::string> m_alias;
 };
 
+unsigned char upper_byte(unsigned char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
+
+// The bytes of a name upper-cased in ASCII, hashed (FNV-1a).
+std::size_t upper_hash(std::string_view name)
+{
+    std::size_t h = 14695981039346656037ull;
+    for (unsigned char c : name) {
+        h ^= upper_byte(c);
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+bool same_but_case(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (upper_byte(static_cast<unsigned char>(a[i])) != upper_byte(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
 // For each of the first `rows` names, the first row whose name equals it but for ASCII
 // letter case (itself when it is that first row), or -1 when no other row has its name.
+// The first row of each upper-cased name stands in an open-addressed table of rows.
 std::vector<int> case_twins(const std::vector<std::string>& names, int rows)
 {
     std::vector<int> twin_of(std::size_t(std::max(rows, 0)), -1);
-    std::unordered_map<std::string, int> first;
+    std::size_t size = 16;
+    while (size < 2 * twin_of.size())
+        size *= 2;
+    std::vector<int> first(size, -1);
     for (int row = 0; row < rows; ++row) {
-        if (names[std::size_t(row)] == "..")
+        const std::string& name = names[std::size_t(row)];
+        if (name == "..")
             continue;
-        auto [it, fresh] = first.emplace(platform::ascii_upper(names[std::size_t(row)]), row);
-        if (!fresh) {
-            twin_of[std::size_t(it->second)] = it->second;
-            twin_of[std::size_t(row)] = it->second;
+        std::size_t at = upper_hash(name) & (size - 1);
+        while (first[at] >= 0 && !same_but_case(names[std::size_t(first[at])], name))
+            at = (at + 1) & (size - 1);
+        if (first[at] < 0) {
+            first[at] = row;
+        } else {
+            twin_of[std::size_t(first[at])] = first[at];
+            twin_of[std::size_t(row)] = first[at];
         }
     }
     return twin_of;
