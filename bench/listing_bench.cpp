@@ -2,9 +2,9 @@
 // its zuvi.dat) through ListDirectory, headless, and times `ls -1` and `ls -l` on the same
 // directory in the same run. Prints per size the medians, the ratios against both, and the
 // memory: each size is listed by a process of its own (this program run again), whose
-// peak resident set is compared with that of a process that lists an empty directory, and
-// whose resident set after the first and after the last listing shows whether anything
-// grows from listing to listing.
+// peak resident set is compared with that of a process that lists an empty directory; the
+// peak after the second listing (one listing replacing another) against the peak after the
+// last shows whether anything grows from listing to listing.
 //   bench_listing [ROOT]   (default: a fresh directory under /tmp, removed afterwards;
 //                          a given ROOT is kept, and a later run reuses its directories)
 #include <fcntl.h>
@@ -90,13 +90,6 @@ long peak_kib()
     return u.ru_maxrss;
 }
 
-long resident_kib()
-{
-    long pages_total = 0, pages_resident = 0;
-    std::ifstream("/proc/self/statm") >> pages_total >> pages_resident;
-    return pages_resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
-
 constexpr int kRuns = 7;
 
 // One size, in this process: the start-up listing, then kRuns listings each followed by
@@ -112,7 +105,7 @@ int list_one(const fs::path& root, int files)
     zuv::platform::install_dos(map);
     zuv::testing::reset_all_state();
     zuv::form1.get();   // the start-up lists the directory once
-    const long after_first = resident_kib();
+    long after_second = 0;
 
     std::vector<double> ours, ls1, lsl;
     for (int run = 0; run < kRuns; ++run) {
@@ -121,14 +114,15 @@ int list_one(const fs::path& root, int files)
         ours.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         ls1.push_back(time_ls("-1", dir));
         lsl.push_back(time_ls("-l", dir));
+        if (run == 0)
+            after_second = peak_kib();
     }
     const int expected = files == 0 ? 0 : files + 1;   // zuvi.dat is listed too
     if (zuv::listing().NumRows != expected) {
         std::fprintf(stderr, "listing gave %d rows, expected %d\n", zuv::listing().NumRows, expected);
         return 1;
     }
-    std::printf("%f %f %f %ld %ld %ld\n", median(ours), median(ls1), median(lsl), peak_kib(), after_first,
-                resident_kib());
+    std::printf("%f %f %f %ld %ld\n", median(ours), median(ls1), median(lsl), after_second, peak_kib());
     std::fflush(stdout);
     zuv::form1.destroy();
     zuv::form4.destroy();
@@ -137,7 +131,7 @@ int list_one(const fs::path& root, int files)
 
 struct Figures {
     double ours = 0, ls1 = 0, lsl = 0;
-    long peak = 0, after_first = 0, after_last = 0;
+    long after_second = 0, after_last = 0;   // peak resident set, KiB
 };
 
 // Runs this program again on one size and reads its line of figures.
@@ -153,7 +147,7 @@ bool run_child(const char* self, const fs::path& root, int files, Figures& f)
     const int status = pclose(out);
     if (!got || status != 0)
         return false;
-    std::istringstream(line) >> f.ours >> f.ls1 >> f.lsl >> f.peak >> f.after_first >> f.after_last;
+    std::istringstream(line) >> f.ours >> f.ls1 >> f.lsl >> f.after_second >> f.after_last;
     return true;
 }
 
@@ -175,19 +169,19 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the listing of an empty directory failed\n");
         return 1;
     }
-    std::printf("medians of %d runs; memory in KiB over the %ld KiB peak of a listing of an empty directory\n",
-                kRuns, empty.peak);
-    std::printf("%-8s %10s %10s %10s %9s %9s %11s %12s %12s\n", "files", "ZUV ms", "ls -1 ms", "ls -l ms",
-                "/ ls -1", "/ ls -l", "peak over", "first over", "last over");
+    std::printf("medians of %d runs; peak memory in KiB over the %ld KiB of listings of an empty directory,\n"
+                "after the second listing and after the last\n",
+                kRuns, empty.after_last);
+    std::printf("%-8s %10s %10s %10s %9s %9s %12s %12s\n", "files", "ZUV ms", "ls -1 ms", "ls -l ms",
+                "/ ls -1", "/ ls -l", "mem 2nd", "mem last");
     for (int files : {1000, 10000, 100000}) {
         Figures f;
         if (!run_child(argv[0], root, files, f)) {
             std::fprintf(stderr, "the listing of %d files failed\n", files);
             return 1;
         }
-        std::printf("%-8d %10.2f %10.2f %10.2f %9.2f %9.2f %11ld %12ld %12ld\n", files, f.ours, f.ls1, f.lsl,
-                    f.ours / f.ls1, f.ours / f.lsl, f.peak - empty.peak, f.after_first - empty.after_first,
-                    f.after_last - empty.after_first);
+        std::printf("%-8d %10.2f %10.2f %10.2f %9.2f %9.2f %12ld %12ld\n", files, f.ours, f.ls1, f.lsl,
+                    f.ours / f.ls1, f.ours / f.lsl, f.after_second - empty.after_last, f.after_last - empty.after_last);
     }
     if (own_root)
         fs::remove_all(root);

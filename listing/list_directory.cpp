@@ -4,6 +4,7 @@
 #include "listing/list_directory.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -128,9 +129,9 @@ void ListDirectory(const std::string& pattern)
     auto& grid = main.Grid1;
     auto& fs = platform::dos();
 
-    // The lists, the subdirectories and the aliases below come from one reading of the
-    // directory.
-    const platform::DosFileSystem::ReadingHold one_reading(fs);
+    // The lists and the subdirectories come from one reading of the directory, let go
+    // once the rows' names are taken from them.
+    std::optional<platform::DosFileSystem::ReadingHold> one_reading(std::in_place, fs);
     s.FilePattern = pattern;
     s.ListedAttr = list_attr;
     s.ListedPattern = pattern;
@@ -149,6 +150,29 @@ void ListDirectory(const std::string& pattern)
     int n = files.list_count() + 1;
     if (list_attr == 16)
         n += dirs.list_count() + 2;
+
+    // Host names of the rows; FileName, key and caption follow from them below.
+    std::vector<std::string> host(n + 1);
+    int listed = 0;
+    int first_file_row = 0;
+    if (list_attr == 16) {
+        if (dirs.has_parent())
+            host[listed++] = "..";
+        // The names themselves: a name holding "\" cannot be cut out of a full path.
+        auto names = fs.subdirectory_names(current);
+        if (names) {
+            for (std::size_t i = 0; i < names->size() && listed < n; ++i)
+                host[listed++] = (*names)[i];
+        } else {
+            for (int i = 0; i < dirs.list_count() && listed < n; ++i)
+                host[listed++] = platform::last_dos_component(dirs.list(i));
+        }
+        first_file_row = listed;
+    }
+    for (int i = 0; i < files.list_count() && listed < n; ++i)
+        host[listed++] = files.list(i);
+
+    one_reading.reset();
 
     cmt.NumCmts = -1;
     cmt.CommentsChanged = 0;
@@ -169,28 +193,8 @@ void ListDirectory(const std::string& pattern)
     if (cmt.NumCmts > 0)
         comments.rebuild();
 
-    s.NumRows = 0;
+    s.NumRows = listed;
     s.NumMarked = 0;
-    // Host names of the rows; FileName, key and caption follow from them below.
-    std::vector<std::string> host(n + 1);
-    int first_file_row = 0;
-    if (list_attr == 16) {
-        if (dirs.has_parent())
-            host[s.NumRows++] = "..";
-        // The names themselves: a name holding "\" cannot be cut out of a full path.
-        auto names = fs.subdirectory_names(current);
-        if (names) {
-            for (std::size_t i = 0; i < names->size() && s.NumRows < n; ++i)
-                host[s.NumRows++] = (*names)[i];
-        } else {
-            for (int i = 0; i < dirs.list_count() && s.NumRows < n; ++i)
-                host[s.NumRows++] = platform::last_dos_component(dirs.list(i));
-        }
-        first_file_row = s.NumRows;
-    }
-    for (int i = 0; i < files.list_count() && s.NumRows < n; ++i)
-        host[s.NumRows++] = files.list(i);
-
     s.CaseTwin.assign(n + 1, 0);
     auto listed_host_dir = fs.host_path(current);
     s.ListedHostDir = listed_host_dir ? *listed_host_dir : "";
