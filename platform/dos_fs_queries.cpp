@@ -71,24 +71,23 @@ void sort_names(std::vector<std::string>& names)
         std::uint64_t head;
         std::uint32_t at, size, index;
     };
-    std::string upper;
     std::size_t total = 0;
     for (const std::string& n : names)
         total += n.size();
-    upper.reserve(total);
-    std::vector<Keyed> keyed;
-    keyed.reserve(names.size());
+    std::string upper(total, '\0');
+    std::vector<Keyed> keyed(names.size());
+    std::size_t at = 0;
     for (std::size_t i = 0; i < names.size(); ++i) {
         const std::string& n = names[i];
-        Keyed k{0, std::uint32_t(upper.size()), std::uint32_t(n.size()), std::uint32_t(i)};
+        Keyed& k = keyed[i];
+        k = {0, std::uint32_t(at), std::uint32_t(n.size()), std::uint32_t(i)};
         for (std::size_t j = 0; j < n.size(); ++j) {
             const unsigned char c = static_cast<unsigned char>(n[j]);
             const unsigned char u = c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 'a' + 'A') : c;
-            upper += static_cast<char>(u);
+            upper[at++] = static_cast<char>(u);
             if (j < 8)
                 k.head |= std::uint64_t(u) << (8 * (7 - j));
         }
-        keyed.push_back(k);
     }
     auto before = [&](const Keyed& a, const Keyed& b) {
         if (a.head != b.head)
