@@ -64,7 +64,11 @@ void run_startup(Form1& f)
     f.Grid1.set_row(0);
     f.Grid1.set_col(0);
     listing().FilePattern = "*.*";
-    form4->Text1.set_text("*.*");
+    {
+        // The wildcard dialog's lists, read as it loads, come from one reading.
+        const platform::DosFileSystem::ReadingHold one_reading(platform::dos());
+        form4->Text1.set_text("*.*");
+    }
     f.Grid1.set_col_alignment(3, ui::Alignment::Right);
     f.Grid1.set_col_alignment(4, ui::Alignment::Right);
     // Long names are shortened in the middle, so that their beginnings and extensions show.

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "platform/dos_fs.h"
@@ -201,6 +202,10 @@ std::vector<DirEntry> detailed(const std::string& host, const std::vector<Listed
 struct DosFileSystem::Reading {
     std::string host;
     std::vector<Listed> listed;
+    // The last answer of file_names from this reading, and its patterns: the lists of a
+    // form that loads ask for the same names more than once.
+    mutable std::optional<std::vector<std::string>> file_names;
+    mutable std::string file_patterns;
 };
 
 DosFileSystem::ReadingHold::ReadingHold(const DosFileSystem& fs) : m_fs(fs) { ++m_fs.m_holds; }
@@ -301,9 +306,15 @@ Result<std::vector<std::string>> DosFileSystem::file_names(std::string_view dir,
     auto reading = read_directory(dir);
     if (!reading)
         return fail<std::vector<std::string>>(reading.error());
-    const std::vector<Listed>& listed = (*reading)->listed;
-    std::vector<std::string> names = names_kept(listed, NormalFileMatching{split_patterns(patterns)});
+    const Reading& r = **reading;
+    if (r.file_names && r.file_patterns == patterns)
+        return *r.file_names;
+    std::vector<std::string> names = names_kept(r.listed, NormalFileMatching{split_patterns(patterns)});
     sort_names(names);
+    if (m_holds > 0) {
+        r.file_names = names;
+        r.file_patterns = std::string(patterns);
+    }
     return names;
 }
 
