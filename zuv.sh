@@ -2,16 +2,23 @@
 # ZUV's one entry point for a fresh Debian 12 machine.
 #   ./zuv.sh [ARGS]   install what is missing, build, start the program (ARGS go to it)
 #   ./zuv.sh test     install what is missing, build (normal and sanitizer builds), run every test
+#   ./zuv.sh package  install what is missing, build, make the Debian package build/zuv_VERSION_ARCH.deb
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
 build_packages=(cmake make g++ pkg-config qt6-base-dev qt6-multimedia-dev liblhasa-dev libmount-dev
-                libgtest-dev fonts-ipafont)
-# Peers the tests compare with: other LHA readers and writers. The end-to-end test of the
+                libarchive-dev libgtest-dev fonts-ipafont)
+# Peers the tests compare with: other LHA readers and writers, and the makers of other
+# archive kinds (zstd for tar.zst, xorriso for ISO 9660, gcab for CAB). The end-to-end test of the
 # real window: a virtual X server, a small window manager, xdotool, xprop/xwininfo, and
 # desktop-file-validate for the installed desktop entry.
-test_packages=(lhasa libarchive-tools p7zip-full jlha-utils
+test_packages=(lhasa libarchive-tools p7zip-full jlha-utils zstd xorriso gcab
                python3 xvfb openbox xdotool x11-utils desktop-file-utils)
+# The Debian package: cpack's DEB generator runs file and dpkg-shlibdeps (dpkg-dev); the
+# package's test also checks it with lintian, the AppStream metadata with appstreamcli and
+# the manual page with man.
+package_packages=(dpkg-dev file)
+test_packages+=("${package_packages[@]}" lintian appstream man-db)
 
 install_missing() {
   local missing=() p
@@ -53,6 +60,12 @@ if [ "${1:-}" = test ]; then
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
   run_tests "$here/build-sanitize" --repeat until-pass:2 || status=1
   exit $status
+fi
+
+if [ "${1:-}" = package ]; then
+  install_missing "${build_packages[@]}" "${package_packages[@]}"
+  build "$here/build"
+  cd "$here/build" && exec cpack -G DEB
 fi
 
 install_missing "${build_packages[@]}"

@@ -3,12 +3,11 @@
 #include "forms/form1.h"
 
 #include "app/form1_commands.h"
+#include "app/listing_watch.h"
 #include "app/shutdown.h"
 #include "app/startup.h"
 #include "forms/form1_controls.h"
 #include "forms/window_sizing.h"
-#include "core/program_identity.h"
-#include "platform/services.h"
 
 namespace zuv {
 
@@ -22,6 +21,7 @@ Form1::Form1() : Form("Form1", form1_control_table())
     on_resize = [this] { Form_Resize(); };
     on_query_unload = [this] { Form_QueryUnload(); };
     mnFExit.on_click = [this] { mnFExit_Click(); };
+    Timer1.on_timer = Timer1_Timer;
     wire_form1_commands(*this);
 }
 
@@ -30,11 +30,12 @@ void Form1::Form_Load() { run_startup(*this); }
 void Form1::Form_Resize()
 {
     Grid1.set_height(grid_height_after_resize(height(), Grid1.height()));
-    // A window wider than its layout: the grid and its comment column follow its width.
-    const WindowSizing layout =
-        initial_sizing(platform::services().screen->width_twips(), !program().CommandLine.empty());
-    const GridWidths widths = grid_widths_for_window(layout, width());
+    // A window wider than its layout: the grid and its name and comment columns follow its
+    // width; a name column the user sized keeps its width.
+    const GridWidths widths = grid_widths_for_window(
+        main_window_sizing(), width(), Grid1.col_sized_by_user(1) ? Grid1.col_width(1) : 0);
     Grid1.set_width(widths.grid_width);
+    Grid1.set_col_width(1, widths.name_width);
     Grid1.set_col_width(2, widths.comment_width);
 }
 

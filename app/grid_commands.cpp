@@ -27,6 +27,7 @@ namespace {
 constexpr int kDragDistance = 100;     // twips
 constexpr int kOnDemandRows = 30;      // rows completed by a click beyond the current one
 constexpr int kSmallListing = 100;
+constexpr int kF5 = 116;               // key code: list the directory again
 
 ui::Grid& grid() { return form1->Grid1; }
 
@@ -160,8 +161,9 @@ void Grid1_KeyUp(int key_code, int shift)
     case ui::keys::kPageDown: grid().set_col(2); break;
     case ui::keys::kBack:
         if (!at_drive_root())
-            (void)EnterDirectory("..");
+            LeaveDirectory();
         break;
+    case kF5: ListAgain(); break;
     case ui::keys::kHome: home_marks((shift & ui::kShiftMask) != 0); break;
     default: break;
     }

@@ -1,6 +1,7 @@
 // Each operation of another subsystem, called through its entry point.
 #include "app/operations.h"
 
+#include "app/listing_watch.h"
 #include "archive/pack_files.h"
 #include "archive/unpack_files.h"
 #include "fileops/copy_files.h"
@@ -40,6 +41,8 @@ void op_search()
         return AskTargetDir(preset, prompt);
     });
     OpenSearchWindow();
+    // Files the window deleted or copied into the directory on screen show at once.
+    follow_listed_directory();
 }
 void op_options() { OpenOptionsDialog(); }
 void op_extract_titles() { ExtractTitles(); }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/listing_watch.h"
 #include "core/program_identity.h"
 #include "forms/form1.h"
 #include "forms/form4.h"
@@ -27,6 +28,14 @@
 namespace zuv {
 
 const char* window_title() { return "ZUV 0.60"; }
+
+WindowSizing main_window_sizing()
+{
+    platform::Screen& screen = *platform::services().screen;
+    const platform::ScreenArea area = screen.available_area();
+    return fit_sizing(initial_sizing(screen.width_twips(), !program().CommandLine.empty()),
+                      area.width, area.height);
+}
 
 void run_startup(Form1& f)
 {
@@ -53,8 +62,7 @@ void run_startup(Form1& f)
     std::optional<platform::DosFileSystem::ReadingHold> one_reading(std::in_place, platform::dos());
     fill_drive_slots(f);
 
-    const WindowSizing sizing = initial_sizing(platform::services().screen->width_twips(),
-                                               !s.CommandLine.empty());
+    const WindowSizing sizing = main_window_sizing();
     f.set_size(sizing.width, sizing.height);
     f.Grid1.set_width(sizing.grid_width);
     f.Grid1.set_height(sizing.grid_height);
@@ -74,8 +82,13 @@ void run_startup(Form1& f)
     f.Grid1.set_col_alignment(4, ui::Alignment::Right);
     // Long names are shortened in the middle, so that their beginnings and extensions show.
     f.Grid1.set_col_shortens_in_middle(1, true);
+    // The name column's border can be dragged; the comment column gives and takes.
+    f.Grid1.set_col_user_sizable(1, true);
+    // Marked rows stand out in the selection colour besides their "*".
+    f.Grid1.set_highlight_rows(0, "*");
 
     ListDirectory(listing().FilePattern);
+    start_listing_watch(f);
 
     if (!read)
         ui::msg_box("設定ファイル " + s.AppDir + "zuv.ini を読めません。既定の設定で起動します。\r\n" +

@@ -1,4 +1,4 @@
-// The library work of one pack or unpack: the hourglass on the main window, the library
+// The library work of one pack: the hourglass on the main window, the library
 // loaded, its cursor mode 1 and background mode 0 set, the calls run off the
 // user-interface thread (lha_calls.h), the normal pointer again.
 #pragma once

@@ -1,10 +1,7 @@
 // The LHA calls on a worker thread, waited for in the modal wait window.
 #include "archive/lha_calls.h"
 
-#include <atomic>
-#include <thread>
-
-#include "forms/archive_wait.h"
+#include "archive/work_while_waiting.h"
 #include "platform/shared_library.h"
 #include "ui/dialogs.h"
 #include "voice/voice.h"
@@ -14,27 +11,19 @@ namespace zuv {
 void run_lha_calls(const platform::LhaLibrary& library, std::vector<LhaCall>& calls,
                    const std::string& text)
 {
-    std::atomic<bool> done{false};
-    std::thread worker([&library, &calls, &done] {
-        for (LhaCall& call : calls) {
-            std::string buffer(kLhaReportSize, '\0');
-            call.result = library.run(call.command_line.c_str(), buffer.data(),
-                                      static_cast<std::int16_t>(kLhaReportSize));
-            call.report = buffer.c_str();
-        }
-        done.store(true);
-    });
-    ArchiveWait& wait = archive_wait.object();
-    wait.finished = [&done] { return done.load(); };
-    // The window closes itself when the calls have returned (at its first tick when they
-    // were quicker than the window); closed earlier through its frame, it comes back, so
-    // that the main window never takes commands meanwhile.
-    do {
-        archive_wait->Label1.set_caption(text);   // loads the window first
-        archive_wait->show_modal();
-    } while (!done.load());
-    worker.join();
-    wait.finished = nullptr;
+    work_while_waiting(
+        [&library, &calls] {
+            for (LhaCall& call : calls)
+                run_lha_call(library, call);
+        },
+        text);
+}
+
+void run_lha_call(const platform::LhaLibrary& library, LhaCall& call)
+{
+    std::string buffer(kLhaReportSize, '\0');
+    call.result = library.run(call.command_line.c_str(), buffer.data(), static_cast<std::int16_t>(kLhaReportSize));
+    call.report = buffer.c_str();
 }
 
 const platform::LhaLibrary* load_lha_library(std::string& error)

@@ -26,6 +26,8 @@ inline constexpr int kLhaReportSize = 8000;
 // Runs every call in order; returns when all have returned. `text` is the wait window's line.
 void run_lha_calls(const platform::LhaLibrary& library, std::vector<LhaCall>& calls,
                    const std::string& text);
+// One call, on the calling thread.
+void run_lha_call(const platform::LhaLibrary& library, LhaCall& call);
 
 // The library beside the program, loaded at its first use; nullptr when it cannot be
 // loaded, with the error naming the file in `error`.

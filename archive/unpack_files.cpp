@@ -1,31 +1,25 @@
-// UnpackFiles: the destination picker, one call of the library per archive, their outcome,
-// the new listing.
+// UnpackFiles: the destination picker, one unpack per archive, their outcome, the new
+// listing.
 #include "archive/unpack_files.h"
 
-#include "archive/archive_operation.h"
 #include "archive/marked_rows.h"
 #include "archive/refresh_listing.h"
+#include "archive/unpack_calls.h"
+#include "forms/form1.h"
 #include "launch/current_row.h"
 #include "listing/listing_state.h"
 #include "platform/dos_fs.h"
 #include "platform/dos_path.h"
-#include "platform/program_start.h"
 #include "ui/dialogs.h"
 #include "voice/voice.h"
 
 namespace zuv {
 
-std::vector<std::string> unpack_command_lines(const std::string& destination)
+std::vector<std::string> unpack_archive_names()
 {
-    const std::string tail = " " + platform::quote_argument(destination);
-    std::vector<std::string> commands;
-    if (listing().NumMarked == 0) {
-        commands.push_back("x " + platform::quote_argument(current_row_file_name()) + tail);
-        return commands;
-    }
-    for (const std::string& name : walk_marked_names())
-        commands.push_back("x " + platform::quote_argument(name) + tail);
-    return commands;
+    if (listing().NumMarked == 0)
+        return {current_row_file_name()};
+    return walk_marked_names();
 }
 
 void UnpackFiles(TargetDirAsker ask_target_dir) { unpack_files_with(ask_target_dir, load_lha_library); }
@@ -39,21 +33,28 @@ void unpack_files_with(TargetDirAsker ask_target_dir, LhaLoader load)
     if (destination.empty())
         return;
     destination = platform::with_trailing_backslash(destination);
-    const auto calls = run_archive_operation(
-        load,
-        [&destination] {
-            std::vector<LhaCall> made;
-            for (std::string& command : unpack_command_lines(destination))
-                made.emplace_back(std::move(command));
-            return made;
-        },
-        "ファイルを解凍しています");
-    if (!calls)
-        return;
+    Form1& main = *form1;
+    main.set_mouse_pointer(ui::kPointerHourglass);
+    std::vector<UnpackCall> calls = unpack_calls(unpack_archive_names(), destination);
+    // liblha.so is needed (and its modes set) only when an archive goes to it.
+    const platform::LhaLibrary* library = nullptr;
+    if (any_lha_call(calls)) {
+        std::string error;
+        library = load(error);
+        if (!library) {
+            main.set_mouse_pointer(ui::kPointerDefault);
+            report_archive_failure(error);
+            return;
+        }
+        (void)library->set_cursor_mode(1);
+        (void)library->set_background_mode(0);
+    }
+    run_unpack_calls(library, calls, "ファイルを解凍しています");
+    main.set_mouse_pointer(ui::kPointerDefault);
     std::string reports;
-    for (const LhaCall& call : *calls)
-        if (call.result != 0)
-            reports += (reports.empty() ? "" : "\r\n") + call.report;
+    for (const UnpackCall& call : calls)
+        if (call.lha.result != 0)
+            reports += (reports.empty() ? "" : "\r\n") + call.lha.report;
     if (reports.empty()) {
         play_clip("owari_f.wav");
         ui::msg_box("ファイルを解凍しました");

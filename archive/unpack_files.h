@@ -1,6 +1,7 @@
-// Unpacking LHA archives (key U, mnUnpack): the current row's archive when nothing is
-// marked, else every marked archive in row order, one call of the library each, into a
-// directory picked in the target-directory dialog. The success message comes only when
+// Unpacking archives (key U, mnUnpack): the current row's archive when nothing is marked,
+// else every marked archive in row order, one unpack each (a call of liblha.so for an LHA
+// archive, libarchive for the other kinds, unpack_calls.h), into a directory picked in the
+// target-directory dialog. The success message comes only when
 // every call did everything; otherwise the reports of the calls that did not are shown
 // with the error clip. Then the directory is listed again.
 #pragma once
@@ -21,12 +22,12 @@ using TargetDirAsker = std::string (*)(const std::string& preset, const std::str
 
 void UnpackFiles(TargetDirAsker ask_target_dir);
 
-// UnpackFiles with the library `load` gives, loaded after the destination is picked.
+// UnpackFiles with the library `load` gives, loaded after the destination is picked when
+// an archive needs it.
 void unpack_files_with(TargetDirAsker ask_target_dir, LhaLoader load);
 
-// The command lines: "x " + archive + " " + destination for the current row's name, or
-// for every marked row's name in row order; names holding blanks are quoted. `destination`
-// ends in "\". Walks the marked rows as the current row of the grid.
-std::vector<std::string> unpack_command_lines(const std::string& destination);
+// The archives: the current row's name, or every marked row's name in row order. Walks the
+// marked rows as the current row of the grid. Their unpacks: unpack_calls.h.
+std::vector<std::string> unpack_archive_names();
 
 }  // namespace zuv

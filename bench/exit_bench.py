@@ -65,7 +65,7 @@ def main():
     parser.add_argument("--bin", required=True)
     parser.add_argument("--runs", type=int, default=7)
     args = parser.parse_args()
-    missing = e2e.missing_tools()
+    missing = e2e.missing_tools([])
     if missing:
         print("exit_bench: not installed: %s" % " ".join(missing))
         return e2e.SKIP

@@ -3,7 +3,7 @@
 # `lhasa x`; prints sizes (per member too, read through liblhasa), median times and the
 # ratios against those peers.
 if(TARGET lha)
-  add_executable(bench_lha ${CMAKE_SOURCE_DIR}/bench/lha_bench.cpp)
+  add_executable(bench_lha ${CMAKE_SOURCE_DIR}/bench/lha_bench.cpp ${CMAKE_SOURCE_DIR}/bench/bench_corpus.cpp)
   target_include_directories(bench_lha PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(bench_lha PRIVATE zuv_platform PkgConfig::LHASA ${CMAKE_DL_LIBS})
   add_dependencies(bench_lha lha)

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "comments/comment_references.h"
 #include "platform/text_codec.h"
 
 namespace zuv {
@@ -77,8 +78,8 @@ bool fits_short_form(std::string_view name)
 
 std::string quoted_key(std::string_view name)
 {
-    const std::string held =
-        is_ascii(name) ? std::string(name) : platform::cp932_to_utf8(platform::utf8_to_cp932_lossy(name));
+    // As the key reads back from the file: a character with two codes reads as one.
+    const std::string held = platform::cp932_to_utf8(platform::utf8_to_cp932_lossy(with_references(name)));
     std::string key = "\"";
     for (char c : held) {
         key += c;
@@ -104,7 +105,7 @@ std::string name_of_quoted_key(std::string_view key)
         if (key[i] == '"')
             ++i;
     }
-    return name;
+    return without_references(name);
 }
 
 }  // namespace zuv

@@ -7,7 +7,8 @@
 // quotes, a quote inside it doubled (the convention of descript.ion files): such a key
 // never equals a 12-byte key, so comment files written before long names keep working,
 // and two different long names never share a key. A character CP932 cannot write stands
-// as "?" inside a quoted key, so the line can be written to the CP932 comment file.
+// as its numeric reference inside a quoted key ("&#xD55C;", see comment_references.h), so
+// that the key names its file alone and the line can be written to the CP932 file.
 #pragma once
 
 #include <string>
@@ -22,14 +23,15 @@ std::string RowKey(std::string_view name);
 // True when the name fits 8.3 as counted in CP932 bytes (see above); ".." does too.
 bool fits_short_form(std::string_view name);
 
-// `"` + the name with every `"` doubled + `"`.
+// `"` + the name with its references written and every `"` doubled + `"`.
 std::string quoted_key(std::string_view name);
 
 // The key of a name as the listing's FileName holds it: RowKey for a name that fits 8.3,
 // else the quoted whole name.
 std::string row_key_for(std::string_view name);
 
-// The name inside a quoted key (quotes undoubled); "" when the key is not a quoted key.
+// The name inside a quoted key (quotes undoubled, references read); "" when the key is not
+// a quoted key.
 std::string name_of_quoted_key(std::string_view key);
 
 }  // namespace zuv

@@ -1,10 +1,14 @@
-// The lines a save writes, and the file's replacement.
+// The bytes a save writes, and the save.
 #include "comments/comment_save.h"
 
+#include <unordered_map>
 #include <unordered_set>
 
+#include "comments/comment_file_io.h"
 #include "comments/comment_key.h"
+#include "comments/comment_line.h"
 #include "comments/comment_tables.h"
+#include "comments/line_key_set.h"
 #include "platform/dos_fs.h"
 #include "platform/text_codec.h"
 
@@ -38,33 +42,58 @@ bool comment_key_names_entry(const std::string& key)
     return exists(trim_right(key));
 }
 
-std::vector<std::string> comment_file_lines(const std::vector<CommentRow>& rows, KeepEntries keep)
+std::string comment_file_bytes(const std::vector<CommentRow>& rows, std::string_view current, KeepEntries keep)
 {
-    std::vector<std::string> lines;
-    // Keys written once: a listed row's key (its comment is the grid's), then every kept
-    // entry's, so that a later entry of the same key, which is never shown, is dropped.
+    // The entries the rows were listed with, by key (the first of a key shown twice).
+    std::unordered_map<std::string_view, const ListedComment*> listed;
+    listed.reserve(comment_tables().Listed.size());
+    for (const ListedComment& entry : comment_tables().Listed)
+        listed.emplace(entry.key, &entry);
+    std::string bytes;
+    bytes.reserve(current.size() + rows.size() * 16);
+    // Keys written once: the rows' (their comments are the grid's), then every kept line's,
+    // so that a later line of the same key, which is never shown, is dropped. The kept
+    // lines are held as their places in `current`, however many there are.
     std::unordered_set<std::string> written;
+    std::size_t keyed = 0;
+    for_each_line(current, [&](std::string_view line) { keyed += key_can_match(line) ? 1 : 0; });
+    LineKeySet kept(current, keyed);
     for (const CommentRow& row : rows) {
+        const auto base = listed.find(row.key);
+        const bool had_one = base != listed.end();
+        if (had_one && base->second->shown == row.text) {
+            bytes += base->second->line;   // not edited: the line as it was listed
+            bytes += "\r\n";
+        } else if (!row.text.empty()) {
+            bytes += comment_line(row.key, row.text);
+            bytes += "\r\n";
+        } else if (!had_one) {
+            continue;   // no comment, then or now: a line another program adds is kept
+        }
         written.insert(row.key);
-        if (!row.text.empty())
-            lines.push_back(row.key + " " + row.text);
     }
-    const auto& t = comment_tables();
-    for (int i = 1; i <= t.NumCmts && i < int(t.CmtName.size()); ++i) {
-        const std::string& key = t.CmtName[std::size_t(i)];
-        if (t.CmtUsed[std::size_t(i)] || written.count(key))
-            continue;
+    for_each_line(current, [&](std::string_view line) {
+        const std::string key = comment_line_key(line);
+        if (written.count(key))
+            return;
         if (keep == KeepEntries::ThatExist && !comment_key_names_entry(key))
-            continue;
-        written.insert(key);
-        lines.push_back(key + " " + t.CmtText[std::size_t(i)]);
-    }
-    return lines;
+            return;
+        if (!kept.insert(line))
+            return;
+        bytes += line;
+        bytes += "\r\n";
+    });
+    return bytes;
 }
 
-platform::Status write_comment_file(const std::string& path, const std::vector<std::string>& lines)
+platform::Status save_comment_file(const std::string& path, const std::vector<CommentRow>& rows, KeepEntries keep)
 {
-    return platform::dos().write_text_lines(path, lines);
+    if (comment_tables().TooLarge)
+        return platform::Status::failure(kCommentFileTooLarge);
+    const platform::Result<std::string> current = read_comment_file(path);
+    if (!current)
+        return platform::Status::failure(current.error());
+    return write_comment_file(path, comment_file_bytes(rows, *current, keep));
 }
 
 }  // namespace zuv

@@ -1,5 +1,5 @@
-// The comment tables of the current listing (index 1..NumCmts), the comment file they came
-// from, and the count of unsaved changes.
+// The comments of the current listing: the comment file they came from, its line count,
+// the entries that listed rows show, and the count of unsaved changes.
 #pragma once
 
 #include <string>
@@ -7,11 +7,18 @@
 
 namespace zuv {
 
+// An entry of the comment file that a listed row shows.
+struct ListedComment {
+    std::string key;     // the row's key
+    std::string shown;   // the comment the row was given (comment_line_text)
+    std::string line;    // the whole line as the file held it (CP932 bytes, no line end)
+};
+
 struct CommentTables {
     std::string CommentFile;             // "zuvi.dat" or AppDir + "zuviX.dat"
-    int NumCmts = -1;                    // -1 when the listing read no comment file
-    std::vector<std::string> CmtName, CmtText;
-    std::vector<bool> CmtUsed;
+    int NumCmts = -1;                    // lines of the file; -1 when the listing read none
+    std::vector<ListedComment> Listed;   // in the order the rows were matched
+    bool TooLarge = false;               // the file is over the size limit: never written
     int CommentsChanged = 0;
 };
 

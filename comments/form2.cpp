@@ -6,7 +6,6 @@
 #include "comments/comment_tables.h"
 #include "forms/form1.h"
 #include "forms/form2_controls.h"
-#include "platform/text_codec.h"
 
 namespace zuv {
 
@@ -55,9 +54,9 @@ void Form2::Command1_Click()
     const int row = grid.row(), col = grid.col();
     grid.set_row(edited_row);
     grid.set_col(2);
-    // The comment file holds CP932: a character it cannot hold becomes "?" here, where the
-    // user sees it, rather than making every later save of the file fail.
-    grid.set_text(platform::cp932_to_utf8(platform::utf8_to_cp932_lossy(Text1.text())));
+    // A character the CP932 comment file cannot hold is kept: the file writes it as a
+    // numeric reference (comments/comment_references.h).
+    grid.set_text(Text1.text());
     grid.set_row(row);
     grid.set_col(col);
     unload();

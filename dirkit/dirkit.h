@@ -5,9 +5,11 @@
  * UTF-8 byte strings in buffers the caller owns; 16-bit integers are signed.
  *
  * Enumeration: FINDFIRST starts an enumeration of a DOS path whose last component may hold
- * the wildcards "?" and "*" (matched against the 8.3 name, case-insensitively); FINDNEXT
- * continues it. Both return the attribute byte of the entry found (0 to 0x3F) and write
- * its line into the caller's buffer (at least 44 bytes), or return -1 and write nothing.
+ * the wildcards "?" and "*" (matched against the 8.3 name, case-insensitively, as find-first
+ * matches them: "?" is one character or the blank padding of the name or the extension,
+ * so "*.???" takes A.C and NOEXT); FINDNEXT continues it. Both return the attribute byte
+ * of the entry found (0 to 0x3F) and write its line into the caller's buffer (at least 44
+ * bytes), or return -1 and write nothing.
  * Output modes, set by FINDFIRST and used by later FINDNEXT calls:
  *   0   "%-12s %02u/%02u/%02u %02u:%02u:%02u %10lu\n"   name, date, time, size
  *   1   "%02u/%02u/%02u %02u:%02u:%02u %10lu %-12s\n"   date, time, size, name

@@ -2,12 +2,14 @@
 // picked in Form3. A name that exists in the target brings the same-name question once;
 // its answer holds for the later files (Yes: a file whose name exists is copied only when
 // it is newer than the target's; No: everything is copied). A copied file's comment is
-// appended to the target's "zuvi.dat" after its copy succeeded. A target that is the file
+// put into the target's "zuvi.dat" after its copy succeeded (replacing the line of its key). A target that is the file
 // itself is left alone, not counted, and told once at the end.
 #include "fileops/copy_files.h"
 
 #include <optional>
 
+#include "comments/comment_file_io.h"
+#include "comments/comment_file_name.h"
 #include "fileops/copy_step.h"
 #include "fileops/error_report.h"
 #include "fileops/fileops_messages.h"
@@ -82,7 +84,7 @@ public:
         return *ours > *theirs;
     }
 
-    // Copies the file of row r, then appends its comment line to the target's comment file.
+    // Copies the file of row r, then puts its comment line into the target's comment file.
     platform::Status copy(int r)
     {
         auto& fs = platform::dos();
@@ -103,7 +105,7 @@ public:
         const std::string comment = grid.text();
         if (comment.empty())
             return {};
-        return fs.append_text_lines(m_target + "zuvi.dat", {key_at_target(r, name) + " " + comment});
+        return put_comment_lines(comment_file_in(m_target), {{key_at_target(r, name), comment}});
     }
 
     // True (and remembered for the closing message) when the target of row r is the file.
@@ -115,9 +117,15 @@ public:
         return true;
     }
 
+    // The text of a failure of row r's copy: a comment file too large to write is named.
+    std::string failure_text(int code, int r) const
+    {
+        return code == kCommentFileTooLarge ? comment_file_error_text(comment_file_in(m_target), code)
+                                            : copy_failure_text(code, m_target, row_real_name(r));
+    }
+
     int count() const { return m_count; }
     bool any_onto_itself() const { return m_onto_itself; }
-    const std::string& target() const { return m_target; }
 
 private:
     // The name row r's copy has in the target (see target_name_in), from the table when
@@ -180,7 +188,7 @@ Step copy_row(CopyRun& run, int r)
                                      : platform::Status::failure(wanted.error());
     if (!copied) {
         form1->set_mouse_pointer(ui::kPointerDefault);
-        report_failure(copy_failure_text(copied.error(), run.target(), row_real_name(r)));
+        report_failure(run.failure_text(copied.error(), r));
         return Step::Stop;
     }
     return wanted.value() ? Step::Copied : Step::Skipped;

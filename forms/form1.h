@@ -13,6 +13,7 @@
 #include "ui/grid.h"
 #include "ui/menu.h"
 #include "ui/simple_controls.h"
+#include "ui/timer.h"
 
 namespace zuv {
 
@@ -37,6 +38,7 @@ public:
     ui::Image& image(int number) const;
 
     ui::Menu& mnFExit = control<ui::Menu>("mnFExit");
+    ui::Timer& Timer1 = control<ui::Timer>("Timer1");
 
 private:
     void Form_Load();

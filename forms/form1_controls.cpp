@@ -134,6 +134,9 @@ std::vector<ControlSpec> build_table()
                  .font = Font{"ＭＳ 明朝", 12, false}, .drag_icon = "drag_one.png",
                  .fore = Color{0, 0, 64}, .back = Color{255, 255, 255}, .tab_index = 0});
 
+    // The listing's watch of its directory on disk (app/listing_watch.cpp).
+    t.push_back({.name = "Timer1", .kind = ControlKind::Timer});
+
     t.push_back(menu("mnFile", "", "ﾌｧｲﾙ(&F)"));
     t.push_back(menu("mnFCopy", "mnFile", "ｺﾋﾟｰ(&C)"));
     t.push_back(menu("mnFMove", "mnFile", "移動(&M)"));

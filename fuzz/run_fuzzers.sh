@@ -10,7 +10,7 @@ seconds=${1:-600}
 jobs=${2:-6}
 shift $(( $# < 2 ? $# : 2 ))
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(cp932_codec comment_file settings_file win_ini_extensions
+[ ${#targets[@]} -eq 0 ] && targets=(cp932_codec comment_file comment_round_trip settings_file win_ini_extensions
                                      lha_header lha_extract dirkit_enumeration)
 export ASAN_OPTIONS="detect_leaks=1:suppressions=$here/tools/asan.supp"
 export LSAN_OPTIONS="suppressions=$here/tools/lsan.supp:print_suppressions=0"

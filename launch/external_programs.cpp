@@ -1,9 +1,9 @@
 // Starts of the viewer, the editor, the file manager and of a command line the user edits.
 #include "launch/external_programs.h"
 
-#include "forms/form1.h"
 #include "launch/current_row.h"
 #include "launch/program_start_report.h"
+#include "listing/listing_rows.h"
 #include "platform/program_start.h"
 #include "settings/settings_state.h"
 #include "ui/dialogs.h"
@@ -13,13 +13,7 @@ namespace zuv {
 
 namespace {
 
-// The current cell names a file: the name column, and not a directory or the parent row.
-bool current_cell_is_file()
-{
-    const ui::Grid& grid = form1->Grid1;
-    return grid.col() == 1 && grid.text().find('[') == std::string::npos;
-}
-
+// The row's kind decides (listing_rows.h): a file's name may well hold "[".
 void start_on_current(const std::string& program)
 {
     if (!current_cell_is_file()) {

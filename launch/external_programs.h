@@ -8,7 +8,8 @@
 namespace zuv {
 
 // Key E, mnEdit: EditorProg + " " + the current row's name, when the current cell is a
-// file name (column 1, no "["); otherwise the refusal clip "dameyo_f.wav" or a beep.
+// file's name (column 1 of a row that is neither a directory nor the parent); otherwise
+// the refusal clip "dameyo_f.wav" or a beep.
 void StartEditorOnCurrent();
 // Key V, mnView: the same with ViewerProg.
 void StartViewerOnCurrent();

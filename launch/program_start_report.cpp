@@ -23,6 +23,15 @@ void report_failed_start(const std::string& command, int code)
                 ui::kMbOk | ui::kMbExclamation);
 }
 
+std::string missing_program_text(const std::string& command)
+{
+    const platform::ProgramNames names = platform::program_names(command);
+    std::string named = names.host_name;
+    if (names.windows_name != names.host_name)
+        named += " (" + names.windows_name + ")";
+    return "プログラムが見つかりません: " + named + "。オプションで設定してください。";
+}
+
 bool start_command(const std::string& command)
 {
     if (blank(command)) {
@@ -31,7 +40,14 @@ bool start_command(const std::string& command)
     }
     const platform::Status started = platform::services().starter->start(command, 1);
     if (!started) {
-        report_failed_start(command, started.error());
+        // The document was found before the start (document_present), so a start that
+        // finds nothing did not find its program.
+        if (started.error() == platform::kFileNotFound) {
+            play_clip_or_beep("hendesu_f.wav");
+            ui::msg_box(missing_program_text(command), ui::kMbOk | ui::kMbExclamation);
+        } else {
+            report_failed_start(command, started.error());
+        }
         return false;
     }
     return true;

@@ -8,7 +8,8 @@
 namespace zuv {
 
 // Starts `command` through the platform's program starter; true when it started. An
-// empty program (the command is blank) is reported without asking the starter.
+// empty program (the command is blank) is reported without asking the starter; a program
+// that is not installed is reported by missing_program_text.
 bool start_command(const std::string& command);
 
 // `program` + " " + the document `name` (a name or path of an existing file, quoted when it
@@ -18,6 +19,10 @@ bool start_on_document(const std::string& program, const std::string& name);
 // Whether the document `name` exists; when it does not, the start of `command` is
 // reported as failed.
 bool document_present(const std::string& name, const std::string& command);
+
+// The message of a start whose program was not found: the host program looked for and the
+// Windows name, "プログラムが見つかりません: gedit (NOTEPAD.EXE)。オプションで設定してください。".
+std::string missing_program_text(const std::string& command);
 
 // The message box of a start that failed with the DOS error `code`.
 void report_failed_start(const std::string& command, int code);

@@ -3,8 +3,8 @@
 // place, the others copied byte for byte, new files appended; it is renamed over the old
 // archive only when everything succeeded, so any failure leaves the old archive as it was.
 // An archive named through a symbolic link is replaced where the link points; the link
-// stays. A file that is not an archive, or an archive with damage anywhere, is never
-// rewritten.
+// stays. A file that is not an archive, an archive with damage anywhere, and a read-only
+// archive are never rewritten; an archive name with a wildcard is refused.
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -19,6 +19,7 @@
 #include "lha/dos_context.h"
 #include "lha/member_names.h"
 #include "lha/member_writer.h"
+#include "platform/dos_error.h"
 #include "platform/dos_fs.h"
 #include "platform/temp_file.h"
 
@@ -28,6 +29,8 @@ namespace {
 struct Failure {
     std::string text;
 };
+
+const std::string kCannotWrite = "新しい書庫を書き込めません: ";
 
 class ArchiveBuilder {
 public:
@@ -39,9 +42,9 @@ public:
         while (left > 0) {
             std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(left, buf.size()));
             if (!old.read_at(at, buf.data(), n))
-                throw Failure{"the archive cannot be read: " + errno_text(errno)};
+                throw Failure{"書庫を読み込めません: " + errno_text(errno)};
             if (!m_out.write(buf.data(), n))
-                throw Failure{"cannot write the new archive: " + errno_text(m_out.error())};
+                throw Failure{kCannotWrite + errno_text(m_out.error())};
             at += n;
             left -= n;
         }
@@ -49,35 +52,38 @@ public:
     }
 
     void add_source(const AddSource& source, bool replacing) {
-        UniqueFd fd(::open(source.host_path.c_str(), O_RDONLY | O_CLOEXEC));
+        // Not waiting: a file that became a FIFO since it was listed would block the open.
+        UniqueFd fd(::open(source.host_path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
         struct stat st;
         if (!fd.valid() || fstat(fd.get(), &st) != 0)
-            throw Failure{source.shown + " cannot be read: " + errno_text(errno)};
+            throw Failure{source.shown + " を読み込めません: " + errno_text(errno)};
+        if (!S_ISREG(st.st_mode))
+            throw Failure{source.shown + " を読み込めません: 通常のファイルではありません"};
         SourceInfo info{static_cast<std::uint64_t>(st.st_size), st.st_mtime, st.st_mode};
         WrittenMember w = write_member(m_out, fd.get(), info, encode_member_name(source.parts));
         if (!w.ok) {
             if (w.read_failed)
-                throw Failure{source.shown + " cannot be read: " + errno_text(w.error)};
-            throw Failure{"cannot write the new archive: " + errno_text(w.error)};
+                throw Failure{source.shown + " を読み込めません: " + errno_text(w.error)};
+            throw Failure{kCannotWrite + errno_text(w.error)};
         }
         std::string path;
         for (const auto& p : source.parts)
             path += (path.empty() ? "" : "\\") + p;
-        m_lines.push_back(std::string(replacing ? "replaced " : "added ") + path + " (" + w.method +
-                          ", " + std::to_string(w.original_size) + " -> " +
-                          std::to_string(w.compressed_size) + " bytes)");
+        m_lines.push_back(path + (replacing ? " を置き換えました (" : " を追加しました (") +
+                          w.method + ", " + std::to_string(w.original_size) + " → " +
+                          std::to_string(w.compressed_size) + " バイト)");
         ++(replacing ? m_replaced : m_added);
     }
 
     void finish() {
         const std::uint8_t end_mark = 0;
         if (!m_out.write(&end_mark, 1) || !m_out.flush())
-            throw Failure{"cannot write the new archive: " + errno_text(m_out.error())};
+            throw Failure{kCannotWrite + errno_text(m_out.error())};
     }
 
     std::string counts() const {
-        return std::to_string(m_added) + " added, " + std::to_string(m_replaced) + " replaced, " +
-               std::to_string(m_kept) + " kept";
+        return "追加 " + std::to_string(m_added) + " 個、置き換え " + std::to_string(m_replaced) +
+               " 個、そのまま " + std::to_string(m_kept) + " 個";
     }
 
 private:
@@ -110,11 +116,16 @@ std::pair<std::string, std::string> split_host(const std::string& host) {
 
 void run_add(const std::vector<std::string>& args, Report& report) {
     if (args.size() < 2) {
-        report.fail("usage: a ARCHIVE FILE...");
+        report.fail("使い方: a 書庫 ファイル...");
         return;
     }
     const std::string name = with_default_extension(args[0]);
-    const std::string left_alone = "; the archive was left as it was";
+    const std::string left_alone = "。書庫は元のままです";
+    // The host would take "*" and "?" as letters of a new file's name.
+    if (has_wildcard(name)) {
+        report.fail(name + ": 書庫の名前にワイルドカード (* ?) は使えません");
+        return;
+    }
     auto host = platform::dos().host_path(name);
     if (!host) {
         report.fail(name + ": " + platform::system_error_text(host.error()));
@@ -131,9 +142,15 @@ void run_add(const std::vector<std::string>& args, Report& report) {
             report.fail(name + ": " + problem);
             return;
         }
+        // Read-only as the program's file layer sees it: also for the super-user.
+        if (is_read_only(AT_FDCWD, host->c_str(), ast)) {
+            report.fail(name + ": " + platform::system_error_text(platform::kPermissionDenied) +
+                        left_alone);
+            return;
+        }
         if (!walk_members(old, name, report,
                           [&](const MemberHeader& h) { old_members.push_back(h); })) {
-            report.fail(name + ": nothing added" + left_alone);
+            report.fail(name + ": 何も追加しませんでした" + left_alone);
             return;
         }
     }
@@ -141,7 +158,7 @@ void run_add(const std::vector<std::string>& args, Report& report) {
     std::vector<AddSource> sources =
         collect_sources({args.begin() + 1, args.end()}, exists ? &identity : nullptr, report);
     if (sources.empty()) {
-        report.fail(name + ": no file to add" + (exists ? left_alone : ""));
+        report.fail(name + ": 追加するファイルがありません" + (exists ? left_alone : ""));
         return;
     }
 
@@ -152,7 +169,7 @@ void run_add(const std::vector<std::string>& args, Report& report) {
     if (dir_fd.valid())
         fd = UniqueFd(platform::create_temporary(dir_fd.get(), 0600, temp));
     if (!fd.valid()) {
-        report.fail(name + ": cannot create the new archive: " + errno_text(errno) +
+        report.fail(name + ": 新しい書庫を作成できません: " + errno_text(errno) +
                     (exists ? left_alone : ""));
         return;
     }
@@ -183,9 +200,9 @@ void run_add(const std::vector<std::string>& args, Report& report) {
         // Only an archive that replaces one is flushed before the rename: a crash must not
         // leave an empty file where the old archive was.
         if ((exists && fsync(fd.get()) != 0) || fchmod(fd.get(), mode) != 0 || !fd.close())
-            throw Failure{"cannot write the new archive: " + errno_text(errno)};
+            throw Failure{kCannotWrite + errno_text(errno)};
         if (renameat(dir_fd.get(), temp.c_str(), dir_fd.get(), base.c_str()) != 0)
-            throw Failure{"cannot replace the archive: " + errno_text(errno)};
+            throw Failure{"書庫を置き換えられません: " + errno_text(errno)};
         if (exists)
             fsync(dir_fd.get());
     } catch (const Failure& f) {

@@ -18,6 +18,10 @@ std::string directory_argument(std::string dir) {
     return platform::without_trailing_backslash(dir);
 }
 
+std::string skipped(const std::string& name, const std::string& why) {
+    return name + " を飛ばしました: " + why;
+}
+
 class Collector {
 public:
     Collector(const FileIdentity* archive, Report& report) : m_archive(archive), m_report(report) {}
@@ -25,17 +29,17 @@ public:
     void add_pattern(const std::string& name) {
         auto [dir, pattern] = split_dos_name(name);
         if (has_wildcard(dir)) {
-            m_report.warn("skipped " + name + ": wildcards stand only in the last component");
+            m_report.warn(skipped(name, "ワイルドカードは最後の部分にだけ使えます"));
             return;
         }
         auto& fs = platform::dos();
         auto files = fs.files(directory_argument(dir), pattern);
         if (!files) {
-            m_report.warn("skipped " + name + ": " + platform::system_error_text(files.error()));
+            m_report.warn(skipped(name, platform::system_error_text(files.error())));
             return;
         }
         if (files->empty()) {
-            m_report.warn("skipped " + name + ": no file matches");
+            m_report.warn(skipped(name, "一致するファイルがありません"));
             return;
         }
         for (const auto& entry : *files)
@@ -46,25 +50,25 @@ public:
         auto host = platform::dos().host_path(name);
         struct stat st;
         if (!host || stat(host->c_str(), &st) != 0) {
-            m_report.warn("skipped " + name + ": no such file");
+            m_report.warn(skipped(name, "ファイルが見つかりません"));
             return;
         }
         if (S_ISDIR(st.st_mode)) {
-            m_report.warn("skipped " + name + ": a directory (directories are not added)");
+            m_report.warn(skipped(name, "ディレクトリです (ディレクトリは追加しません)"));
             return;
         }
         if (!S_ISREG(st.st_mode)) {
-            m_report.warn("skipped " + name + ": not a regular file");
+            m_report.warn(skipped(name, "通常のファイルではありません"));
             return;
         }
         if (m_archive && st.st_dev == m_archive->dev && st.st_ino == m_archive->ino) {
             if (named)
-                m_report.warn("skipped " + name + ": the archive itself");
+                m_report.warn(skipped(name, "書庫そのものです"));
             return;
         }
         auto parts = member_parts_for(name, *host);
         if (!parts) {
-            m_report.warn("skipped " + name + ": no file name");
+            m_report.warn(skipped(name, "ファイル名がありません"));
             return;
         }
         std::string key = member_key(*parts);
@@ -73,7 +77,7 @@ public:
             // The same file named twice is added once; another file of that member name
             // would be lost, so it is named.
             if (it->second.dev != st.st_dev || it->second.ino != st.st_ino)
-                m_report.warn("skipped " + name + ": another file is stored under that name");
+                m_report.warn(skipped(name, "別のファイルが同じ名前で格納されます"));
             return;
         }
         m_sources.push_back({name, *host, std::move(*parts), std::move(key)});

@@ -7,8 +7,11 @@
 
 namespace zuv::lha {
 
+// The open does not wait: without O_NONBLOCK a FIFO would block it until a writer came, and
+// a device could wait for its medium. Only a regular file is read, and for it the flag
+// changes nothing.
 bool ArchiveFile::open(const std::string& host_path, std::string& problem) {
-    UniqueFd fd(::open(host_path.c_str(), O_RDONLY | O_CLOEXEC));
+    UniqueFd fd(::open(host_path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (!fd.valid()) {
         problem = errno_text(errno);
         return false;
@@ -19,7 +22,8 @@ bool ArchiveFile::open(const std::string& host_path, std::string& problem) {
         return false;
     }
     if (!S_ISREG(st.st_mode)) {
-        problem = S_ISDIR(st.st_mode) ? "a directory, not an archive" : "not a regular file";
+        problem = S_ISDIR(st.st_mode) ? "ディレクトリです。書庫ではありません"
+                                      : "通常のファイルではありません";
         return false;
     }
     m_fd = std::move(fd);

@@ -11,7 +11,8 @@ namespace zuv::lha {
 
 class ArchiveFile {
 public:
-    // Opens a regular file; false with `problem` set otherwise.
+    // Opens a regular file, never waiting (also not for a FIFO or a device); false with
+    // `problem` set otherwise.
     bool open(const std::string& host_path, std::string& problem);
 
     std::uint64_t size() const { return m_size; }

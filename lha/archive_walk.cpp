@@ -43,6 +43,12 @@ bool walk_members(const ArchiveFile& archive, const std::string& shown_name, Rep
         HeaderRead r = read_header(archive, offset);
         switch (r.status) {
         case HeaderStatus::end:
+            // Zero bytes after the end mark are padding behind members; a file of nothing but
+            // zero bytes is no archive (an empty one is empty or holds the end mark alone).
+            if (offset == 0 && archive.size() > 1) {
+                report.fail(shown_name + ": 書庫ではありません (中身がすべて 0 です)");
+                return false;
+            }
             return true;
         case HeaderStatus::member:
             visit(r.header);
@@ -50,19 +56,19 @@ bool walk_members(const ArchiveFile& archive, const std::string& shown_name, Rep
             break;
         case HeaderStatus::truncated:
             if (!r.header.method.empty()) {
-                report.fail(shown_name + ": archive truncated: " +
+                report.fail(shown_name + ": 書庫が途中で切れています: " +
                             decode_member_path(r.header).display + ": " + r.problem);
                 return false;
             }
-            report.fail(shown_name + ": archive truncated at offset " + std::to_string(offset) +
-                        ": " + r.problem);
+            report.fail(shown_name + ": 書庫が途中で切れています (オフセット " +
+                        std::to_string(offset) + "): " + r.problem);
             return false;
         case HeaderStatus::data_after_end:
-            report.warn(shown_name + ": archive damaged: " + r.problem);
+            report.warn(shown_name + ": 書庫が壊れています: " + r.problem);
             return false;
         case HeaderStatus::damaged:
-            report.fail(shown_name + ": archive damaged at offset " + std::to_string(offset) +
-                        ": " + r.problem);
+            report.fail(shown_name + ": 書庫が壊れています (オフセット " + std::to_string(offset) +
+                        "): " + r.problem);
             return false;
         }
     }

@@ -17,7 +17,8 @@ namespace zuv::lha {
 bool open_named_archive(const std::string& dos_name, ArchiveFile& archive, Report& report);
 
 // Calls `visit` for every member in order. Returns false, after reporting it, when the
-// archive is damaged or truncated (an error), or when data follows its end mark (a
+// archive is damaged or truncated or the file holds nothing but zero bytes (more than the
+// end mark alone: no archive; errors), or when data follows its end mark (a
 // warning: the members may all be there, but whatever follows is not read); the members
 // before the damage have been visited.
 bool walk_members(const ArchiveFile& archive, const std::string& shown_name, Report& report,

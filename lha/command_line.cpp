@@ -10,7 +10,7 @@ namespace zuv::lha {
 void run_command_line(std::string_view command_line, Report& report) {
     std::vector<std::string> words = platform::split_command_line(command_line);
     if (words.empty()) {
-        report.fail("empty command line");
+        report.fail("コマンド行が空です");
         return;
     }
     std::string command = words.front();
@@ -33,7 +33,7 @@ void run_command_line(std::string_view command_line, Report& report) {
         run_test(args, report);
         break;
     default:
-        report.fail("unknown command \"" + command + "\" (a, x, l or t)");
+        report.fail("コマンド " + command + " はありません (a、x、l、t のどれかです)");
         break;
     }
 }

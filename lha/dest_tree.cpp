@@ -41,18 +41,18 @@ bool strip_leading_root(MemberPath& path) {
 
 std::string unsafe_path_reason(const MemberPath& path) {
     if (path.absolute)
-        return "absolute path";
+        return "絶対パスです";
     if (path.parts.empty())
-        return "empty name";
+        return "名前が空です";
     if (platform::dos_drive_letter(path.parts.front()) != 0)
-        return "path with a drive letter";
+        return "ドライブ名を含むパスです";
     for (const auto& part : path.parts) {
         if (part == "..")
-            return "path with \"..\"";
+            return "「..」を含むパスです";
         if (part.find('\0') != std::string::npos)
-            return "name holds a NUL byte";
+            return "名前に NUL 文字があります";
         if (part.find('/') != std::string::npos)
-            return "name holds a \"/\"";
+            return "名前に「/」があります";
     }
     return {};
 }
@@ -70,16 +70,27 @@ bool DestTree::open(const std::string& host_dir, std::string& problem) {
     return true;
 }
 
-UniqueFd DestTree::open_directory(const std::vector<std::string>& dirs,
-                                  std::string& problem) const {
+DirectoryNames& DestTree::names_of(const std::string& key, int dir, bool made) {
+    auto [it, is_new] = m_names.try_emplace(key);
+    if (is_new && !made)
+        it->second.read(dir);
+    return it->second;
+}
+
+OpenedDirectory DestTree::open_directory(std::vector<std::string>& dirs,
+                                         DirectoryProblem& problem) {
     UniqueFd current(fcntl(m_root.get(), F_DUPFD_CLOEXEC, 0));
     if (!current.valid()) {
-        problem = errno_text(errno);
+        problem = {false, errno_text(errno)};
         return {};
     }
-    for (const auto& name : dirs) {
-        if (mkdirat(current.get(), name.c_str(), 0777) != 0 && errno != EEXIST) {
-            problem = "cannot create directory " + name + ": " + errno_text(errno);
+    std::string key;
+    DirectoryNames* names = &names_of(key, current.get(), false);
+    for (auto& name : dirs) {
+        name = names->resolve(name);
+        const bool made = mkdirat(current.get(), name.c_str(), 0777) == 0;
+        if (!made && errno != EEXIST) {
+            problem = {false, "ディレクトリ " + name + " を作成できません: " + errno_text(errno)};
             return {};
         }
         UniqueFd next(openat(current.get(), name.c_str(),
@@ -89,16 +100,18 @@ UniqueFd DestTree::open_directory(const std::vector<std::string>& dirs,
             struct stat st;
             if (fstatat(current.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
                 S_ISLNK(st.st_mode))
-                problem = "the path goes through the symbolic link " + name;
+                problem = {true, "パスがシンボリックリンク " + name + " を通ります"};
             else if (err == ENOTDIR)
-                problem = name + " exists and is not a directory";
+                problem = {true, name + " はディレクトリではありません"};
             else
-                problem = "cannot open directory " + name + ": " + errno_text(err);
+                problem = {false, "ディレクトリ " + name + " を開けません: " + errno_text(err)};
             return {};
         }
+        key += name + '/';
+        names = &names_of(key, next.get(), made);
         current = std::move(next);
     }
-    return current;
+    return {std::move(current), names};
 }
 
 }  // namespace zuv::lha

@@ -3,7 +3,9 @@
 // leaves no file. A leading drive and leading separators are removed from member paths
 // (said once in the report), paths with ".." refused, symbolic-link members skipped,
 // set-uid, set-gid and sticky bits and ownership never applied, and an existing file is
-// replaced only by a newer member; only a file that replaces one is flushed to disk before
+// replaced only by a newer member and never when it is read-only. A member name meets an
+// existing entry whose name differs only in letter case as that entry (it keeps its
+// spelling, no second entry is made). Only a file that replaces one is flushed to disk before
 // the rename, so that a crash cannot leave an empty file where a good one was.
 // MacBinary-wrapped data of classic Mac OS members is given as its data fork. The members
 // are checked in order on the calling thread and decoded side by side on worker threads;
@@ -24,6 +26,7 @@
 #include "lha/member_reader.h"
 #include "lha/ordered_work.h"
 #include "platform/dos_fs.h"
+#include "platform/dos_names.h"
 #include "platform/dos_path.h"
 #include "platform/temp_file.h"
 
@@ -36,7 +39,7 @@ struct Counts {
 
 class Extractor {
 public:
-    Extractor(const ArchiveFile& archive, const DestTree& dest, Report& report)
+    Extractor(const ArchiveFile& archive, DestTree& dest, Report& report)
         : m_archive(archive), m_dest(dest), m_report(report), m_umask(current_umask()),
           m_work(OrderedWork::default_threads(kMaxThreads),
                  [this](const WorkResult& r) { deliver(r); }) {}
@@ -51,46 +54,49 @@ public:
         }
         wait_if_in_flight(path);
         if (h.is_symlink()) {
-            skip(shown + ": symbolic link, not extracted");
+            skip(skipped(shown, "シンボリックリンクは展開しません"));
             return;
         }
         if (std::string reason = unsafe_path_reason(path); !reason.empty()) {
-            fail("refused " + shown + ": " + reason);
+            fail(refused(shown, reason));
             return;
         }
+        DirectoryProblem problem;
         if (h.is_directory_entry()) {
-            std::string problem;
-            if (!m_dest.open_directory(path.parts, problem).valid())
-                fail("refused " + shown + ": " + problem);
+            if (!m_dest.open_directory(path.parts, problem).fd.valid())
+                fail(not_made(shown, problem));
             return;
         }
         std::vector<std::string> dirs(path.parts.begin(), path.parts.end() - 1);
-        const std::string& leaf = path.parts.back();
-        std::string problem;
-        UniqueFd parent = m_dest.open_directory(dirs, problem);
-        if (!parent.valid()) {
-            fail("refused " + shown + ": " + problem);
+        OpenedDirectory parent = m_dest.open_directory(dirs, problem);
+        if (!parent.fd.valid()) {
+            fail(not_made(shown, problem));
             return;
         }
+        const std::string leaf = parent.names->resolve(path.parts.back());
         struct stat st;
         bool replaces = false;
-        if (fstatat(parent.get(), leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (fstatat(parent.fd.get(), leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
             if (S_ISLNK(st.st_mode)) {
-                fail("refused " + shown + ": a symbolic link of that name exists");
+                fail(refused(shown, "同じ名前のシンボリックリンクがあります"));
                 return;
             }
             if (!S_ISREG(st.st_mode)) {
-                fail(shown + ": exists and is not a regular file");
+                fail(refused(shown, "同じ名前でファイルでないもの (ディレクトリなど) があります"));
                 return;
             }
             if (h.mtime <= static_cast<std::int64_t>(st.st_mtime)) {
-                skip("skipped " + shown + ": the existing file is not older");
+                skip(skipped(shown, "既存のファイルのほうが新しいか同じです"));
+                return;
+            }
+            if (is_read_only(parent.fd.get(), leaf.c_str(), st)) {
+                skip(skipped(shown, "既存のファイル " + leaf + " は読み取り専用です"));
                 return;
             }
             replaces = true;
         }
         m_in_flight.insert(path_key(path.parts, path.parts.size()));
-        auto dir = std::make_shared<UniqueFd>(std::move(parent));
+        auto dir = std::make_shared<UniqueFd>(std::move(parent.fd));
         m_work.add_work([this, h, dir, leaf, shown, replaces] {
             return write_file(h, dir->get(), leaf, shown, replaces);
         });
@@ -113,10 +119,10 @@ public:
         }
         if (m_roots_stripped)
             m_report.note(archive_name +
-                          ": leading separators and drive letters removed from member paths");
-        m_report.note(archive_name + ": " + std::to_string(m_counts.extracted) + " extracted, " +
-                      std::to_string(m_counts.skipped) + " skipped, " +
-                      std::to_string(m_counts.failed) + " failed");
+                          ": 格納ファイルのパスから先頭の区切りとドライブ名を取り除きました");
+        m_report.note(archive_name + ": 展開 " + std::to_string(m_counts.extracted) +
+                      " 個、飛ばした " + std::to_string(m_counts.skipped) + " 個、失敗 " +
+                      std::to_string(m_counts.failed) + " 個");
     }
 
 private:
@@ -124,6 +130,21 @@ private:
 
     void skip(const std::string& line) { m_work.add_result({WorkResult::skipped, line}); }
     void fail(const std::string& line) { m_work.add_result({WorkResult::failed, line}); }
+
+    // The lines of a member left out by rule, refused by rule, or not made for a failure
+    // of the file system.
+    static std::string skipped(const std::string& shown, const std::string& why) {
+        return shown + " を飛ばしました: " + why;
+    }
+    static std::string refused(const std::string& shown, const std::string& why) {
+        return shown + " は展開しませんでした: " + why;
+    }
+    static std::string cannot_create(const std::string& shown, const std::string& why) {
+        return shown + " を作成できません: " + why;
+    }
+    static std::string not_made(const std::string& shown, const DirectoryProblem& problem) {
+        return problem.refused ? refused(shown, problem.text) : cannot_create(shown, problem.text);
+    }
 
     void deliver(const WorkResult& r) {
         switch (r.kind) {
@@ -142,10 +163,11 @@ private:
         }
     }
 
+    // Letter case folded, as names meet entries whatever their case.
     static std::string path_key(const std::vector<std::string>& parts, std::size_t count) {
         std::string key;
         for (std::size_t i = 0; i < count; ++i)
-            key += parts[i] + '/';
+            key += platform::ascii_upper(parts[i]) + '/';
         return key;
     }
 
@@ -165,7 +187,7 @@ private:
         std::string temp;
         UniqueFd fd(platform::create_temporary(dir, 0600, temp));
         if (!fd.valid())
-            return {WorkResult::failed, shown + ": cannot create a file: " + errno_text(errno)};
+            return {WorkResult::failed, cannot_create(shown, errno_text(errno))};
         int write_error = 0;
         off_t written = 0;
         auto to_file = [&](const std::uint8_t* d, std::size_t n) {
@@ -182,7 +204,7 @@ private:
         DecodeStatus status = decode_member(m_archive, h, unwrap_macbinary(h, to_file));
         std::string problem;
         if (status != DecodeStatus::ok) {
-            problem = decode_status_text(status);
+            problem = shown + ": " + decode_status_text(status);
             if (status == DecodeStatus::sink_failed)
                 problem += ": " + errno_text(write_error);
         } else {
@@ -192,17 +214,17 @@ private:
             if (fchmod(fd.get(), perm & ~m_umask) != 0 || futimens(fd.get(), times) != 0 ||
                 (replaces && fdatasync(fd.get()) != 0) || !fd.close() ||
                 renameat(dir, temp.c_str(), dir, leaf.c_str()) != 0)
-                problem = "cannot write the file: " + errno_text(errno);
+                problem = shown + " を書き込めません: " + errno_text(errno);
         }
         if (!problem.empty()) {
             unlinkat(dir, temp.c_str(), 0);
-            return {WorkResult::failed, shown + ": " + problem};
+            return {WorkResult::failed, problem};
         }
-        return {WorkResult::done, "extracted " + shown};
+        return {WorkResult::done, shown + " を展開しました"};
     }
 
     const ArchiveFile& m_archive;
-    const DestTree& m_dest;
+    DestTree& m_dest;
     Report& m_report;
     mode_t m_umask;
     Counts m_counts;
@@ -216,7 +238,7 @@ bool dest_host_dir(const std::vector<std::string>& args, std::string& host, Repo
     if (args.size() < 2) {
         char buf[PATH_MAX];
         if (getcwd(buf, sizeof buf) == nullptr) {
-            report.fail("the current directory cannot be found: " + errno_text(errno));
+            report.fail("カレントディレクトリが見つかりません: " + errno_text(errno));
             return false;
         }
         host = buf;
@@ -236,7 +258,7 @@ bool dest_host_dir(const std::vector<std::string>& args, std::string& host, Repo
 
 void run_extract(const std::vector<std::string>& args, Report& report) {
     if (args.empty() || args.size() > 2) {
-        report.fail("usage: x ARCHIVE [DEST\\]");
+        report.fail("使い方: x 書庫 [展開先\\]");
         return;
     }
     ArchiveFile archive;

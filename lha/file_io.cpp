@@ -3,10 +3,11 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/dos_error.h"
 
 namespace zuv::lha {
 
@@ -103,9 +104,19 @@ unsigned current_umask() {
 }
 
 std::string errno_text(int error) {
-    if (error == 0)
-        return "unexpected end of file";
-    return std::strerror(error);
+    // The program's error numbers take every refusal for a write; a report says what it was.
+    switch (error) {
+    case 0: return "ファイルが途中で終わっています";
+    case EACCES:
+    case EPERM: return "アクセスが拒否されました";
+    case ENAMETOOLONG: return "名前が長すぎます";
+    case ENOMEM: return "メモリが足りません";
+    default: return platform::system_error_text(platform::dos_error_from_errno(error));
+    }
+}
+
+bool is_read_only(int dir_fd, const char* name, const struct stat& st) {
+    return (st.st_mode & 0222) == 0 || faccessat(dir_fd, name, W_OK, AT_EACCESS) != 0;
 }
 
 }  // namespace zuv::lha

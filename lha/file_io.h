@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <sys/stat.h>
 
 namespace zuv::lha {
 
@@ -39,7 +40,12 @@ long read_some(int fd, void* data, std::size_t size);
 // read by setting it, which would race with other threads creating files).
 unsigned current_umask();
 
-// The host's text for an errno value.
+// The Japanese text of the system for an errno value, as the program's messages give it.
 std::string errno_text(int error);
+
+// Whether the file `name` in the directory `dir_fd` (or AT_FDCWD), whose status is `st`,
+// is read-only: this process may not write it, or no one has a write bit. The super-user
+// may write any file, but a file without write bits is meant to stay as it is.
+bool is_read_only(int dir_fd, const char* name, const struct stat& st);
 
 }  // namespace zuv::lha

@@ -107,7 +107,7 @@ std::string walk_extensions(const std::vector<std::uint8_t>& bytes, std::size_t 
     while (next != 0) {
         if (next < static_cast<std::uint64_t>(1 + width) || pos > bytes.size() ||
             next > bytes.size() - pos)
-            return "extended header chain broken";
+            return "拡張ヘッダーのつながりが壊れています";
         const std::uint8_t* e = bytes.data() + pos;
         std::size_t data_size = static_cast<std::size_t>(next) - 1 - width;
         apply_extension(e[0], e + 1, data_size, pos + 1, h, st);
@@ -140,19 +140,19 @@ HeaderRead read_level01(const ArchiveFile& archive, std::uint64_t offset, std::u
     archive.read_at(offset, &first, 1);
     std::size_t base_size = first + 2u;
     if (base_size > avail)
-        return bad(HeaderStatus::truncated, "header cut short");
+        return bad(HeaderStatus::truncated, "ヘッダーが途中で切れています");
     std::vector<std::uint8_t> b(base_size);
     if (!archive.read_at(offset, b.data(), b.size()))
-        return bad(HeaderStatus::truncated, "header cannot be read");
+        return bad(HeaderStatus::truncated, "ヘッダーを読み込めません");
     if (base_size < 24)
-        return bad(HeaderStatus::damaged, "header too short");
+        return bad(HeaderStatus::damaged, "ヘッダーが短すぎます");
     unsigned sum = 0;
     for (std::size_t i = 2; i < base_size; ++i)
         sum += b[i];
     if ((sum & 0xFF) != b[1])
-        return bad(HeaderStatus::damaged, "header checksum wrong");
+        return bad(HeaderStatus::damaged, "ヘッダーのチェックサムが合いません");
     if (!valid_method(b.data() + 2))
-        return bad(HeaderStatus::damaged, "unknown header format");
+        return bad(HeaderStatus::damaged, "ヘッダーの形式がわかりません");
 
     HeaderRead r;
     r.status = HeaderStatus::member;
@@ -163,7 +163,7 @@ HeaderRead read_level01(const ArchiveFile& archive, std::uint64_t offset, std::u
     std::size_t name_len = b[21];
     std::size_t after_name = 22 + name_len;
     if (after_name + 2 > base_size)
-        return bad(HeaderStatus::damaged, "name runs past the header");
+        return bad(HeaderStatus::damaged, "名前がヘッダーの外まで続いています");
     // Amiga and MorphOS tools store the name, a NUL and the file's comment.
     std::string field(reinterpret_cast<const char*>(b.data() + 22), name_len);
     std::size_t nul = field.find('\0');
@@ -185,7 +185,7 @@ HeaderRead read_level01(const ArchiveFile& archive, std::uint64_t offset, std::u
         }
     } else {
         if (rest < 3)
-            return bad(HeaderStatus::damaged, "header too short");
+            return bad(HeaderStatus::damaged, "ヘッダーが短すぎます");
         h.os_id = b[extra];
         std::uint64_t next = le16(b.data() + base_size - 2);
         // The extended headers follow the base header and count in the packed size.
@@ -195,19 +195,19 @@ HeaderRead read_level01(const ArchiveFile& archive, std::uint64_t offset, std::u
         std::uint64_t ext_total = 0;
         while (next != 0) {
             if (next < 3)
-                return bad(HeaderStatus::damaged, "extended header chain broken");
+                return bad(HeaderStatus::damaged, "拡張ヘッダーのつながりが壊れています");
             if (pos + next > archive.size())
-                return bad(HeaderStatus::truncated, "extended header cut short");
+                return bad(HeaderStatus::truncated, "拡張ヘッダーが途中で切れています");
             ext.resize(static_cast<std::size_t>(next));
             if (!archive.read_at(pos, ext.data(), ext.size()))
-                return bad(HeaderStatus::truncated, "extended header cannot be read");
+                return bad(HeaderStatus::truncated, "拡張ヘッダーを読み込めません");
             apply_extension(ext[0], ext.data() + 1, ext.size() - 3, 0, h, st);
             pos += next;
             ext_total += next;
             next = le16(ext.data() + ext.size() - 2);
         }
         if (ext_total > h.compressed_size)
-            return bad(HeaderStatus::damaged, "extended headers larger than the member");
+            return bad(HeaderStatus::damaged, "拡張ヘッダーが格納ファイルより大きくなっています");
         h.compressed_size -= ext_total;
         h.header_size = base_size + ext_total;
     }
@@ -219,21 +219,21 @@ HeaderRead read_level23(const ArchiveFile& archive, std::uint64_t offset, std::u
     std::uint8_t b0[32];
     std::size_t fixed = level == 2 ? 26 : 32;
     if (avail < fixed)
-        return bad(HeaderStatus::truncated, "header cut short");
+        return bad(HeaderStatus::truncated, "ヘッダーが途中で切れています");
     if (!archive.read_at(offset, b0, fixed))
-        return bad(HeaderStatus::truncated, "header cannot be read");
+        return bad(HeaderStatus::truncated, "ヘッダーを読み込めません");
     if (!valid_method(b0 + 2))
-        return bad(HeaderStatus::damaged, "unknown header format");
+        return bad(HeaderStatus::damaged, "ヘッダーの形式がわかりません");
     std::uint64_t total = level == 2 ? le16(b0) : le32(b0 + 24);
     if (level == 3 && le16(b0) != 4)
-        return bad(HeaderStatus::damaged, "unknown header format");
+        return bad(HeaderStatus::damaged, "ヘッダーの形式がわかりません");
     if (total < fixed || total > kMaxHeaderSize)
-        return bad(HeaderStatus::damaged, "header size wrong");
+        return bad(HeaderStatus::damaged, "ヘッダーの大きさが正しくありません");
     if (total > avail)
-        return bad(HeaderStatus::truncated, "header cut short");
+        return bad(HeaderStatus::truncated, "ヘッダーが途中で切れています");
     std::vector<std::uint8_t> b(static_cast<std::size_t>(total));
     if (!archive.read_at(offset, b.data(), b.size()))
-        return bad(HeaderStatus::truncated, "header cannot be read");
+        return bad(HeaderStatus::truncated, "ヘッダーを読み込めません");
 
     HeaderRead r;
     r.status = HeaderStatus::member;
@@ -257,7 +257,7 @@ HeaderRead read_level23(const ArchiveFile& archive, std::uint64_t offset, std::u
         ExtState kst;
         std::vector<std::uint8_t> longer(b.size() + 2);
         if (!archive.read_at(offset, longer.data(), longer.size()))
-            return bad(HeaderStatus::truncated, "header cannot be read");
+            return bad(HeaderStatus::truncated, "ヘッダーを読み込めません");
         if (walk_extensions(longer, fixed, next, width, k, kst, end).empty() &&
             end == longer.size()) {
             problem.clear();
@@ -270,7 +270,7 @@ HeaderRead read_level23(const ArchiveFile& archive, std::uint64_t offset, std::u
     if (!problem.empty())
         return bad(HeaderStatus::damaged, problem);
     if (st.has_crc && !header_crc_matches(b, st))
-        return bad(HeaderStatus::damaged, "header CRC wrong");
+        return bad(HeaderStatus::damaged, "ヘッダーの CRC が合いません");
     return r;
 }
 
@@ -282,11 +282,12 @@ HeaderRead after_end_mark(const ArchiveFile& archive, std::uint64_t from) {
         std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(buf.size(),
                                                                           archive.size() - at));
         if (!archive.read_at(at, buf.data(), n))
-            return bad(HeaderStatus::truncated, "archive cannot be read");
+            return bad(HeaderStatus::truncated, "書庫を読み込めません");
         for (std::size_t i = 0; i < n; ++i)
             if (buf[i] != 0)
                 return bad(HeaderStatus::data_after_end,
-                           "data after the end mark at offset " + std::to_string(at + i));
+                           "終わりの印の後にデータがあります (オフセット " +
+                               std::to_string(at + i) + ")");
         at += n;
     }
     return {};
@@ -300,14 +301,14 @@ HeaderRead read_header(const ArchiveFile& archive, std::uint64_t offset) {
     std::uint64_t avail = archive.size() - offset;
     std::uint8_t first = 0;
     if (!archive.read_at(offset, &first, 1))
-        return bad(HeaderStatus::truncated, "archive cannot be read");
+        return bad(HeaderStatus::truncated, "書庫を読み込めません");
     if (first == 0)
         return after_end_mark(archive, offset + 1);
     if (avail < 22)
-        return bad(HeaderStatus::truncated, "header cut short");
+        return bad(HeaderStatus::truncated, "ヘッダーが途中で切れています");
     std::uint8_t level = 0;
     if (!archive.read_at(offset + 20, &level, 1))
-        return bad(HeaderStatus::truncated, "archive cannot be read");
+        return bad(HeaderStatus::truncated, "書庫を読み込めません");
 
     HeaderRead r;
     switch (level) {
@@ -320,11 +321,12 @@ HeaderRead read_header(const ArchiveFile& archive, std::uint64_t offset) {
         r = read_level23(archive, offset, avail, level);
         break;
     default:
-        return bad(HeaderStatus::damaged, "unknown header level " + std::to_string(level));
+        return bad(HeaderStatus::damaged,
+                   "ヘッダーのレベル " + std::to_string(level) + " はわかりません");
     }
     if (r.status == HeaderStatus::member && r.header.end() > archive.size()) {
         r.status = HeaderStatus::truncated;
-        r.problem = "member data cut short";
+        r.problem = "格納ファイルのデータが途中で切れています";
     }
     return r;
 }

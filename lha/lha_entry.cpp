@@ -18,7 +18,7 @@ LHA_EXPORT int16_t LHA(const char* command_line, char* output, int16_t size) {
     try {
         zuv::lha::run_command_line(command_line ? command_line : "", report);
     } catch (const std::exception& e) {
-        report.fail(std::string("internal error: ") + e.what());
+        report.fail(std::string("内部エラー: ") + e.what());
     }
     report.copy_to(output, size);
     return static_cast<int16_t>(report.result());

@@ -31,7 +31,7 @@ bool one_archive(const std::vector<std::string>& args, const char* usage, Report
 }  // namespace
 
 void run_list(const std::vector<std::string>& args, Report& report) {
-    if (!one_archive(args, "usage: l ARCHIVE", report))
+    if (!one_archive(args, "使い方: l 書庫", report))
         return;
     ArchiveFile archive;
     if (!open_named_archive(args[0], archive, report))
@@ -46,14 +46,14 @@ void run_list(const std::vector<std::string>& args, Report& report) {
         MemberPath path = decode_member_path(h);
         report.note(line + std::string(path.absolute ? "\\" : "") + path.display);
         if (std::string comment = decode_member_comment(h); !comment.empty())
-            report.note("    comment: " + comment);
+            report.note("    コメント: " + comment);
         ++count;
     });
-    report.note(args[0] + ": " + std::to_string(count) + " members");
+    report.note(args[0] + ": 格納ファイル " + std::to_string(count) + " 個");
 }
 
 void run_test(const std::vector<std::string>& args, Report& report) {
-    if (!one_archive(args, "usage: t ARCHIVE", report))
+    if (!one_archive(args, "使い方: t 書庫", report))
         return;
     ArchiveFile archive;
     if (!open_named_archive(args[0], archive, report))
@@ -67,14 +67,14 @@ void run_test(const std::vector<std::string>& args, Report& report) {
             decode_member(archive, h, [](const std::uint8_t*, std::size_t) { return true; });
         if (status == DecodeStatus::ok) {
             ++good;
-            report.note("OK " + shown);
+            report.note(shown + ": " + decode_status_text(status));
         } else {
             ++bad;
             report.fail(shown + ": " + decode_status_text(status));
         }
     });
-    report.note(args[0] + ": " + std::to_string(good) + " OK, " + std::to_string(bad) +
-                " failed");
+    report.note(args[0] + ": 正常 " + std::to_string(good) + " 個、異常 " + std::to_string(bad) +
+                " 個");
 }
 
 }  // namespace zuv::lha

@@ -137,12 +137,12 @@ DecodeStatus decode_member(const ArchiveFile& archive, const MemberHeader& heade
 
 const char* decode_status_text(DecodeStatus status) {
     switch (status) {
-    case DecodeStatus::ok: return "OK";
-    case DecodeStatus::unknown_method: return "unknown compression method";
-    case DecodeStatus::wrong_length: return "data damaged (wrong length)";
-    case DecodeStatus::wrong_crc: return "data damaged (CRC error)";
-    case DecodeStatus::read_failed: return "the archive cannot be read";
-    case DecodeStatus::sink_failed: return "the file cannot be written";
+    case DecodeStatus::ok: return "正常です";
+    case DecodeStatus::unknown_method: return "圧縮方式がわかりません";
+    case DecodeStatus::wrong_length: return "データが壊れています (長さが違います)";
+    case DecodeStatus::wrong_crc: return "データが壊れています (CRC エラー)";
+    case DecodeStatus::read_failed: return "書庫を読み込めません";
+    case DecodeStatus::sink_failed: return "ファイルに書き込めません";
     }
     return "";
 }

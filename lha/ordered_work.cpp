@@ -13,7 +13,7 @@ WorkResult run_guarded(const OrderedWork::Work& work) {
     try {
         return work();
     } catch (const std::exception& e) {
-        return {WorkResult::failed, std::string("internal error: ") + e.what()};
+        return {WorkResult::failed, std::string("内部エラー: ") + e.what()};
     }
 }
 

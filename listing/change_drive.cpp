@@ -2,13 +2,18 @@
 // system's current drive and directory, and the listing.
 #include "listing/change_drive.h"
 
+#include <set>
+
 #include "comments/comment_tables.h"
+#include "core/program_identity.h"
 #include "forms/form1.h"
 #include "forms/form4.h"
 #include "listing/list_directory.h"
 #include "listing/listing_state.h"
 #include "listing/save_comments.h"
 #include "platform/dos_fs.h"
+#include "platform/dos_names.h"
+#include "platform/dos_path.h"
 #include "settings/settings_state.h"
 #include "ui/dialogs.h"
 #include "voice/voice.h"
@@ -37,6 +42,54 @@ void follow_current_directory()
     const std::string current = platform::dos().current_directory();
     if (form4->dirList.path() != current)
         (void)form4->dirList.set_path(current);
+}
+
+// The row listing `name`, matched exactly, else ignoring ASCII letter case; -1 when the
+// listing has none.
+int row_of(const std::string& name)
+{
+    const auto& names = listing().FileName;
+    const int rows = listing().NumRows;
+    for (int r = 0; r < rows; ++r)
+        if (names[std::size_t(r)] == name)
+            return r;
+    const std::string upper = platform::ascii_upper(name);
+    for (int r = 0; r < rows; ++r)
+        if (platform::ascii_upper(names[std::size_t(r)]) == upper)
+            return r;
+    return -1;
+}
+
+void make_current(int row, int col)
+{
+    auto& grid = form1->Grid1;
+    grid.set_row(row);
+    grid.set_col(col);
+    grid.select(row, col, row, col);
+}
+
+// Where the current cell is: the file of its row and its column.
+struct Place {
+    std::string name;
+    int col = 1;
+};
+
+Place current_place()
+{
+    const auto& grid = form1->Grid1;
+    const int row = grid.row();
+    if (row < 0 || row >= listing().NumRows)
+        return {};
+    return {listing().FileName[std::size_t(row)], grid.col()};
+}
+
+// Back on the file of `place` when the listing still has it.
+void return_to(const Place& place)
+{
+    if (place.name.empty())
+        return;
+    if (const int row = row_of(place.name); row >= 0)
+        make_current(row, place.col);
 }
 
 }  // namespace
@@ -103,6 +156,51 @@ bool EnterDirectory(const std::string& dir)
     follow_current_directory();
     ListDirectory(listing().FilePattern);
     return true;
+}
+
+void ListAgain()
+{
+    const Place place = current_place();
+    const std::string before = platform::dos().current_directory();
+    ChangeDrive("!");
+    if (platform::dos().current_directory() == before)
+        return_to(place);
+}
+
+void LeaveDirectory()
+{
+    const std::string left = platform::last_dos_component(platform::dos().current_directory());
+    if (EnterDirectory(".."))
+        return_to({left, 1});
+}
+
+void FollowDirectoryChange()
+{
+    const Place place = current_place();
+    auto& grid = form1->Grid1;
+    std::set<std::string> marked;
+    for (int r = 0; r < listing().NumRows; ++r)
+        if (grid.cell_text(r, 0) == "*")
+            marked.insert(listing().FileName[std::size_t(r)]);
+    const int top = grid.top_row();
+
+    // The listing's clip is for a listing the user asked for; it is left out as on the
+    // first listing of the run.
+    program().FirstTime = true;
+    ListDirectory(listing().FilePattern);
+
+    auto& s = listing();
+    for (int r = 0; r < s.NumRows; ++r) {
+        if (!marked.contains(s.FileName[std::size_t(r)]) || grid.cell_text(r, 0) != "")
+            continue;
+        grid.set_row(r);
+        grid.set_col(0);
+        grid.set_text("*");
+        ++s.NumMarked;
+    }
+    make_current(0, 1);
+    grid.set_top_row(top);
+    return_to(place);
 }
 
 }  // namespace zuv

@@ -8,6 +8,9 @@
 // icon: an error is refused with its message and the listing on screen stays.
 // Both ask the save question first when comments were changed, and go no further when
 // the comments could not be saved.
+// ListAgain (F5) and LeaveDirectory (Backspace) list anew and put the current row on the
+// file it was on, or on the directory that was left; FollowDirectoryChange lists anew
+// after the directory changed on disk, without a question.
 #pragma once
 
 #include <string>
@@ -19,6 +22,18 @@ void ChangeDrive(const std::string& target);
 // Makes `dir` (a name, "..", "\" or a path) the current directory and lists it with the
 // current pattern; false when the listing stayed (an error, or a failed save).
 bool EnterDirectory(const std::string& dir);
+
+// F5: ChangeDrive("!"), the current row staying on the same file (and column).
+void ListAgain();
+
+// Backspace: up to the parent directory (as EnterDirectory("..")), the current row on the
+// directory that was left.
+void LeaveDirectory();
+
+// The directory on screen changed on disk: lists it again without the save question and
+// without the listing's clip, the current row and the marks staying on the same files. For
+// a moment when no comment is unsaved (the listing would drop the edits).
+void FollowDirectoryChange();
 
 // The message of a failed change: the fixed texts of 68, 71 and 5, else the system's text.
 std::string change_error_text(int code);

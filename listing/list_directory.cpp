@@ -188,10 +188,8 @@ void ListDirectory(const std::string& pattern)
 
     main.Label11.set_caption(path_display_text(current, pattern));
 
-    load_comments();
     CommentIndex comments;
-    if (cmt.NumCmts > 0)
-        comments.rebuild();
+    comments.load();
 
     s.NumRows = listed;
     s.NumMarked = 0;
@@ -233,10 +231,8 @@ void ListDirectory(const std::string& pattern)
             grid.set_cell_picture(row, 1, main.Picture2[file_picture(picture, s.AssocExts)].picture());
             grid.set_cell_text(row, 1, caption);
         }
-        if (cmt.NumCmts > 0) {
-            if (int entry = comments.match(s.RowKey[row]))
-                grid.set_cell_text(row, 2, cmt.CmtText[entry]);
-        }
+        if (const std::string* comment = comments.match(s.RowKey[row]))
+            grid.set_cell_text(row, 2, *comment);
         if (row < kEarlyRows || s.NumRows <= kSmallListing)
             fill_size_and_date(row);
         if (row == kEarlyRows && s.NumRows > kSmallListing)

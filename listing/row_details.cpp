@@ -35,8 +35,10 @@ void fill_size_and_date(int row)
         grid.set_text("");
         return;
     }
+    // A directory is "< DIR > " when the directory bit is its only attribute but the hidden
+    // one, which every name beginning with "." carries.
     auto attributes = fs.attributes(name);
-    if (attributes && *attributes == platform::kAttrDirectory) {
+    if (attributes && (*attributes & ~platform::kAttrHidden) == platform::kAttrDirectory) {
         grid.set_text(kDirText);
     } else {
         auto length = fs.file_length(name);

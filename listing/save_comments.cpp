@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "comments/comment_file_io.h"
+#include "comments/comment_file_name.h"
 #include "comments/comment_save.h"
 #include "comments/comment_tables.h"
 #include "core/program_identity.h"
@@ -19,8 +21,6 @@ namespace zuv {
 
 namespace {
 
-const char kCommentFile[] = "zuvi.dat";
-
 // Every listed row with its key and its comment (column 2).
 std::vector<CommentRow> listed_rows()
 {
@@ -35,11 +35,11 @@ std::vector<CommentRow> listed_rows()
 bool write_or_report(KeepEntries keep)
 {
     const std::string& file = comment_tables().CommentFile;
-    const platform::Status written = write_comment_file(file, comment_file_lines(listed_rows(), keep));
+    const platform::Status written = save_comment_file(file, listed_rows(), keep);
     if (written)
         return true;
     play_clip_or_beep("hendes_f.wav");
-    ui::msg_box("コメントファイルを保存できませんでした。\r\n" + platform::system_error_text(written.error()),
+    ui::msg_box("コメントファイルを保存できませんでした。\r\n" + comment_file_error_text(file, written.error()),
                 ui::kMbOk | ui::kMbExclamation, "ZUV Ver" + program().AppVersion);
     return false;
 }
@@ -72,7 +72,7 @@ bool rewrite_from_complete_listing()
 bool AskSaveComments()
 {
     auto& cmt = comment_tables();
-    const bool own_file = cmt.CommentFile == kCommentFile;
+    const bool own_file = cmt.CommentFile == kCommentFileName;
     play_clip("yokutt_f.wav");
     const std::string question = std::string("コメント内容が変更されました。\r\n") +
                                  (own_file ? "コメントファイル（ZUVI.DAT）を保存しますか？"

@@ -157,13 +157,19 @@ public:
     // Written whole and synced before it gets the name (see copy_file); a replaced file
     // keeps its permission bits.
     Status write_whole_file(std::string_view path, std::string_view bytes);
+    // For a file that belongs to its directory (a comment file): write_whole_file, except
+    // that a symbolic link at `path` is itself replaced by the new file, and what it points
+    // to is left as it was.
+    Status write_own_file(std::string_view path, std::string_view bytes);
+    // Appends `bytes` to the regular file `path` of its directory and syncs it: 53 when it
+    // is missing, 75 for a symbolic link or anything else that is no regular file, 70 for
+    // a read-only file.
+    Status append_to_own_file(std::string_view path, std::string_view bytes);
 
     // Text files: CP932 on disk, UTF-8 here; lines end in CR LF (LF accepted when read).
     Result<std::vector<std::string>> read_text_lines(std::string_view path) const;
     // Fails with 5 when a line holds a character CP932 cannot hold; writes nothing then.
     Status write_text_lines(std::string_view path, const std::vector<std::string>& lines);
-    // Creates the file when missing; a last line without its line end gets one first.
-    Status append_text_lines(std::string_view path, const std::vector<std::string>& lines);
 
     // A resolved path (see dos_fs_target.h).
     struct Target;

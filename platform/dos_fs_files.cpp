@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/dos_fs.h"
@@ -85,6 +86,10 @@ Result<std::string> DosFileSystem::read_bytes(std::string_view path, std::uint64
     if (fd < 0)
         return Result<std::string>::failure(-fd);
     std::string out;
+    // Room for what is there, so that a large read is not copied as it grows.
+    struct stat st;
+    if (fstat(fd, &st) == 0 && std::uint64_t(st.st_size) > offset)
+        out.reserve(std::min<std::uint64_t>(count, std::uint64_t(st.st_size) - offset));
     int err = read_up_to(fd, offset, count, out, false);
     close(fd);
     if (err)
@@ -116,6 +121,66 @@ Status DosFileSystem::write_whole_file(std::string_view path, std::string_view b
     return err ? Status::failure(err) : Status();
 }
 
+Status DosFileSystem::write_own_file(std::string_view path, std::string_view bytes)
+{
+    Result<Target> t = locate(path);
+    if (!t)
+        return Status::failure(t.error());
+    if (t->is_root())
+        return Status::failure(kPathFileAccessError);
+    mode_t mode = 0666;
+    bool exact = false;
+    struct stat st;
+    if (t->exists() && lstat(t->host().c_str(), &st) == 0 && !S_ISLNK(st.st_mode)) {
+        HostEntry entry;
+        if (int err = host_entry(t->host(), entry))
+            return Status::failure(dos_error_from_errno(err));
+        if (!entry.is_regular())
+            return Status::failure(kPathFileAccessError);
+        if (is_read_only(entry, t->host()))
+            return Status::failure(kPermissionDenied);
+        mode = entry.st.st_mode;
+        exact = true;
+    }
+    int err = replace_entry(t->host(), mode, exact, [&](int fd) { return write_all(fd, bytes); });
+    return err ? Status::failure(err) : Status();
+}
+
+Status DosFileSystem::append_to_own_file(std::string_view path, std::string_view bytes)
+{
+    Result<Target> t = locate(path);
+    if (!t)
+        return Status::failure(t.error());
+    if (t->is_root())
+        return Status::failure(kPathFileAccessError);
+    if (!t->exists())
+        return Status::failure(kFileNotFound);
+    // O_NONBLOCK: a FIFO must not hold the call; it is refused below like any other kind.
+    int fd = open(t->host().c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return Status::failure(errno == ELOOP || errno == ENXIO ? kPathFileAccessError : last_dos_error());
+    struct stat st;
+    int err = fstat(fd, &st) != 0 ? errno : 0;
+    if (err == 0 && !S_ISREG(st.st_mode)) {
+        close(fd);
+        return Status::failure(kPathFileAccessError);
+    }
+    if (err == 0) {
+        HostEntry entry;
+        entry.st = st;
+        if (is_read_only(entry, t->host())) {
+            close(fd);
+            return Status::failure(kPermissionDenied);
+        }
+        err = write_all(fd, bytes);
+    }
+    if (err == 0 && fsync(fd) != 0)
+        err = errno;
+    if (close(fd) != 0 && err == 0)
+        err = errno;
+    return err ? Status::failure(dos_error_from_errno(err)) : Status();
+}
+
 Result<std::vector<std::string>> DosFileSystem::read_text_lines(std::string_view path) const
 {
     Result<std::string> bytes = read_file(path);
@@ -140,38 +205,6 @@ Status DosFileSystem::write_text_lines(std::string_view path, const std::vector<
     if (!bytes)
         return Status::failure(kInvalidCall);
     return write_whole_file(path, *bytes);
-}
-
-Status DosFileSystem::append_text_lines(std::string_view path, const std::vector<std::string>& lines)
-{
-    std::optional<std::string> bytes = encoded_lines(lines);
-    if (!bytes)
-        return Status::failure(kInvalidCall);
-    Result<Target> t = locate(path);
-    if (!t)
-        return Status::failure(t.error());
-    if (t->is_root())
-        return Status::failure(kPathFileAccessError);
-    HostEntry entry;
-    if (t->exists() && host_entry(t->host(), entry) == 0 && !entry.dangling) {
-        if (!entry.is_regular())
-            return Status::failure(kPathFileAccessError);
-        if (is_read_only(entry, t->host()))
-            return Status::failure(kPermissionDenied);
-    }
-    int fd = open(t->host().c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return Status::failure(last_dos_error());
-    struct stat st;
-    char last = '\n';
-    if (fstat(fd, &st) == 0 && st.st_size > 0 && pread(fd, &last, 1, st.st_size - 1) == 1 && last != '\n')
-        bytes->insert(0, "\r\n");
-    int err = write_all(fd, *bytes);
-    if (err == 0 && fsync(fd) != 0)
-        err = errno;
-    if (close(fd) != 0 && err == 0)
-        err = errno;
-    return err ? Status::failure(dos_error_from_errno(err)) : Status();
 }
 
 }  // namespace zuv::platform

@@ -223,11 +223,12 @@ int replace_file(const std::string& target, mode_t mode, bool exact_mode, const 
     return replace_file(target, mode, exact_mode, mtime, SyncPolicy::kAlways, fill);
 }
 
-int replace_file(const std::string& target, mode_t mode, bool exact_mode, const timespec* mtime,
-                 SyncPolicy sync, const std::function<int(int fd)>& fill)
+namespace {
+
+// Writes the file at `final_path` (`replacing`: an entry is there now) as replace_file says.
+int write_at(const std::string& final_path, bool replacing, mode_t mode, bool exact_mode, const timespec* mtime,
+             SyncPolicy sync, const std::function<int(int fd)>& fill)
 {
-    bool replacing = false;
-    std::string final_path = final_target(target, replacing);
     std::string dir = parent_of(final_path);
     FileFinish finish{mode, exact_mode, mtime, sync == SyncPolicy::kAlways || replacing};
     // A directory that may be written but not read is still held, though it cannot be synced.
@@ -245,6 +246,23 @@ int replace_file(const std::string& target, mode_t mode, bool exact_mode, const 
     }
     close(dir_fd);
     return err ? dos_error_from_errno(err) : 0;
+}
+
+}  // namespace
+
+int replace_file(const std::string& target, mode_t mode, bool exact_mode, const timespec* mtime,
+                 SyncPolicy sync, const std::function<int(int fd)>& fill)
+{
+    bool replacing = false;
+    const std::string final_path = final_target(target, replacing);
+    return write_at(final_path, replacing, mode, exact_mode, mtime, sync, fill);
+}
+
+int replace_entry(const std::string& target, mode_t mode, bool exact_mode, const std::function<int(int fd)>& fill)
+{
+    struct stat st;
+    const bool replacing = lstat(target.c_str(), &st) == 0;
+    return write_at(target, replacing, mode, exact_mode, nullptr, SyncPolicy::kAlways, fill);
 }
 
 }  // namespace zuv::platform

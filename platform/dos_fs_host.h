@@ -61,6 +61,10 @@ enum class SyncPolicy {
 int replace_file(const std::string& target, mode_t mode, bool exact_mode, const timespec* mtime,
                  SyncPolicy sync, const std::function<int(int fd)>& fill);
 
+// replace_file for an entry that must stay where it is: a symbolic link at `target` is
+// itself replaced by the new file (synced), and what it points to is left as it was.
+int replace_entry(const std::string& target, mode_t mode, bool exact_mode, const std::function<int(int fd)>& fill);
+
 // Copies the whole of `from` to the empty file `to`, freshly opened: first as a reflink
 // (FICLONE) where the file system shares blocks, else through copy_file_range, else by
 // read and write when the kernel refuses the in-kernel copy (EXDEV, EINVAL, ENOSYS,

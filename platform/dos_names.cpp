@@ -37,7 +37,10 @@ bool forbidden_in_name(unsigned char c) { return kForbidden[c]; }
 
 char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
-// Compares one part (name or extension) of a name with one part of a pattern.
+// Compares one part (name or extension) of a name with one part of a pattern, as find-first
+// compares the blank-padded fields of the 8.3 form: "?" is any one character, or the blank
+// after the end of the part ("?????" takes NAME, "???" an empty extension); "*" is "?" to
+// the end of the field.
 bool match_part(std::string_view pattern, std::string_view part)
 {
     std::size_t i = 0;
@@ -45,13 +48,14 @@ bool match_part(std::string_view pattern, std::string_view part)
     while (i < pattern.size()) {
         if (pattern[i] == '*')
             return true;
-        if (j >= part.size())
-            return false;
         if (pattern[i] == '?') {
             i += char_length(pattern, i);
-            j += char_length(part, j);
+            if (j < part.size())
+                j += char_length(part, j);
             continue;
         }
+        if (j >= part.size())
+            return false;
         if (upper(pattern[i]) != upper(part[j]))
             return false;
         ++i;
@@ -106,7 +110,10 @@ bool DosWildcard::matches(std::string_view name) const
 {
     if (m_every_name)
         return true;
-    auto [name_base, name_ext] = split_at_last_dot(name);
+    // The entries "." and ".." are names without an extension.
+    const bool dot_entry = name == "." || name == "..";
+    auto [name_base, name_ext] = dot_entry ? std::pair<std::string_view, std::string_view>(name, {})
+                                           : split_at_last_dot(name);
     return match_part(m_base, name_base) && match_part(m_ext, name_ext);
 }
 

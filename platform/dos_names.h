@@ -23,8 +23,10 @@ std::string ascii_upper(std::string_view text);
 // after it, and no character that DOS names forbid.
 bool fits_8_3(std::string_view name);
 
-// DOS wildcard match, case-insensitive (ASCII): "?" is one character, "*" the rest of the
-// name part or of the extension part (split at the last "."). "*.*" matches every name.
+// DOS wildcard match as find-first makes it, case-insensitive (ASCII): the name part and
+// the extension part (split at the last ".") are matched each on its own; "?" is one
+// character or, past the end of the part, its blank padding ("*.???" takes A.C and NOEXT,
+// "?????.EXT" takes NAME.EXT); "*" is the rest of the part. "*.*" matches every name.
 bool dos_wildcard_match(std::string_view pattern, std::string_view name);
 
 // The same match with the pattern taken apart once, for matching many names. The pattern's

@@ -1,12 +1,19 @@
 // The one alias table of the program start. Settings, "win.ini" associations and the
 // program's own defaults name Windows programs; on Linux each stands for the first of its
-// programs found on PATH, else for its fallback:
+// programs found on PATH, else for its fallback, and the defaults ask the desktop first:
 //
-//   notepad.exe, write.exe, wordpad.exe
-//       a text editor: gedit, gnome-text-editor, mousepad, kate, kwrite, pluma, xed,
-//       featherpad, leafpad, geany; else xdg-open on the file
-//   winfile.exe, explorer.exe
-//       xdg-open on the file or folder given, else on the current directory
+//   notepad.exe, write.exe, wordpad.exe (the default viewer and editor)
+//       1. the desktop's application for the file's type (xdg-open, when the MIME
+//          database names one: desktop_defaults.h);
+//       2. $VISUAL, else $EDITOR, in the first terminal found (the terminals of
+//          command.com below), as "terminal -e editor file";
+//       3. a text editor: gedit, gnome-text-editor, mousepad, kate, pluma, xed, geany;
+//       4. xdg-open on the file
+//   winfile.exe, explorer.exe (the default file manager)
+//       1. the desktop's application for the folder (or file) given, else for the
+//          current directory (xdg-open);
+//       2. a file manager: nautilus, nemo, caja, thunar, pcmanfm, dolphin;
+//       3. xdg-open on the file or folder given, else on the current directory
 //   pbrush.exe, mspaint.exe
 //       an image editor: pinta, kolourpaint, gimp, krita, mtpaint; else xdg-open on the file
 //   soundrec.exe, mplayer.exe
@@ -33,36 +40,42 @@
 
 namespace zuv::platform {
 
+const std::vector<std::string_view>& terminal_programs()
+{
+    static const std::vector<std::string_view> terminals = {
+        "x-terminal-emulator", "gnome-terminal", "konsole", "xfce4-terminal",
+        "mate-terminal", "lxterminal", "qterminal", "xterm"};
+    return terminals;
+}
+
 static const std::vector<ProgramAlias>& alias_table()
 {
     static const std::vector<std::string_view> editors = {
-        "gedit", "gnome-text-editor", "mousepad", "kate", "kwrite",
-        "pluma", "xed", "featherpad", "leafpad", "geany"};
+        "gedit", "gnome-text-editor", "mousepad", "kate", "pluma", "xed", "geany"};
+    static const std::vector<std::string_view> file_managers = {
+        "nautilus", "nemo", "caja", "thunar", "pcmanfm", "dolphin"};
     static const std::vector<std::string_view> painters = {
         "pinta", "kolourpaint", "gimp", "krita", "mtpaint"};
     static const std::vector<std::string_view> players = {
         "vlc", "mpv", "celluloid", "totem", "parole"};
     static const std::vector<std::string_view> browsers = {
         "x-www-browser", "firefox-esr", "firefox", "chromium"};
-    static const std::vector<std::string_view> terminals = {
-        "x-terminal-emulator", "gnome-terminal", "konsole", "xfce4-terminal",
-        "mate-terminal", "lxterminal", "qterminal", "xterm"};
     static const std::vector<std::string_view> calculators = {
         "gnome-calculator", "kcalc", "galculator", "mate-calc", "qalculate-gtk", "xcalc"};
     using F = AliasFallback;
     static const std::vector<ProgramAlias> table = {
-        {"notepad.exe", editors, true, F::kOpenFirstArgument},
-        {"write.exe", editors, true, F::kOpenFirstArgument},
-        {"wordpad.exe", editors, true, F::kOpenFirstArgument},
-        {"winfile.exe", {}, true, F::kOpenArgumentOrFolder},
-        {"explorer.exe", {}, true, F::kOpenArgumentOrFolder},
+        {"notepad.exe", editors, true, F::kOpenFirstArgument, true, true},
+        {"write.exe", editors, true, F::kOpenFirstArgument, true, true},
+        {"wordpad.exe", editors, true, F::kOpenFirstArgument, true, true},
+        {"winfile.exe", file_managers, true, F::kOpenArgumentOrFolder, true, false},
+        {"explorer.exe", file_managers, true, F::kOpenArgumentOrFolder, true, false},
         {"pbrush.exe", painters, true, F::kOpenFirstArgument},
         {"mspaint.exe", painters, true, F::kOpenFirstArgument},
         {"soundrec.exe", players, true, F::kOpenFirstArgument},
         {"mplayer.exe", players, true, F::kOpenFirstArgument},
         {"iexplore.exe", browsers, true, F::kOpenFirstArgument},
-        {"command.com", terminals, false, F::kNone},
-        {"cmd.exe", terminals, false, F::kNone},
+        {"command.com", terminal_programs(), false, F::kNone},
+        {"cmd.exe", terminal_programs(), false, F::kNone},
         {"calc.exe", calculators, false, F::kNone},
     };
     return table;

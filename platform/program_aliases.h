@@ -19,7 +19,15 @@ struct ProgramAlias {
     std::vector<std::string_view> programs;  // tried in order on PATH
     bool keeps_arguments = true;             // false: the program starts without arguments
     AliasFallback fallback = AliasFallback::kNone;
+    // Before its programs: the desktop's application for the first argument's type (for
+    // a folder program, for the working directory when there is no argument) through
+    // xdg-open, and for an editor $VISUAL or $EDITOR in a terminal.
+    bool desktop_default_first = false;
+    bool editor_in_terminal = false;
 };
+
+// The terminals tried in order for a program that runs in one.
+const std::vector<std::string_view>& terminal_programs();
 
 // The alias of a program name, ignoring ASCII letter case; the ".exe" or ".com" may be left
 // out ("NOTEPAD.EXE", "notepad"). nullptr when the name has no alias.

@@ -5,9 +5,13 @@
 
 #include <sys/stat.h>
 
+#include <optional>
+
+#include "platform/desktop_defaults.h"
 #include "platform/dos_fs.h"
 #include "platform/program_aliases.h"
 #include "platform/program_lookup.h"
+#include "platform/services.h"
 
 namespace zuv::platform {
 
@@ -124,9 +128,57 @@ static Result<std::string> find_program(const std::string& name, bool is_path,
     return Result<std::string>::failure(error);
 }
 
+// $VISUAL, else $EDITOR, in the first terminal found: "terminal -e editor [its words] file".
+static std::optional<LaunchPlan> editor_in_terminal(const std::vector<std::string>& arguments,
+                                                    LaunchPlan plan)
+{
+    std::string editor = environment_variable("VISUAL");
+    if (editor.find_first_not_of(" \t") == std::string::npos)
+        editor = environment_variable("EDITOR");
+    std::vector<std::string> editor_words = split_command_line(editor);
+    if (editor_words.empty())
+        return std::nullopt;
+    for (std::string_view terminal : terminal_programs()) {
+        if (auto found = find_on_path(terminal)) {
+            plan.program = *found;
+            plan.arguments = {"-e"};
+            for (std::string& word : editor_words)
+                plan.arguments.push_back(std::move(word));
+            for (const std::string& argument : arguments)
+                plan.arguments.push_back(argument);
+            return plan;
+        }
+    }
+    return std::nullopt;
+}
+
+// What the desktop opens for an alias: its first argument, else for a folder program the
+// working directory; empty when there is nothing to open.
+static std::string desktop_target(const ProgramAlias& alias,
+                                  const std::vector<std::string>& arguments,
+                                  const LaunchPlan& plan)
+{
+    if (!arguments.empty())
+        return arguments.front();
+    return alias.fallback == AliasFallback::kOpenArgumentOrFolder ? plan.working_directory
+                                                                   : std::string();
+}
+
 static Result<LaunchPlan> plan_alias(const ProgramAlias& alias, std::vector<std::string> arguments,
                                      LaunchPlan plan)
 {
+    const std::string target = desktop_target(alias, arguments, plan);
+    if (alias.desktop_default_first && !target.empty() && desktop_opens(target)) {
+        if (auto opener = find_on_path("xdg-open")) {
+            plan.program = *opener;
+            plan.arguments = {target};
+            return plan;
+        }
+    }
+    if (alias.editor_in_terminal) {
+        if (std::optional<LaunchPlan> in_terminal = editor_in_terminal(arguments, plan))
+            return std::move(*in_terminal);
+    }
     for (std::string_view program : alias.programs) {
         if (auto found = find_on_path(program)) {
             plan.program = *found;
@@ -136,25 +188,40 @@ static Result<LaunchPlan> plan_alias(const ProgramAlias& alias, std::vector<std:
         }
     }
 
-    std::string target;
-    switch (alias.fallback) {
-    case AliasFallback::kNone:
+    if (alias.fallback == AliasFallback::kNone || target.empty())
         return Result<LaunchPlan>::failure(kFileNotFound);
-    case AliasFallback::kOpenFirstArgument:
-        if (arguments.empty())
-            return Result<LaunchPlan>::failure(kFileNotFound);
-        target = arguments.front();
-        break;
-    case AliasFallback::kOpenArgumentOrFolder:
-        target = arguments.empty() ? plan.working_directory : arguments.front();
-        break;
-    }
     auto opener = find_on_path("xdg-open");
     if (!opener)
         return Result<LaunchPlan>::failure(kFileNotFound);
     plan.program = *opener;
     plan.arguments = {target};
     return plan;
+}
+
+static std::string ascii_lower(std::string_view text)
+{
+    std::string lower(text);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    return lower;
+}
+
+ProgramNames program_names(std::string_view command_line)
+{
+    std::vector<std::string> words = split_command_line(command_line);
+    if (words.empty())
+        return {};
+    ProgramNames names;
+    names.windows_name = words.front();
+    const std::string_view last = last_component(names.windows_name);
+    if (const ProgramAlias* alias = find_program_alias(last)) {
+        names.host_name = alias->programs.empty() ? "xdg-open" : std::string(alias->programs.front());
+        return names;
+    }
+    std::string bare = without_dos_program_extension(last);
+    names.host_name = ascii_lower(bare.empty() ? last : std::string_view(bare));
+    return names;
 }
 
 Result<LaunchPlan> plan_command_line(std::string_view command_line, const DosFileSystem& fs)

@@ -42,11 +42,19 @@ public:
     virtual std::string time_of_day() = 0;                 // "hh:mm:ss", 24-hour clock
 };
 
+// A rectangle of the screen, twips.
+struct ScreenArea {
+    int left = 0, top = 0, width = 0, height = 0;
+};
+
 class Screen {
 public:
     virtual ~Screen() = default;
     virtual int width_twips() = 0;
     virtual int height_twips() = 0;
+    // The part of the screen that windows may take (without the desktop's panels); the
+    // whole screen unless the desktop says otherwise.
+    virtual ScreenArea available_area() { return {0, 0, width_twips(), height_twips()}; }
 };
 
 struct Services {

@@ -32,6 +32,52 @@ constexpr ui::Color kWalkedDriveColor{255, 0, 0};
 constexpr ui::Color kWindowColor{255, 255, 255};
 constexpr int kEnter = 13;
 
+// The addresses of the entries of List1 that have one (result_file.h), by entry index:
+// few results have one, so the many others cost nothing here. The window is one; its
+// load and every search start them afresh.
+struct Addressed {
+    int entry;
+    ResultAddress address;
+};
+
+std::vector<Addressed>& addresses()
+{
+    static std::vector<Addressed> list;
+    return list;
+}
+
+std::vector<Addressed>::iterator address_at(int entry)
+{
+    auto& list = addresses();
+    return std::lower_bound(list.begin(), list.end(), entry,
+                            [](const Addressed& a, int i) { return a.entry < i; });
+}
+
+// Entry i of the list with its address.
+ResultFile result(const ui::ListBox& list, int i)
+{
+    const auto at = address_at(i);
+    return {list.list(i), at != addresses().end() && at->entry == i ? at->address : ResultAddress{}};
+}
+
+// Entry i has left the list: the entries after it move up by one.
+void forget_address(int i)
+{
+    auto at = address_at(i);
+    if (at != addresses().end() && at->entry == i)
+        at = addresses().erase(at);
+    for (; at != addresses().end(); ++at)
+        --at->entry;
+}
+
+std::vector<ResultFile> selected_results(const ui::ListBox& list)
+{
+    std::vector<ResultFile> files;
+    for (int i : list.selected_indexes())
+        files.push_back(result(list, i));
+    return files;
+}
+
 }  // namespace
 
 void OpenSearchWindow() { form7.object().show_modal(); }
@@ -58,6 +104,7 @@ Form7::Form7() : Form("Form7", form7_control_table())
 void Form7::Form_Load()
 {
     StopFlag = false;
+    addresses().clear();
     Text1.set_text("*.*");
     centre_on_screen();
     const std::string& drives = settings().DList;
@@ -122,6 +169,7 @@ void Form7::RunSearch()
     if (StopFlag)
         return;
     List1.clear();
+    addresses().clear();
     List1.refresh();
     if (!Text1.text().empty()) {
         m_searching = true;
@@ -129,7 +177,12 @@ void Form7::RunSearch()
             SearchWalk walk(Text1.text(), {
                 .stop_requested = [this] { return StopFlag; },
                 .let_events_run = [] { ui::do_events(); },
-                .found = [this](const std::string& path) { List1.add_item(path); },
+                .found =
+                    [this](const std::string& shown, ResultAddress&& address) {
+                        List1.add_item(shown);
+                        if (!address.path.empty())
+                            addresses().push_back({List1.list_count() - 1, std::move(address)});
+                    },
             });
             for (int i = 0; i < kForm7DriveBoxes; ++i) {
                 ui::CheckBox& box = Check2[i];
@@ -159,8 +212,8 @@ void Form7::List1_Click()
 
 void Form7::List1_DblClick()
 {
-    for (int i : List1.selected_indexes())
-        open_search_result(List1.list(i));
+    for (const ResultFile& file : selected_results(List1))
+        open_search_result(file);
 }
 
 void Form7::Command2_Click()
@@ -168,19 +221,19 @@ void Form7::Command2_Click()
     if (ui::msg_box("選択したファイルを削除します", ui::kMbOkCancel | ui::kMbExclamation, "ZUV") != ui::kIdOk)
         return;
     const std::vector<int> selected = List1.selected_indexes();
-    std::vector<std::string> paths;
-    for (int i : selected)
-        paths.push_back(List1.list(i));
     // Only what was deleted leaves the list; from the end, so that the indexes hold.
-    const std::vector<std::size_t> deleted = delete_result_files(paths);
-    for (auto it = deleted.rbegin(); it != deleted.rend(); ++it)
-        List1.remove_item(selected[*it]);
+    const std::vector<std::size_t> deleted = delete_result_files(selected_results(List1));
+    for (auto it = deleted.rbegin(); it != deleted.rend(); ++it) {
+        const int i = selected[*it];
+        List1.remove_item(i);
+        forget_address(i);
+    }
 }
 
 void Form7::Command3_Click()
 {
     const std::vector<int> selected = List1.selected_indexes();
-    const std::string path = selected.empty() ? std::string() : List1.list(selected.front());
+    const std::string path = selected.empty() ? std::string() : result(List1, selected.front()).path();
     // The window closes also when nothing was selected; it stays when the comments of
     // the listing could not be saved.
     if (jump_to_result(path, Text1.text()))
@@ -193,10 +246,7 @@ void Form7::Command4_Click()
         ask_copy_target(platform::dos().current_directory(), "選択したファイルを\r\nコピーします");
     if (target.empty())
         return;
-    std::vector<std::string> paths;
-    for (int i : List1.selected_indexes())
-        paths.push_back(List1.list(i));
-    const int copied = copy_result_files(paths, target);
+    const int copied = copy_result_files(selected_results(List1), target);
     play_clip("owari_f.wav");
     ui::msg_box(std::to_string(copied) + " 個のファイルをコピーしました", ui::kMbOk, "ZUV");
 }

@@ -6,17 +6,21 @@
 #include <string>
 #include <vector>
 
+#include "search/result_file.h"
+
 namespace zuv {
 
-// Deletes the files (no trash); the indexes into `paths` of those that were deleted.
-std::vector<std::size_t> delete_result_files(const std::vector<std::string>& paths);
+// Deletes the files (no trash), each by its address; the indexes into `files` of those
+// that were deleted.
+std::vector<std::size_t> delete_result_files(const std::vector<ResultFile>& files);
 
 // The target as the directory picker gives it, made ready for a file name: one character
 // gets ":", a target ending in neither "\" nor ":" gets "\".
 std::string normalized_copy_target(std::string target);
 
-// Copies each file to `target` (normalised) + its name, replacing a file of that name;
-// a copy onto the file itself is refused and leaves it intact. The number copied.
-int copy_result_files(const std::vector<std::string>& paths, const std::string& target);
+// Copies each file (from its address) to `target` (normalised) + its name on disk,
+// replacing a file of that name; a copy onto the file itself is refused and leaves it
+// intact. The number copied.
+int copy_result_files(const std::vector<ResultFile>& files, const std::string& target);
 
 }  // namespace zuv

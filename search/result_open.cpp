@@ -2,20 +2,17 @@
 #include "search/result_open.h"
 
 #include "launch/assoc_exts.h"
+#include "launch/program_start_report.h"
 #include "platform/dos_names.h"
-#include "platform/dos_path.h"
 #include "platform/program_start.h"
-#include "platform/services.h"
-#include "search/result_report.h"
 
 namespace zuv {
 
 namespace {
 
-// The text after the first "." of the path's last component; "" when it has none.
-std::string extension_of(const std::string& path)
+// The text after the first "." of the name; "" when it has none.
+std::string extension_of(const std::string& name)
 {
-    const std::string name = platform::last_dos_component(path);
     const std::size_t dot = name.find('.');
     return dot == std::string::npos ? std::string() : platform::ascii_upper(name.substr(dot + 1));
 }
@@ -42,22 +39,16 @@ std::optional<std::string> associated_program(const std::string& ext)
 
 }  // namespace
 
-std::string result_command_line(const std::string& path)
+std::string result_command_line(const ResultFile& file)
 {
-    const std::string argument = platform::quote_argument(path);
-    if (platform::ascii_upper(path).find(".EXE") != std::string::npos)
+    const std::string argument = platform::quote_argument(file.path());
+    if (platform::ascii_upper(file.shown).find(".EXE") != std::string::npos)
         return argument;
-    if (const auto program = associated_program(extension_of(path)))
+    if (const auto program = associated_program(extension_of(file.name())))
         return *program + argument;
     return "notepad.exe " + argument;
 }
 
-bool open_search_result(const std::string& path)
-{
-    const platform::Status started = platform::services().starter->start(result_command_line(path), 1);
-    if (!started)
-        report_result_failure(path, started.error());
-    return bool(started);
-}
+bool open_search_result(const ResultFile& file) { return start_command(result_command_line(file)); }
 
 }  // namespace zuv

@@ -6,17 +6,21 @@
 #include <optional>
 #include <string>
 
+#include "search/result_file.h"
+
 namespace zuv {
 
-// The command line that opens `path`: the path itself for a program, else the program
-// text of the first association line of its extension (between "=" and "^", upper-cased
-// as the line is) directly followed by the path, else "notepad.exe " and the path. The
-// path is quoted when it holds blanks. The extension is the text after the first "." of
-// the file's name.
-std::string result_command_line(const std::string& path);
+// The command line that opens `file`: its address itself for a program (a shown path
+// holding ".EXE"), else the program text of the first association line of its extension
+// (between "=" and "^", upper-cased as the line is) directly followed by the address, else
+// "notepad.exe " and the address. The address is quoted when it holds blanks. The
+// extension is the text after the first "." of the file's name on disk.
+std::string result_command_line(const ResultFile& file);
 
-// Starts the command of `path` with a normal, activated window; a failed start shows one
-// message with the file's name and the system's text for the error. False then.
-bool open_search_result(const std::string& path);
+// Starts the command of `file` with a normal, activated window; a start that fails shows
+// one message naming the command and the system's text for the error
+// (launch/program_start_report.h): the file exists, what is missing is the program. False
+// then.
+bool open_search_result(const ResultFile& file);
 
 }  // namespace zuv

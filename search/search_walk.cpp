@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "dirkit/dirkit.h"
+#include "listing/row_key.h"
 #include "platform/dirkit_library.h"
 #include "platform/dos_fs.h"
 #include "platform/host_path.h"
@@ -23,6 +24,13 @@ std::string name_of(const char* line)
     return std::string(line, n);
 }
 
+// `dir` + the entry's name as a DOS path carries it: the name on disk, or DIRKIT's alias
+// of a name holding "\", ":" and the like.
+std::string address_child(const std::string& dir, const char* host_name, const char* line)
+{
+    return dir + (dos_path_can_carry(host_name) ? std::string(host_name) : name_of(line));
+}
+
 }  // namespace
 
 SearchWalk::SearchWalk(const std::string& pattern, SearchEvents events)
@@ -37,7 +45,7 @@ void SearchWalk::walk_drive(char letter)
 {
     const platform::Drive* drive = platform::dos().drive_map().find(letter);
     const std::string dir = std::string(1, letter) + ":\\";
-    walk(dir, dir, drive ? drive->root : std::string());
+    walk(dir, dir, std::string(), drive ? drive->root : std::string());
 }
 
 void SearchWalk::let_events_run(int& entries)
@@ -46,7 +54,8 @@ void SearchWalk::let_events_run(int& entries)
     m_events.let_events_run();
 }
 
-void SearchWalk::walk(const std::string& dos_dir, const std::string& shown_dir, const std::string& host_dir)
+void SearchWalk::walk(const std::string& dos_dir, const std::string& shown_dir, const std::string& address_dir,
+                      const std::string& host_dir)
 {
     char line[64] = {};
     char host_name[256] = {};
@@ -70,10 +79,15 @@ void SearchWalk::walk(const std::string& dos_dir, const std::string& shown_dir, 
             continue;
         // The name on disk: the long name of an alias, the 8.3 name as it stands. An entry
         // gone from DIRKIT's reading since it was reported keeps the name DIRKIT gave.
-        if (m_dirkit.get_long_name(host_name, sizeof host_name, 0) == -1)
-            m_events.found(shown_dir + name_of(line));
+        if (m_dirkit.get_long_name(host_name, sizeof host_name, 0) == -1) {
+            const std::string name = name_of(line);
+            std::memcpy(host_name, name.c_str(), name.size() + 1);
+        }
+        if (address_dir.empty() && dos_path_can_carry(host_name))
+            m_events.found(shown_dir + host_name, {});
         else
-            m_events.found(shown_dir + host_name);
+            m_events.found(shown_dir + host_name,
+                           {address_child(address_dir.empty() ? shown_dir : address_dir, host_name, line), host_name});
     }
 
     // The subdirectories, each walked with this enumeration parked.
@@ -94,8 +108,11 @@ void SearchWalk::walk(const std::string& dos_dir, const std::string& shown_dir, 
         if (m_pseudo_mounts.contains(host_path))
             continue;
         const std::string shown = shown_dir + host_name + "\\";
+        const std::string address = address_dir.empty() && dos_path_can_carry(host_name)
+            ? std::string()
+            : address_child(address_dir.empty() ? shown_dir : address_dir, host_name, line) + "\\";
         m_dirkit.get_ffblk(&saved, 0);
-        walk(dos_dir + name + "\\", shown, host_path);
+        walk(dos_dir + name + "\\", shown, address, host_path);
         m_dirkit.set_ffblk(&saved, 0);
     }
 }

@@ -5,8 +5,9 @@
 // byte is exactly 16, a plain directory, is not listed), then the subdirectories (mode 10
 // with "*.*"), each walked in turn with DIRKIT's find record parked (GETFFBLK/SETFFBLK)
 // around it. DIRKIT gives 8.3 names (a long name as its alias REPORT~1.TXT); the paths
-// handed on carry the names on disk, which GETLONGNAME gives for each entry found, so no
-// directory is read twice. The walk does not follow symbolic links to directories (which
+// shown carry the names on disk, which GETLONGNAME gives for each entry found, so no
+// directory is read twice. A path holding a name that a DOS path cannot carry ("", ":",
+// ...) comes with its address: the same path with the aliases of those names. The walk does not follow symbolic links to directories (which
 // GETLONGNAME tells apart) and does not enter pseudo file systems (proc, sysfs, ...).
 //
 // Events are let through as each directory is entered and every few hundred entries of a
@@ -19,6 +20,8 @@
 #include <string>
 #include <unordered_set>
 
+#include "search/result_file.h"
+
 namespace zuv::platform {
 struct DirkitLibrary;
 }
@@ -28,7 +31,8 @@ namespace zuv {
 struct SearchEvents {
     std::function<bool()> stop_requested;
     std::function<void()> let_events_run;
-    std::function<void(const std::string& path)> found;
+    // The shown path and, for a path a DOS path cannot be, its address (result_file.h).
+    std::function<void(const std::string& shown, ResultAddress&& address)> found;
 };
 
 class SearchWalk {
@@ -45,8 +49,12 @@ public:
     long directories_walked() const { return m_directories; }
 
 private:
-    // `host_dir` is the directory's host path (empty when the drive is not mapped).
-    void walk(const std::string& dos_dir, const std::string& shown_dir, const std::string& host_dir);
+    // `dos_dir` names the directory by DIRKIT's names, `shown_dir` by the names on disk,
+    // `address_dir` by the names on disk a DOS path can carry and the aliases of the others
+    // (empty when it is `shown_dir`); `host_dir` is its host path (empty when the drive is
+    // not mapped).
+    void walk(const std::string& dos_dir, const std::string& shown_dir, const std::string& address_dir,
+              const std::string& host_dir);
     void let_events_run(int& entries);
 
     const platform::DirkitLibrary& m_dirkit;

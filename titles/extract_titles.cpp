@@ -3,9 +3,10 @@
 //
 // The rows to treat are taken (marks, or the current row marked for the run) before the
 // save question is asked, since a save from a partial listing lists the directory again.
-// Edited comments are saved (or dropped) before the titles are appended, so the save
-// rewriting the comment file from the grid never drops the lines just added. Each line's
-// key is the row's own key, so it matches its row in the new listing whatever its name.
+// Edited comments are saved (or dropped) before the titles are put into the comment file,
+// so the save rewriting it from the grid never drops the lines just added. Each line's key
+// is the row's own key, so it matches its row in the new listing whatever its name; a key
+// the file holds has its line replaced, so that the new title shows.
 // A document that cannot be read is named in one message and the others go on; a comment
 // file that cannot be written is reported with the system's text.
 #include "titles/extract_titles.h"
@@ -14,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "comments/comment_file_io.h"
+#include "comments/comment_file_name.h"
 #include "comments/comment_tables.h"
 #include "comments/document_titles.h"
 #include "forms/form1.h"
@@ -29,8 +32,6 @@
 namespace zuv {
 
 namespace {
-
-const char kCommentFile[] = "zuvi.dat";
 
 struct Document {
     std::string name;   // FileName of the row
@@ -78,10 +79,10 @@ std::string one_line(std::string title)
     return title;
 }
 
-void report(const std::string& text, int code)
+void report(const std::string& text, const std::string& reason)
 {
     play_clip_or_beep("hendes_f.wav");
-    ui::msg_box(text + "\r\n" + platform::system_error_text(code), ui::kMbOk | ui::kMbExclamation);
+    ui::msg_box(text + "\r\n" + reason, ui::kMbOk | ui::kMbExclamation);
 }
 
 // The last 256 bytes of the file (all of a shorter one), read straight from their place.
@@ -102,12 +103,12 @@ struct Unread {
 
 // The comment lines of the documents, in row order; the documents that could not be read
 // go to `unread`.
-std::vector<std::string> title_lines(const std::vector<Document>& documents, std::vector<Unread>& unread)
+std::vector<NewComment> title_lines(const std::vector<Document>& documents, std::vector<Unread>& unread)
 {
     auto& fs = platform::dos();
-    std::vector<std::string> lines;
+    std::vector<NewComment> lines;
     auto add = [&](const Document& doc, const std::string& title) {
-        lines.push_back(doc.key + " " + platform::cp932_to_utf8(one_line(title)));
+        lines.push_back({doc.key, platform::cp932_to_utf8(one_line(title))});
     };
     for (const Document& doc : documents) {
         if (is_j_document(doc.name)) {
@@ -162,13 +163,13 @@ void ExtractTitles()
     auto& main = *form1;
     std::vector<Unread> unread;
     main.set_mouse_pointer(ui::kPointerHourglass);
-    const std::vector<std::string> lines = title_lines(documents, unread);
-    const platform::Status written = platform::dos().append_text_lines(kCommentFile, lines);
+    const std::vector<NewComment> lines = title_lines(documents, unread);
+    const platform::Status written = put_comment_lines(comment_file_in(""), lines);
     main.set_mouse_pointer(ui::kPointerDefault);
     for (const Unread& u : unread)
-        report(u.name + " を読めませんでした。", u.error);
+        report(u.name + " を読めませんでした。", platform::system_error_text(u.error));
     if (!written)
-        report("コメントファイル（zuvi.dat）に書き込めませんでした。", written.error());
+        report("コメントファイル（zuvi.dat）に書き込めませんでした。", comment_file_error_text(comment_file_in(""), written.error()));
     ChangeDrive("!");
 }
 

@@ -1,6 +1,7 @@
 // Title extraction: comments for the marked word-processor documents (the current row when
-// none is marked), taken from the titles stored inside them and appended to the listed
-// directory's "zuvi.dat"; the directory is then listed again so that they show.
+// none is marked), taken from the titles stored inside them and put into the listed
+// directory's "zuvi.dat" (replacing a line of the same key); the directory is then listed
+// again so that they show.
 #pragma once
 
 namespace zuv {

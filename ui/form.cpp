@@ -204,7 +204,18 @@ void Form::centre_on_screen()
 {
     platform::Screen* screen = platform::services().screen;
     if (!screen) return;
-    move((screen->width_twips() - m_width) / 2, (screen->height_twips() - m_height) / 2);
+    const platform::ScreenArea area = screen->available_area();
+    const WindowSize fitted = fitted_window_size(m_width, m_height, area.width, area.height);
+    if (fitted.width != m_width || fitted.height != m_height) set_size(fitted.width, fitted.height);
+    move(area.left + (area.width - m_width) / 2, area.top + (area.height - m_height) / 2);
+}
+
+WindowSize fitted_window_size(int width, int height, int area_width, int area_height)
+{
+    if (width <= 0 || height <= 0 || area_width <= 0 || area_height <= 0) return {width, height};
+    if (width <= area_width && height <= area_height) return {width, height};
+    const double k = std::min(double(area_width) / width, double(area_height) / height);
+    return {std::min(area_width, int(width * k)), std::min(area_height, int(height * k))};
 }
 
 void Form::set_mouse_pointer(int pointer)

@@ -56,6 +56,14 @@ struct ControlSpec {
     bool tab_stop = true;           // Tab and the first focus of a shown form reach it
 };
 
+struct WindowSize {
+    int width = 0, height = 0;
+};
+
+// A window's size fitted inside an area: unchanged when it fits, else both sides scaled by
+// the one factor that makes it fit, so that its proportions stay.
+WindowSize fitted_window_size(int width, int height, int area_width, int area_height);
+
 class FormObserver {
 public:
     virtual ~FormObserver() = default;
@@ -123,7 +131,9 @@ public:
     // resizing through set_size, and never runs on_resize itself).
     void set_size(int width, int height);
     void set_bounds(int left, int top, int width, int height);
-    void centre_on_screen();                  // (screen - window) / 2 in both directions
+    // (screen - window) / 2 in both directions, within the screen's available area; a
+    // window larger than that area is first made smaller to fit (fitted_window_size).
+    void centre_on_screen();
 
     int mouse_pointer() const { return m_pointer; }
     // 0 default, 11 hourglass; every call is reported to the UI backend (tests record them).

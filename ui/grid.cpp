@@ -163,6 +163,44 @@ void Grid::set_col_width(int c, int twips) {
     tell(GridChange::Columns);
 }
 
+bool Grid::col_user_sizable(int c) const {
+    return c >= 0 && c < int(m_col_sizable.size()) && m_col_sizable[std::size_t(c)];
+}
+
+void Grid::set_col_user_sizable(int c, bool on) {
+    if (c < 0 || c + 1 >= m_cols) return;
+    if (int(m_col_sizable.size()) <= c) m_col_sizable.resize(std::size_t(c) + 1, false);
+    m_col_sizable[std::size_t(c)] = on;
+}
+
+bool Grid::col_sized_by_user(int c) const {
+    return c >= 0 && c < int(m_col_user_sized.size()) && m_col_user_sized[std::size_t(c)];
+}
+
+bool Grid::user_set_col_width(int c, int twips) {
+    if (!col_user_sizable(c)) return false;
+    const int pair = m_col_width[std::size_t(c)] + m_col_width[std::size_t(c) + 1];
+    const int narrowest = std::min(kNarrowestUserCol, pair / 2);
+    const int width = std::clamp(twips, narrowest, pair - narrowest);
+    m_col_width[std::size_t(c)] = width;
+    m_col_width[std::size_t(c) + 1] = pair - width;
+    if (int(m_col_user_sized.size()) <= c) m_col_user_sized.resize(std::size_t(c) + 1, false);
+    m_col_user_sized[std::size_t(c)] = true;
+    tell(GridChange::Columns);
+    return true;
+}
+
+void Grid::set_highlight_rows(int col, std::string text) {
+    m_highlight_col = col;
+    m_highlight_text = std::move(text);
+    tell(GridChange::Cells, 0, m_rows - 1);
+}
+
+bool Grid::row_highlighted(int row) const {
+    return m_highlight_col >= 0 && in_grid(row, m_highlight_col) &&
+           cell_text(row, m_highlight_col) == m_highlight_text;
+}
+
 Alignment Grid::col_alignment(int c) const {
     return c >= 0 && c < m_cols ? m_col_align[c] : Alignment::Left;
 }

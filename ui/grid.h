@@ -93,6 +93,20 @@ public:
 
     int col_width(int c) const;
     void set_col_width(int c, int twips);
+    // A column whose right border the user may drag (not the last one): the user's width
+    // is taken from the next column or given to it, so the row keeps its width; each keeps
+    // at least kNarrowestUserCol twips. user_set_col_width is the drag's entry point and
+    // returns false for a column that may not be sized; col_sized_by_user stays true
+    // afterwards, so that the program keeps the user's width.
+    static constexpr int kNarrowestUserCol = 300;
+    bool col_user_sizable(int c) const;
+    void set_col_user_sizable(int c, bool on);
+    bool user_set_col_width(int c, int twips);
+    bool col_sized_by_user(int c) const;
+    // Rows whose cell in column `col` holds exactly `text` are drawn as highlighted (the
+    // selection colour of the renderer's style); col -1 highlights none.
+    void set_highlight_rows(int col, std::string text);
+    bool row_highlighted(int row) const;
     Alignment col_alignment(int c) const;
     void set_col_alignment(int c, Alignment a);
     // A text too wide for a cell of such a column is drawn shortened in the middle ("…",
@@ -174,6 +188,10 @@ private:
     std::vector<int> m_col_width;
     std::vector<Alignment> m_col_align;
     std::vector<bool> m_col_middle;
+    std::vector<bool> m_col_sizable;
+    int m_highlight_col = -1;
+    std::string m_highlight_text;
+    std::vector<bool> m_col_user_sized;
     int m_row = 0, m_col = 0;
     int m_sel_row0 = 0, m_sel_col0 = 0, m_sel_row1 = 0, m_sel_col1 = 0;
     GridFill m_fill = GridFill::CurrentCell;

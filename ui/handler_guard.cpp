@@ -65,6 +65,12 @@ int& dispatch_depth()
     return depth;
 }
 
+int& nested_event_loops()
+{
+    static int loops = 0;
+    return loops;
+}
+
 void note_failed_handler(std::string_view form, std::string_view source, std::string_view event,
                          std::exception_ptr error)
 {

@@ -31,6 +31,7 @@ void show_handler_failure(const HandlerFailure& failure);
 
 namespace detail {
 int& dispatch_depth();
+int& nested_event_loops();
 // Notes the innermost handler an exception left, so that the report names it.
 void note_failed_handler(std::string_view form, std::string_view source, std::string_view event,
                          std::exception_ptr error);
@@ -67,12 +68,24 @@ bool run_handler(std::string_view form, std::string_view source, std::string_vie
     return true;
 }
 
+// Whether a nested event loop runs (a modal form, a message or input box, do_events): an
+// event handled now interrupts a handler that waits for it.
+inline bool in_nested_event_loop() { return detail::nested_event_loops() > 0; }
+
 // Makes the dispatch inside a nested event loop an outermost level of its own, for as long
 // as it lives.
 class NestedEventLoop {
 public:
-    NestedEventLoop() : m_saved(detail::dispatch_depth()) { detail::dispatch_depth() = 0; }
-    ~NestedEventLoop() { detail::dispatch_depth() = m_saved; }
+    NestedEventLoop() : m_saved(detail::dispatch_depth())
+    {
+        detail::dispatch_depth() = 0;
+        ++detail::nested_event_loops();
+    }
+    ~NestedEventLoop()
+    {
+        detail::dispatch_depth() = m_saved;
+        --detail::nested_event_loops();
+    }
     NestedEventLoop(const NestedEventLoop&) = delete;
     NestedEventLoop& operator=(const NestedEventLoop&) = delete;
 

@@ -1,6 +1,7 @@
 /*
  * liblha.so: creates, extracts, lists and tests LHA (.lzh) archives, driven by LHA
- * command lines. Every text crossing this interface is UTF-8. Paths are DOS paths
+ * command lines. Every text crossing this interface is UTF-8; the report is Japanese, with
+ * the names of members and files as they are. Paths are DOS paths
  * ("C:\WORK\FOO.TXT", "SUB\BAR.TXT"), resolved through the drive map of the process
  * (ZUV_DRIVES) relative to the current directory (the process working directory).
  *
@@ -17,14 +18,22 @@
  *                       archive is written beside the old one and renamed into place only
  *                       when everything succeeded; on error the old archive stays as it was.
  *                       An ARCHIVE that is a symbolic link is replaced where it points. A
- *                       file that is not an archive, or is damaged anywhere, is not touched.
+ *                       file that is not an archive (a file of nothing but zero bytes
+ *                       included: an empty archive is an empty file or the end mark alone),
+ *                       is damaged anywhere, is read-only (not writable by the process, or
+ *                       without a write bit, also for the super-user) or is no regular file
+ *                       (a FIFO, a device, a directory), is not touched. An ARCHIVE holding "*" or "?" is refused.
  *   x ARCHIVE [DEST\]   extract every member under DEST (default: the current directory),
  *                       creating the member's subdirectories. A leading drive letter and
  *                       leading separators are removed from member paths (the report says
  *                       so once); members with "..", or whose path goes through a symbolic
  *                       link, are refused; symbolic-link members are skipped; an existing
- *                       file is replaced only by a newer member. Data that classic Mac OS archivers wrapped in
- *                       MacBinary comes out as its data fork. "e" is the same command.
+ *                       file is replaced only by a newer member, and never when it is
+ *                       read-only. An existing entry, at any level of a member's path,
+ *                       whose name differs only in letter case is that entry (it keeps its
+ *                       spelling; no second entry is made). Data that classic Mac OS
+ *                       archivers wrapped in MacBinary comes out as its data fork. "e" is the
+ *                       same command.
  *   l ARCHIVE           list the members and their file comments ("v" is the same command).
  *   t ARCHIVE           decode every member and check its CRC and length.
  */
@@ -43,18 +52,19 @@ enum {
     /**
      * Done, with warnings: some names were left out by rule and reported (a directory or a
      * name matching no file given to "a", a second file given to "a" under a member name
-     * already taken; for "x" an existing file that is not older than its member, a
-     * symbolic-link member; for "x", "l" and "t" data after the archive's end mark, which
-     * is not read). Everything else was done.
+     * already taken; for "x" an existing file that is not older than its member or is
+     * read-only, a symbolic-link member; for "x", "l" and "t" data after the archive's end
+     * mark, which is not read). Everything else was done.
      */
     LHA_RESULT_WARNING = 1,
     /**
      * Error: the command could not be done, or not all of it. For "a" the archive is left
-     * exactly as it was (bad command line, unreadable or damaged archive, unreadable file,
-     * disk full). For "x" and "t": the archive is missing, damaged or truncated, a member
-     * failed its CRC or length check, used an unknown method, was refused as unsafe, or
-     * could not be written; the other members were still extracted (no file is left for a
-     * member that failed its check).
+     * exactly as it was (bad command line, an archive name with a wildcard, unreadable,
+     * damaged or read-only archive, no regular file, unreadable file, disk full). For "x",
+     * "l" and "t": the archive is missing, no regular file, damaged or truncated; for "x"
+     * and "t" also: a member failed its CRC or length check, used an unknown method, was
+     * refused as unsafe, or could not be written; the other members were still extracted
+     * (no file is left for a member that failed its check).
      */
     LHA_RESULT_ERROR = 2
 };

@@ -14,6 +14,8 @@ class QtScreen : public Screen {
 public:
     int width_twips() override;
     int height_twips() override;
+    // The primary screen's available geometry (without panels and docks).
+    ScreenArea available_area() override;
 };
 
 }  // namespace zuv::platform

@@ -30,20 +30,35 @@ protected:
 
 TEST_F(MainWindowTest, NormalLayoutFromExactly13290Twips)
 {
+    // The normal layout's window (13720 wide) is wider than this screen: it is fitted to
+    // the screen's width, its proportions kept, the comment column giving up the 430 twips.
     start_main(drive_root('C'), 13290);
-    EXPECT_EQ(main().width(), 13720);
-    EXPECT_EQ(main().height(), 9985);
-    EXPECT_EQ(grid().width(), 13620);
-    EXPECT_EQ(grid().height(), 9045);
+    EXPECT_EQ(main().width(), 13290);
+    EXPECT_EQ(main().height(), 9985 * 13290 / 13720);
+    EXPECT_EQ(grid().width(), 13620 - 430);
+    EXPECT_EQ(grid().height(), 9985 * 13290 / 13720 - 1100);
     EXPECT_EQ(grid().font().size, 12);
-    const int widths[] = {180, 1800, 8400, 1000, 1810};
+    const int widths[] = {180, 1800, 8400 - 430, 1000, 1810};
     for (int c = 0; c < 5; ++c)
         EXPECT_EQ(grid().col_width(c), widths[c]) << c;
     EXPECT_EQ(grid().col_alignment(3), ui::Alignment::Right);
     EXPECT_EQ(grid().col_alignment(4), ui::Alignment::Right);
     EXPECT_EQ(grid().col_alignment(2), ui::Alignment::Left);
-    EXPECT_EQ(main().left(), (13290 - 13720) / 2);
+    EXPECT_EQ(main().left(), 0);
     EXPECT_EQ(main().caption().rfind("ZUV", 0), 0u);
+}
+
+TEST_F(MainWindowTest, OnAWideScreenTheNormalLayoutKeepsItsSizes)
+{
+    start_main(drive_root('C'), 20000);
+    EXPECT_EQ(main().width(), 13720);
+    EXPECT_EQ(main().height(), 9985);
+    EXPECT_EQ(grid().width(), 13620);
+    EXPECT_EQ(grid().height(), 9045);
+    const int widths[] = {180, 1800, 8400, 1000, 1810};
+    for (int c = 0; c < 5; ++c)
+        EXPECT_EQ(grid().col_width(c), widths[c]) << c;
+    EXPECT_EQ(main().left(), (20000 - 13720) / 2);
 }
 
 TEST_F(MainWindowTest, CompactLayoutOnANarrowScreenOrWithACommandLine)
@@ -56,7 +71,10 @@ TEST_F(MainWindowTest, CompactLayoutOnANarrowScreenOrWithACommandLine)
         EXPECT_EQ(grid().width(), 9550);
         EXPECT_EQ(grid().height(), 4800);
         EXPECT_EQ(grid().font().size, 9.75);
-        EXPECT_EQ(grid().col_width(2), 5600);
+        // The date column holds the whole date and time; the comment column gives the room.
+        const int widths[] = {160, 1600, 5000, 800, 1560};
+        for (int c = 0; c < 5; ++c)
+            EXPECT_EQ(grid().col_width(c), widths[c]) << c;
         form1.destroy();
         form4.destroy();
     }

@@ -150,6 +150,28 @@ TEST(ShippedFiles, HelpPageDeclaresUtf8)
     EXPECT_NE(help.find("name=\"contents\""), std::string::npos);
 }
 
+// The text of the section whose anchor is `name`, up to the next section.
+std::string help_section(const std::string& help, const std::string& name)
+{
+    const auto at = help.find("name=\"" + name + "\"");
+    if (at == std::string::npos)
+        return "";
+    return help.substr(at, help.find("<h2>", at) - at);
+}
+
+TEST(ShippedFiles, HelpSaysWhereDeletedFilesGoAndHowDrivesMapToHostDirectories)
+{
+    const std::string help = read_all(assets_dir() / "help" / "zuv.hlp");
+    const std::string trash = help_section(help, "trash");
+    for (const char* said : {"TRASH", "デスクトップのごみ箱", "~/.local/share/Trash"})
+        EXPECT_NE(trash.find(said), std::string::npos) << said;
+    const std::string drives = help_section(help, "drives");
+    for (const char* said : {"ZUV_DRIVES", "zuvdrive.ini", "C:\\DOC\\MEMO.TXT", "/home/taro/DOC/MEMO.TXT"})
+        EXPECT_NE(drives.find(said), std::string::npos) << said;
+    const std::string keys = help_section(help, "keys");
+    EXPECT_NE(keys.find("<kbd>F5</kbd>"), std::string::npos);
+}
+
 // The value of every `attr="..."` in the text.
 std::set<std::string> attribute_values(const std::string& text, const std::string& attr)
 {

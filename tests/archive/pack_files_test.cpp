@@ -133,7 +133,12 @@ TEST_F(PackFilesTest, ADamagedArchiveIsLeftAsItWasAndReported)
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[lines.size() - 2], "beep");
     EXPECT_EQ(lines.back().rfind("msgbox 48 ZUV ", 0), 0u) << lines.back();
-    EXPECT_GT(lines.back().size(), std::string("msgbox 48 ZUV ").size());
+    // The library's report, in Japanese, as it wrote it.
+    EXPECT_NE(lines.back().find("OLD.LZH: 書庫が壊れています (オフセット 0): "), std::string::npos)
+        << lines.back();
+    EXPECT_NE(lines.back().find("OLD.LZH: 何も追加しませんでした。書庫は元のままです"),
+              std::string::npos)
+        << lines.back();
     EXPECT_EQ(read_file(drive_c() / "w" / "OLD.LZH"), damaged);
 }
 

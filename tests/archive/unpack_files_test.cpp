@@ -2,8 +2,11 @@
 // row's archive when nothing is marked, the outcome shown as success only when every call
 // did everything, and the picker's cancel.
 #include <algorithm>
+#include <cstdlib>
 
+#include "archive/unpack_calls.h"
 #include "archive/unpack_files.h"
+#include "archive_bytes.h"
 #include "archive_fixture.h"
 #include "fileops/target_dir.h"
 #include "forms/form3.h"
@@ -39,6 +42,14 @@ protected:
                     d.Dir1.user_dbl_click(i);
             EXPECT_TRUE(m_ui.press_enter(d));
         });
+    }
+    // The command lines of liblha.so for the current or the marked rows.
+    static std::vector<std::string> unpack_command_lines(const std::string& destination)
+    {
+        std::vector<std::string> lines;
+        for (const UnpackCall& call : unpack_calls(unpack_archive_names(), destination))
+            lines.push_back(call.lha.command_line);
+        return lines;
     }
     static std::vector<std::string> names_in(const fs::path& dir)
     {
@@ -142,6 +153,108 @@ TEST_F(UnpackFilesTest, DamagedAndMissingArchivesShowTheLibrarysReportNotSuccess
     EXPECT_NE(lines[3].find("BAD.LZH"), std::string::npos) << lines[3];
     EXPECT_NE(lines[3].find("GONE.LZH"), std::string::npos) << lines[3];
     EXPECT_EQ(lines[3].find("GOOD.LZH"), std::string::npos) << lines[3];
+}
+
+// A peer tool run in `dir`.
+void run(const fs::path& dir, const std::string& command)
+{
+    const std::string line = "cd '" + dir.string() + "' && (export LC_ALL=C.UTF-8; " + command + ") >/dev/null 2>&1";
+    ASSERT_EQ(std::system(line.c_str()), 0) << command;
+}
+
+TEST_F(UnpackFilesTest, ArchivesOfEveryKindMarkedTogetherAreUnpackedInRowOrder)
+{
+    ASSERT_EQ(make_archive("src1", {{"ONE.TXT", "one from lha"}}, "C:\\w\\B.LZH"), 0);
+    const fs::path src = drive_c() / "src2";
+    write_file(src / "TWO.TXT", "two from zip");
+    write_file(src / "ONE.TXT", "one from zip");
+    run(src, "bsdtar --format zip -cf ../w/A.ZIP TWO.TXT ONE.TXT");
+    write_file(src / "THREE.TXT", "three from tar");
+    run(src, "bsdtar -czf ../w/C.TGZ THREE.TXT");
+    // Told by content: a ZIP archive named .LZH.
+    run(src, "bsdtar --format zip -cf ../w/D.LZH THREE.TXT");
+    fs::create_directories(drive_c() / "w" / "OUT");
+    list("w", {});
+    settings().SoundOn = true;
+    mark({"D.LZH", "C.TGZ", "B.LZH", "A.ZIP"});
+    EXPECT_EQ(unpack_command_lines("C:\\w\\OUT\\"),
+              (std::vector<std::string>{"x A.ZIP C:\\w\\OUT\\", "x B.LZH C:\\w\\OUT\\", "x C.TGZ C:\\w\\OUT\\",
+                                        "x D.LZH C:\\w\\OUT\\"}));
+    const auto calls = unpack_calls(unpack_archive_names(), "C:\\w\\OUT\\");
+    ASSERT_EQ(calls.size(), 4u);
+    EXPECT_EQ(calls[0].kind, ArchiveKind::libarchive);
+    EXPECT_EQ(calls[1].kind, ArchiveKind::lha);
+    EXPECT_EQ(calls[2].kind, ArchiveKind::libarchive);
+    EXPECT_EQ(calls[3].kind, ArchiveKind::libarchive);
+    Picker picker;
+    pick("OUT", picker);
+    expect_wait();
+    m_ui.answer_message(ui::kIdOk);
+    UnpackFiles(AskTargetDir);
+    const fs::path out = drive_c() / "w" / "OUT";
+    EXPECT_EQ(names_in(out), (std::vector<std::string>{"ONE.TXT", "THREE.TXT", "TWO.TXT"}));
+    // The LHA archive came after the ZIP one; their ONE.TXT members are of the same time.
+    EXPECT_EQ(read_file(out / "ONE.TXT"), "one from zip");
+    EXPECT_EQ(read_file(out / "THREE.TXT"), "three from tar");
+    const auto lines = shown();
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[2], "modal ArchiveWait");
+    EXPECT_EQ(lines[3], "play Z:\\zuv\\hendesu_f.wav");
+    // Every left-out member named, only in the reports of the archives that left some out.
+    EXPECT_NE(lines[4].find("B.LZH"), std::string::npos) << lines[4];
+    EXPECT_NE(lines[4].find("D.LZH: THREE.TXT: 既にあるファイルの方が新しいか同じ日時のため置き換えません"),
+              std::string::npos)
+        << lines[4];
+    EXPECT_EQ(lines[4].find("A.ZIP"), std::string::npos) << lines[4];
+    EXPECT_EQ(lines[4].find("C.TGZ"), std::string::npos) << lines[4];
+}
+
+TEST_F(UnpackFilesTest, OtherKindsNeedNoLhaLibraryAndSucceedOnlyWhenEverythingCameOut)
+{
+    const auto missing = [](std::string& error) -> const platform::LhaLibrary* {
+        error = "cannot load liblha.so";
+        return nullptr;
+    };
+    write_file(drive_c() / "w" / "NAMES.ZIP",
+               zip_bytes({{"\x93\xfa\x96\x7b\x8c\xea.txt", false, "cp932"}, {"ü.txt", true, "utf8"}}));
+    const fs::path src = drive_c() / "src";
+    write_file(src / "SECRET.TXT", "secret");
+    run(src, "7z a -tzip -pPASSWORD ../w/ENC.ZIP SECRET.TXT");
+    fs::create_directories(drive_c() / "w" / "OUT");
+    list("w", {});
+    settings().SoundOn = true;
+    go("NAMES.ZIP");
+    Picker picker;
+    pick("OUT", picker);
+    expect_wait();
+    m_ui.answer_message(ui::kIdOk);
+    unpack_files_with(AskTargetDir, missing);
+    EXPECT_EQ(picker.prompt, "NAMES.ZIP を解凍します");
+    EXPECT_EQ(names_in(drive_c() / "w" / "OUT"), (std::vector<std::string>{"ü.txt", "日本語.txt"}));
+    EXPECT_EQ(read_file(drive_c() / "w" / "OUT" / "日本語.txt"), "cp932");
+    EXPECT_EQ(shown(), (std::vector<std::string>{"play Z:\\zuv\\nyuryo_f.wav", "modal Form3", "modal ArchiveWait",
+                                                 "play Z:\\zuv\\owari_f.wav", "msgbox 0 ZUV ファイルを解凍しました"}));
+    EXPECT_EQ(main().mouse_pointer(), ui::kPointerDefault);
+
+    // An encrypted member: the report with the error clip, no success message.
+    list("w", {});
+    settings().SoundOn = false;
+    go("ENC.ZIP");
+    pick("OUT", picker);
+    expect_wait();
+    m_ui.answer_message(ui::kIdOk);
+    unpack_files_with(AskTargetDir, missing);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"modal Form3", "modal ArchiveWait", "beep",
+                                                 "msgbox 48 ZUV ENC.ZIP: SECRET.TXT: パスワード付きのため解凍できません\r\n"
+                                                 "ENC.ZIP: 0 個のファイルを解凍しました、1 個は解凍していません"}));
+    EXPECT_FALSE(fs::exists(drive_c() / "w" / "OUT" / "SECRET.TXT"));
+}
+
+TEST(UnpackProgressText, BytesReadOfTheArchiveOnceItIsLarge)
+{
+    EXPECT_EQ(unpack_progress_text("解凍中", 1000, 500000), "解凍中");
+    EXPECT_EQ(unpack_progress_text("解凍中", 3 << 19, 3 << 20), "解凍中  1.5 / 3.0 MB");
+    EXPECT_EQ(unpack_progress_text("解凍中", 5 << 20, 3 << 20), "解凍中  3.0 / 3.0 MB");
 }
 
 }  // namespace

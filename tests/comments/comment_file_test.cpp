@@ -1,6 +1,8 @@
 // The comment file as the listing reads it: the CP932 file of the directory, its 80-byte
 // comments and first-key-wins matching, and the shared file of a network drive.
 #include "comments/comment_file.h"
+#include "comments/comment_line.h"
+#include "comments/comment_tables.h"
 #include "platform/text_codec.h"
 #include "support/app_fixture.h"
 
@@ -33,10 +35,13 @@ TEST_F(CommentFileTest, CommentsFromAnOlderCp932File)
     EXPECT_EQ(cell(0, 1), "MEMO     TXT");
     EXPECT_EQ(cell(0, 2), "first");
     EXPECT_EQ(cell(1, 2), "月例報告");
-    EXPECT_TRUE(comment_tables().CmtUsed[1]);
-    EXPECT_TRUE(comment_tables().CmtUsed[2]);
-    EXPECT_FALSE(comment_tables().CmtUsed[3]);
-    EXPECT_FALSE(comment_tables().CmtUsed[4]);
+    // The entries the rows show, each with its whole line: the first line of a key.
+    const auto& listed = comment_tables().Listed;
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed[0].key, "MEMO     TXT");
+    EXPECT_EQ(listed[0].line, "MEMO     TXT first");
+    EXPECT_EQ(listed[1].key, "REPORT   DOC");
+    EXPECT_EQ(listed[1].line, "REPORT   DOC \x8c\x8e\x97\xe1\x95\xf1\x8d\x90");
 }
 
 TEST_F(CommentFileTest, CommentIsReadUpTo80Bytes)
@@ -61,9 +66,8 @@ TEST(CommentLine, LeadByteAtTheEndOfTheKeyOrTheText)
         {"A        TXT", "A        TXT", ""},
     };
     for (const auto& c : cases) {
-        const std::string line = platform::cp932_to_utf8(c.line);
-        EXPECT_EQ(comment_line_key(line), c.key) << c.line;
-        EXPECT_EQ(comment_line_text(line), c.text) << c.line;
+        EXPECT_EQ(comment_line_key(c.line), c.key) << c.line;
+        EXPECT_EQ(comment_line_text(c.line), c.text) << c.line;
     }
 }
 

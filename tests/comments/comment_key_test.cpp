@@ -2,7 +2,7 @@
 // CP932, quoted whole names for every other name.
 #include <gtest/gtest.h>
 
-#include "comments/comment_file.h"
+#include "comments/comment_line.h"
 #include "comments/comment_key.h"
 
 namespace zuv {
@@ -26,7 +26,7 @@ TEST(CommentKey, KeyOfAName)
         {"MY FILE.TXT", "\"MY FILE.TXT\""},
         {".profile", "\".profile\""},
         {"A+B.TXT", "\"A+B.TXT\""},
-        {"café.txt", "\"caf?.txt\""},                // CP932 cannot write é
+        {"café.txt", "\"caf&#x00E9;.txt\""},         // CP932 cannot write é
         {"say\"hi\".txt", "\"say\"\"hi\"\".txt\""},
     };
     for (const auto& c : cases)

@@ -1,6 +1,6 @@
 // The comment dialog: its place (centred, then where it was closed), the whole text
 // selected when the box gets the focus, OK counting a change even without one, a text the
-// comment file cannot hold, Cancel.
+// CP932 comment file cannot hold kept as typed, Cancel.
 #include "comments/comment_dialog.h"
 #include "comments/comment_dialog_state.h"
 #include "forms/form2.h"
@@ -65,7 +65,8 @@ TEST_F(Form2Test, OkAndCancel)
         {"OK without a change still counts", nullptr, true, "新しいコメント", 2},
         {"Cancel", "discarded", false, "新しいコメント", 2},
         {"OK with an empty text", "", true, "", 3},
-        {"a character CP932 cannot hold becomes ?", "絵文字\xF0\x9F\x98\x80と\xE2\x82\xAC", true, "絵文字?と?", 4},
+        {"a character CP932 cannot hold is kept", "絵文字\xF0\x9F\x98\x80と\xE2\x82\xAC", true,
+         "絵文字\xF0\x9F\x98\x80と\xE2\x82\xAC", 4},
     };
     for (const Case& c : cases) {
         open([&c](Form2& d) {

@@ -50,6 +50,28 @@ TEST(FindWalk, EntriesComeInNameOrderWithDotEntriesBelowARoot)
     EXPECT_EQ(names(0, "D:\\*.*"), (std::vector<std::string>{"A.TXT", "B"}));
 }
 
+TEST(FindWalk, QuestionMarksAlsoMatchTheBlankPaddingOfTheEightThreeForm)
+{
+    const fs::path dir = fresh_dir("PADS");
+    for (const char* f : {"A.C", "NOEXT", "NAME.EXT", "NAMEXY.EXT", "FULLNAME.TXT", "AB.HTML"})
+        make_file(dir / f);
+    struct Case {
+        const char* pattern;
+        std::vector<std::string> names;
+    };
+    const std::vector<Case> cases = {
+        {"*.???", {".", "..", "A.C", "AB~1.HTM", "FULLNAME.TXT", "NAME.EXT", "NAMEXY.EXT", "NOEXT"}},
+        {"?????.EXT", {"NAME.EXT"}},
+        {"????????.???", {".", "..", "A.C", "AB~1.HTM", "FULLNAME.TXT", "NAME.EXT", "NAMEXY.EXT", "NOEXT"}},
+        {"NOEXT.???", {"NOEXT"}},
+        {"?.?", {".", "A.C"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pattern);
+        EXPECT_EQ(names(0, "C:\\PADS\\" + std::string(c.pattern)), c.names);
+    }
+}
+
 TEST(FindWalk, Mode10FindNextReturnsOnlyPlainDirectories)
 {
     make_walk_tree();

@@ -8,6 +8,7 @@
 //                                              rectangle
 //   e2e_screen lines SHOT.png X Y H            how many pixels of the column X, Y to Y+H
 //                                              have the colour of the grid's lines
+//   e2e_screen pixel SHOT.png X Y              the colour of one pixel, as RRGGBB
 //   e2e_screen peer                            a bare Qt main window titled "peer" with a
 //                                              menu bar, until it is closed: the exit
 //                                              benchmark's peer
@@ -91,7 +92,14 @@ int main(int argc, char** argv) {
         std::printf("%d\n", n);
         return shot.isNull() ? 1 : 0;
     }
+    if (command == "pixel" && argc == 5) {
+        const QImage shot = QImage(QString::fromLocal8Bit(argv[2])).convertToFormat(QImage::Format_RGB32);
+        const int x = std::atoi(argv[3]), y = std::atoi(argv[4]);
+        if (shot.isNull() || !shot.rect().contains(x, y)) return 1;
+        std::printf("%06X\n", unsigned(shot.pixel(x, y) & 0xFFFFFF));
+        return 0;
+    }
     std::fprintf(stderr, "usage: e2e_screen shot OUT.png | find SHOT.png ASSET X Y W H [S] | "
-                         "lines SHOT.png X Y H | peer\n");
+                         "lines SHOT.png X Y H | pixel SHOT.png X Y | peer\n");
     return 2;
 }

@@ -51,15 +51,17 @@ from pathlib import Path
 
 SKIP = 77          # CTest's skip code: the tools are not installed
 FLOWS = {}
+FLOW_TOOLS = {}    # the programs a flow needs beyond those of every flow
 
 
 class Failure(Exception):
     pass
 
 
-def flow(name):
+def flow(name, tools=()):
     def register(fn):
         FLOWS[name] = fn
+        FLOW_TOOLS[name] = tuple(tools)
         return fn
     return register
 
@@ -479,7 +481,8 @@ def toolbar_icon_at(twips_left):
 
 @flow("walk")
 def walk_flow(run):
-    """Into a directory and back with Enter, Backspace and the parent icon; to another
+    """Into a directory and back with Enter, Backspace (which lands on the directory it
+    left) and the parent icon; to another
     drive and back with the toolbar, which remembers the directory; marks with Space and
     Home."""
     run.start()
@@ -487,7 +490,7 @@ def walk_flow(run):
     run.key("Down")                                  # [ALPHA]
     run.step("enter", "Return", wait=lambda: run.cwd() == alpha)
     run.step("backspace", "BackSpace", wait=lambda: run.cwd() == run.work)
-    run.key("Down")
+    # Backspace leaves the current row on the directory it came from: Enter goes back in.
     run.step("enter-again", "Return", wait=lambda: run.cwd() == alpha)
     run.step("parent-icon", lambda: run.click(*toolbar_icon_at(0)), wait=lambda: run.cwd() == run.work)
     # Slot 2 is the program directory's drive (C:, then the drives the program adds).
@@ -648,12 +651,19 @@ def install_flow(run):
     """An installation into a temporary prefix, started with an empty HOME, ZUV_APPDIR and
     ZUV_DRIVES unset and a program directory the user cannot write: every toolbar picture,
     folders listed, settings under $XDG_CONFIG_HOME/zuv; the desktop entry validates."""
-    session = run.session
     prefix = run.root / "prefix"
-    p = subprocess.run(["cmake", "--install", str(session.build), "--prefix", str(prefix)],
+    p = subprocess.run(["cmake", "--install", str(run.session.build), "--prefix", str(prefix)],
                        capture_output=True, text=True)
     if p.returncode != 0:
         raise Failure("cmake --install failed: %s" % p.stderr)
+    check_installed_tree(prefix)
+    start_installed(run, prefix)
+
+
+def check_installed_tree(prefix):
+    """The installed tree under `prefix`: the desktop entry validates, lib/zuv/ holds the
+    program, its libraries and data files, the icons are there, bin/zuv links to the
+    program."""
     desktop = prefix / "share/applications/zuv.desktop"
     p = subprocess.run(["desktop-file-validate", str(desktop)], capture_output=True, text=True)
     if p.returncode != 0 or p.stdout.strip():
@@ -661,11 +671,20 @@ def install_flow(run):
     for f in ("zuv", "libdirkit.so", "liblha.so", "win.ini", "zuv.ini", "zuv.hlp", "otuka_f.wav"):
         if not (prefix / "lib/zuv" / f).is_file():
             raise Failure("the installation lacks lib/zuv/%s" % f)
-    if not (prefix / "share/icons/hicolor/32x32/apps/zuv.png").is_file():
-        raise Failure("the installation lacks its icon")
+    for size in ("32x32", "256x256"):
+        if not (prefix / "share/icons/hicolor" / size / "apps/zuv.png").is_file():
+            raise Failure("the installation lacks its %s icon" % size)
+    if not (prefix / "share/man/man1/zuv.1.gz").is_file():
+        raise Failure("the installation lacks its manual page")
     if os.readlink(prefix / "bin/zuv") != "../lib/zuv/zuv":
         raise Failure("bin/zuv does not link to lib/zuv/zuv")
 
+
+def start_installed(run, prefix):
+    """Starts the program installed under `prefix` (below run.root) with an empty HOME,
+    ZUV_APPDIR and ZUV_DRIVES unset and a program directory the user cannot write, checks
+    the first window and the settings it made, and ends it from the menu."""
+    session = run.session
     home = run.root / "home"
     config = run.root / "config"
     for d in (home / "DOCS", home / "MUSIC", home / "PHOTOS", config):
@@ -676,8 +695,10 @@ def install_flow(run):
     run.on_close(lambda: (prefix / "lib/zuv").chmod(0o755))
     if os.geteuid() == 0:
         run.user = pwd.getpwnam("nobody")
-        for d in (run.root, prefix):
+        d = prefix
+        while d != run.root.parent:
             d.chmod(0o755)
+            d = d.parent
         for d in (home, config):
             os.chown(d, run.user.pw_uid, run.user.pw_gid)
     run.program_path = prefix / "bin/zuv"
@@ -832,8 +853,11 @@ def run_pack_unpack_flow(run):
     originals = {n: (run.work / n).read_bytes() for n in ("DATA.BIN", "NOTE.TXT")}
     for n in originals:
         (run.work / n).unlink()
-    # The new listing has the archive after NOTE.TXT.
-    run.key("Down", "Down", "Down", "Down", "Down")
+    # The listing follows the removal (NOTE.TXT, the one document, goes), the current row
+    # staying on the parent row; the archive is then the fourth row.
+    run.snap("files-removed")
+    run.expect_count("cell_document.png", 0, grid_area(run))
+    run.key("Down", "Down", "Down")
     run.step("unpack-picker", "u", wait=new_window(before))
     run.step("unpacked", lambda: run.key("Return", activate=False),   # OK: the current directory
              wait=message_after(lambda: all((run.work / n).exists() for n in originals)))
@@ -844,20 +868,205 @@ def run_pack_unpack_flow(run):
     run.exit_by_menu()
 
 
-def missing_tools():
-    return [t for t in ("Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "desktop-file-validate",
-                        "setpriv")
-            if not shutil.which(t)]
+# The grid in the client area at 96 dpi: under the menu bar (about 20 pixels), 360 twips
+# below the toolbar's top, rows of 300 twips; the normal layout's columns 0 to 4.
+GRID_TOP_PX = 20 + 360 // 15
+ROW_PX = 300 // 15
+COLUMN_LEFT_PX = (0, 180 // 15, 1980 // 15, 10380 // 15, 11380 // 15)
 
 
-def main():
+def row_centre_y(row):
+    return GRID_TOP_PX + ROW_PX * row + ROW_PX // 2
+
+
+def pixel(run, x, y):
+    """The colour (RRGGBB) of a pixel of the client area in the last screenshot."""
+    gx, gy, _, _ = run.geometry
+    return run.session.screen(["pixel", str(run.last_shot), str(gx + x), str(gy + y)])
+
+
+@flow("missing-program")
+def missing_program_flow(run):
+    """Enter on a text file whose program (notepad.exe, the shipped association) finds no
+    desktop application, no $EDITOR and no text editor: the message names the program that
+    was looked for, not a missing file."""
+    empty_bin = run.root / "bin"
+    empty_bin.mkdir()
+    run.env["PATH"] = str(empty_bin)
+    for k in ("VISUAL", "EDITOR"):
+        run.env.pop(k, None)
+    run.start()
+    before = run.visible_windows()
+    run.key("Down", "Down", "Down", "Down")               # NOTE.TXT
+    run.step("message", "Return", wait=lambda: run.visible_windows() - before)
+    run.key("Return", activate=False)
+    wait_for(lambda: run.visible_windows() == before, "the message to close")
+    run.exit_by_menu()
+
+
+@flow("follow")
+def follow_flow(run):
+    """A file made by another program in the listed directory shows within a second, the
+    current row staying on its file; so does its removal."""
+    run.start()
+    x, y, w, h = run.geometry
+    area = (x, y + GRID_TOP_PX, 200, h - GRID_TOP_PX)
+    run.expect_count("cell_document.png", 1, area)       # NOTE.TXT
+    run.key("Down", "Down", "Down")                      # DATA.BIN
+    made = time.monotonic()
+    (run.work / "MADE.TXT").write_bytes(b"made by another program\r\n")
+    run.step("made", lambda: None, wait=lambda: run.count("cell_document.png", area) == 2 or run.snap("made") and False)
+    followed = time.monotonic() - made
+    if followed > 1.5:
+        raise Failure("the listing followed after %.1f s" % followed)
+    run.session.figures.append("follow: the listing showed a new file %.2f s after it was made" % followed)
+    (run.work / "MADE.TXT").unlink()
+    run.step("removed", lambda: None, wait=lambda: run.count("cell_document.png", area) == 1 or run.snap("removed") and False)
+    run.exit_by_menu()
+
+
+@flow("name-column")
+def name_column_flow(run):
+    """The border between the name and comment columns dragged to the right widens the
+    name column, which keeps that width after the next listing; a long name shortened with
+    "…" shows its whole name as a tooltip."""
+    (run.work / "Quarterly report for the board, final version.odt").write_bytes(b"odt")
+    run.start()
+    border = COLUMN_LEFT_PX[2]
+    y = row_centre_y(3)
+
+    def border_lines(x):
+        gx, gy, _, h = run.geometry
+        return int(run.session.screen(["lines", str(run.last_shot), str(gx + x), str(gy + GRID_TOP_PX),
+                                       str(h - GRID_TOP_PX - 10)]))
+    run.snap("before")
+    if border_lines(border - 1) < 5:
+        raise Failure("no column border at x=%d" % (border - 1))
+    # The rows: .., [ALPHA], [BETA], DATA.BIN, NOTE.TXT, Quarterly..., ZUVI.DAT; the mouse
+    # rests on the long name for its tooltip first.
+    before = run.visible_windows()
+    run.step("tooltip", lambda: run.session.display.run(
+                 ["xdotool", "mousemove", "--window", run.window, str(border - 40), str(row_centre_y(5))]),
+             wait=lambda: run.visible_windows() - before)
+    run.session.display.run(["xdotool", "mousemove", "--window", run.window, str(border - 1), str(y),
+                             "mousedown", "1"])
+    for step in range(1, 6):
+        run.session.display.run(["xdotool", "mousemove", "--window", run.window,
+                                 str(border - 1 + 20 * step), str(y)])
+    run.session.display.run(["xdotool", "mouseup", "1"])
+    widened = border + 100
+    run.step("widened", lambda: None, wait=lambda: border_lines(widened - 1) >= 5 or run.snap("widened") and False)
+    run.step("listed-again", "F5", wait=lambda: border_lines(widened - 1) >= 5 or run.snap("listed-again") and False)
+    run.exit_by_menu()
+
+
+@flow("marked")
+def marked_flow(run):
+    """Rows marked with Space are drawn in the selection colour across the row, the others
+    stay white."""
+    run.start()
+    run.key("Down", "Down", "Down", "space", "space")      # DATA.BIN and NOTE.TXT marked
+    comment_x = COLUMN_LEFT_PX[2] + 200
+
+    def coloured():
+        run.snap("marked")
+        return (pixel(run, comment_x, row_centre_y(3) - 6) != "FFFFFF"
+                and pixel(run, comment_x, row_centre_y(4) - 6) != "FFFFFF"
+                and pixel(run, comment_x, row_centre_y(2) - 6) == "FFFFFF")
+    wait_for(coloured, "the marked rows in the selection colour")
+    if pixel(run, COLUMN_LEFT_PX[4] + 10, row_centre_y(3) - 6) == "FFFFFF":
+        raise Failure("the date cell of a marked row is not coloured")
+    run.exit_by_menu()
+
+
+@flow("scale-2")
+def scale_2_flow(run):
+    """At a scale factor of 2 on a 1920 x 1080 screen the main window fits the screen."""
+    display = Display(width=1920, height=1080)
+    run.on_close(display.close)
+    main_display = run.session.display
+    run.session.display = display
+    run.on_close(lambda: setattr(run.session, "display", main_display))
+    run.env["DISPLAY"] = display.name
+    run.env["QT_SCALE_FACTOR"] = "2"
+    run.start()
+    out = display.run(["xwininfo", "-id", run.window, "-frame"])
+    size = {}
+    for line in out.splitlines():
+        key, _, value = line.strip().partition(":")
+        size[key] = value.strip()
+    x, y = int(size["Absolute upper-left X"]), int(size["Absolute upper-left Y"])
+    w, h = int(size["Width"]), int(size["Height"])
+    if x < 0 or y < 0 or x + w > 1920 or y + h > 1080:
+        raise Failure("the window %dx%d at %d,%d does not fit the 1920x1080 screen" % (w, h, x, y))
+    run.session.figures.append("scale 2: the main window is %dx%d at %d,%d on 1920x1080" % (w, h, x, y))
+    run.exit_by_menu()
+
+
+def _stored_zip(members):
+    """A ZIP of stored members, each (name bytes, UTF-8 flag, data), built byte by byte so
+    that a name can be CP932 without the flag."""
+    import struct
+    import zlib
+    out, directory = b"", b""
+    for name, utf8, data in members:
+        common = struct.pack("<HHHHIIIHH", 0x0800 if utf8 else 0, 0, 0x5A21, 0x5821,
+                             zlib.crc32(data), len(data), len(data), len(name), 0)
+        directory += struct.pack("<IHH", 0x02014B50, 20, 20) + common + \
+            struct.pack("<HHHII", 0, 0, 0, 0, len(out)) + name
+        out += struct.pack("<IH", 0x04034B50, 20) + common + name + data
+    return out + directory + struct.pack("<IHHHHIIH", 0x06054B50, 0, 0, len(members), len(members),
+                                         len(directory), len(out), 0)
+
+
+@flow("unpack-zip")
+def unpack_zip_flow(run):
+    """U on a ZIP whose names are Japanese, one flagged UTF-8 and one in CP932 without the
+    flag (in a directory whose name holds the trail byte 0x5C), unpacks it into the current
+    directory with the success message; the names and bytes on disk are checked."""
+    members = {"日本語.txt": "本文です\r\n".encode("cp932"), "ソフト/表計算.csv": b"1,2,3\r\n"}
+    (run.work / "NAMES.ZIP").write_bytes(_stored_zip([
+        ("日本語.txt".encode("utf-8"), True, members["日本語.txt"]),
+        ("ソフト/表計算.csv".encode("cp932"), False, members["ソフト/表計算.csv"])]))
+    run.start()
+    before = run.visible_windows()
+
+    def titles():
+        return {run.session.display.run(["xdotool", "getwindowname", w], check=False).strip()
+                for w in run.visible_windows()}
+    # Rows: .., [ALPHA], [BETA], DATA.BIN, NAMES.ZIP, NOTE.TXT, ZUVI.DAT.
+    run.key("Down", "Down", "Down", "Down")
+    run.step("unpack-picker", "u", wait=lambda: run.visible_windows() - before)
+    run.step("unpacked", lambda: run.key("Return", activate=False),   # OK: the current directory
+             wait=lambda: all((run.work / n).exists() for n in members) and "処理中" not in titles()
+             and "ZUV" in titles() and run.visible_windows() - before)
+    run.key("Return", activate=False)                    # ファイルを解凍しました
+    wait_for(lambda: run.visible_windows() == before, "the unpack message to close")
+    for name, data in members.items():
+        run.expect_bytes(run.work / name, data)
+    names = sorted(p.name for p in run.work.iterdir())
+    if "ソフト" not in names or "日本語.txt" not in names:
+        raise Failure("the directory holds %r" % names)
+    run.exit_by_menu()
+
+
+def missing_tools(flows):
+    needed = ["Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "desktop-file-validate", "setpriv"]
+    for name in flows:
+        needed += [t for t in FLOW_TOOLS.get(name, ()) if t not in needed]
+    return [t for t in needed if not shutil.which(t)]
+
+
+def main(default_flows=None):
+    """Runs the flows named on the command line, else `default_flows`, else every flow."""
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--bin", required=True, help="the build's bin/ directory")
     parser.add_argument("--build", help="the build directory (for cmake --install)")
     parser.add_argument("--out", required=True, help="where the screenshots go")
     parser.add_argument("flows", nargs="*", help="flows to run (all by default): %s" % ", ".join(FLOWS))
     args = parser.parse_args()
-    missing = missing_tools()
+    flows = args.flows or default_flows or list(FLOWS)
+    missing = missing_tools(flows)
     if missing:
         print("zuv_e2e: not installed: %s (./zuv.sh test installs them)" % " ".join(missing))
         return SKIP
@@ -865,7 +1074,7 @@ def main():
     failed = []
     session.display = Display()
     try:
-        for name in args.flows or list(FLOWS):
+        for name in flows:
             run = Run(session, name)
             try:
                 FLOWS[name](run)

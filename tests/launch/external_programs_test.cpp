@@ -21,6 +21,7 @@ protected:
                    "Editor = editor.exe\r\nFileMan = winfile.exe\r\nDlist = C\r\n");
         write_file(drive_root('C') / "w" / "NOTE.TXT", "x");
         write_file(drive_root('C') / "w" / "MY NOTE.TXT", "x");
+        write_file(drive_root('C') / "w" / "a[1].txt", "x");   // a file whose name holds "["
         fs::create_directories(drive_root('C') / "w" / "SUB");
         start_main(drive_root('C') / "w");
         m_services.log().clear();
@@ -56,6 +57,8 @@ TEST_F(ExternalProgramsTest, ViewerAndEditorStartOnAFileNameCellOnly)
         {"viewer on a file", StartViewerOnCurrent, "NOTE.TXT", 1, "start viewer.exe NOTE.TXT"},
         {"a name with a blank is quoted", StartViewerOnCurrent, "MY NOTE.TXT", 1,
          "start viewer.exe \"MY NOTE.TXT\""},
+        {"editor on a name holding [", StartEditorOnCurrent, "a[1].txt", 1, "start editor.exe a[1].txt"},
+        {"viewer on a name holding [", StartViewerOnCurrent, "a[1].txt", 1, "start viewer.exe a[1].txt"},
         {"editor in the comment column", StartEditorOnCurrent, "NOTE.TXT", 2, "beep"},
         {"viewer in the size column", StartViewerOnCurrent, "NOTE.TXT", 3, "beep"},
         {"viewer on the parent row", StartViewerOnCurrent, "..", 1, "beep"},
@@ -120,8 +123,12 @@ TEST_F(ExternalProgramsTest, FailedStartsAreReported)
         std::string message;
     };
     const std::vector<Case> cases = {
-        {"program not found", "winfile.exe", true,
-         "次のコマンドを起動できませんでした。\r\nwinfile.exe\r\nファイルが見つかりません"},
+        {"file manager not installed", "winfile.exe", true,
+         "プログラムが見つかりません: nautilus (winfile.exe)。オプションで設定してください。"},
+        {"a program of its own not installed", "C:\\TOOLS\\FM.EXE /N", true,
+         "プログラムが見つかりません: fm (C:\\TOOLS\\FM.EXE)。オプションで設定してください。"},
+        {"a host program not installed", "thunar", true,
+         "プログラムが見つかりません: thunar。オプションで設定してください。"},
         {"empty setting", "", false,
          "次のコマンドを起動できませんでした。\r\n\r\n" + platform::system_error_text(platform::kInvalidCall)},
     };

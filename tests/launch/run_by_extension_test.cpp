@@ -175,9 +175,12 @@ TEST_F(RunByExtensionTest, FailedStartsAreReportedWithTheCommand)
     const std::string ini = "[Extensions]\r\ntxt=notepad.exe ^.txt\r\n";
     const std::string missing = "ファイルが見つかりません";
     const std::vector<Case> cases = {
-        {"program not found", "notepad.exe", false, true, "TXT",
+        {"program not installed", "notepad.exe", false, true, "TXT",
          {"start NOTEPAD.EXE C:\\DOC\\A.TXT", "play Z:\\zuv\\hendesu_f.wav",
-          "msgbox 48 ZUV 次のコマンドを起動できませんでした。\r\nNOTEPAD.EXE C:\\DOC\\A.TXT\r\n" + missing}},
+          "msgbox 48 ZUV プログラムが見つかりません: gedit (NOTEPAD.EXE)。オプションで設定してください。"}},
+        {"viewer not installed", "notepad.exe", false, true, "XYZ",
+         {"start notepad.exe A.TXT", "play Z:\\zuv\\hendesu_f.wav",
+          "msgbox 48 ZUV プログラムが見つかりません: gedit (notepad.exe)。オプションで設定してください。"}},
         {"document gone", "notepad.exe", true, false, "TXT",
          {"play Z:\\zuv\\hendesu_f.wav",
           "msgbox 48 ZUV 次のコマンドを起動できませんでした。\r\nNOTEPAD.EXE C:\\DOC\\A.TXT\r\n" + missing}},

@@ -40,17 +40,23 @@ TEST_F(LhaTest, NamesDifferingOnlyInCaseAreDifferentMembers) {
     write_file(m_dir / "readme", "lower, changed");
     LhaRun r = lha("a ARC3 readme");
     EXPECT_EQ(r.result, 0) << r.report;
-    EXPECT_NE(r.report.find("0 added, 1 replaced, 2 kept"), std::string::npos) << r.report;
+    EXPECT_NE(r.report.find("ARC3.LZH: 追加 0 個、置き換え 1 個、そのまま 2 個"), std::string::npos) << r.report;
     auto after = members_of(m_dir / "ARC3.LZH");
     ASSERT_EQ(after.size(), 3u) << r.report;
     EXPECT_EQ(after[0].path, "readme");
     EXPECT_FALSE(after[0].raw == before[0].raw);
     EXPECT_TRUE(after[1].raw == before[1].raw);
     EXPECT_TRUE(after[2].raw == before[2].raw);
+    // On a drive, which does not tell letter case apart, the second meets the first's file
+    // and is not newer.
     fs::create_directories(m_dir / "OUT");
-    ASSERT_EQ(lha("x ARC3 OUT\\").result, 0);
-    EXPECT_EQ(read_file(m_dir / "OUT" / "readme"), "lower, changed");
-    EXPECT_EQ(read_file(m_dir / "OUT" / "README"), "upper");
+    r = lha("x ARC3 OUT\\");
+    EXPECT_EQ(r.result, 1) << r.report;
+    EXPECT_NE(r.report.find("README を飛ばしました: 既存のファイルのほうが新しいか同じです"),
+              std::string::npos)
+        << r.report;
+    EXPECT_EQ(tree_of(m_dir / "OUT"), (std::vector<std::pair<std::string, std::string>>{
+                                           {"other.txt", "other"}, {"readme", "lower, changed"}}));
 }
 
 TEST_F(LhaTest, SecondFileOfAMemberNameIsNamedAndLeftOut) {
@@ -62,8 +68,8 @@ TEST_F(LhaTest, SecondFileOfAMemberNameIsNamedAndLeftOut) {
     LhaRun r = lha("a ARC " + dir + "\\A.TXT C:\\" + dir + "\\A.TXT");
     fs::remove_all(drive_c() / dir);
     EXPECT_EQ(r.result, 1) << r.report;
-    EXPECT_NE(r.report.find("skipped C:\\" + dir +
-                            "\\A.TXT: another file is stored under that name"),
+    EXPECT_NE(r.report.find("C:\\" + dir +
+                            "\\A.TXT を飛ばしました: 別のファイルが同じ名前で格納されます"),
               std::string::npos)
         << r.report;
     EXPECT_EQ(paths_of(members_of(m_dir / "ARC.LZH")), Paths{dir + "\\A.TXT"});

@@ -40,8 +40,8 @@ TEST_F(LhaTest, AddReplacesSameNameAndCopiesOtherMembersByteForByte) {
     // A DOS name finds its file whatever the case; the member takes the name on disk.
     LhaRun r = lha("a arc.lzh b.txt D.TXT");
     EXPECT_EQ(r.result, 0) << r.report;
-    EXPECT_NE(r.report.find("replaced B.TXT"), std::string::npos) << r.report;
-    EXPECT_NE(r.report.find("added D.TXT"), std::string::npos) << r.report;
+    EXPECT_NE(r.report.find("B.TXT を置き換えました"), std::string::npos) << r.report;
+    EXPECT_NE(r.report.find("D.TXT を追加しました"), std::string::npos) << r.report;
     auto after = members_of(m_dir / "ARC.LZH");
     ASSERT_EQ(paths_of(after), (Paths{"A.TXT", "B.TXT", "C.TXT", "D.TXT"}));
     EXPECT_TRUE(after[0].raw == before[0].raw);
@@ -110,12 +110,12 @@ TEST_F(LhaTest, AddLeavesOutWhatItCannotAddAndSaysSo) {
         std::string reported;
         bool archive_made;
     } cases[] = {
-        {"a W1 A.TXT FOLDER", 1, "skipped FOLDER: a directory", true},
-        {"a W2 A.TXT NOSUCH.TXT", 1, "skipped NOSUCH.TXT: no such file", true},
-        {"a W3 A.TXT *.XYZ", 1, "skipped *.XYZ: no file matches", true},
-        {"a W4 FOLDER", 2, "no file to add", false},
-        {"a W5 ..", 2, "no file to add", false},
-        {"a W6", 2, "usage", false},
+        {"a W1 A.TXT FOLDER", 1, "FOLDER を飛ばしました: ディレクトリです", true},
+        {"a W2 A.TXT NOSUCH.TXT", 1, "NOSUCH.TXT を飛ばしました: ファイルが見つかりません", true},
+        {"a W3 A.TXT *.XYZ", 1, "*.XYZ を飛ばしました: 一致するファイルがありません", true},
+        {"a W4 FOLDER", 2, "W4.LZH: 追加するファイルがありません", false},
+        {"a W5 ..", 2, "W5.LZH: 追加するファイルがありません", false},
+        {"a W6", 2, "使い方: a 書庫 ファイル...", false},
     };
     for (const auto& c : cases) {
         LhaRun r = lha(c.command);
@@ -150,6 +150,8 @@ TEST_F(LhaTest, AddOfUnreadableFileLeavesOldArchive) {
     ASSERT_EQ(lha("a ARC A.TXT").result, 0);
     std::string before = read_file(m_dir / "ARC.LZH");
     fs::permissions(m_dir / "SECRET.TXT", fs::perms::none);
+    // The ordinary user may write the archive; only the file to add is out of reach.
+    fs::permissions(m_dir / "ARC.LZH", fs::perms(0666));
     // Root reads every file: take the rights of an ordinary user for the call.
     fs::permissions(drive_c(), fs::perms(0755));
     fs::permissions(m_dir, fs::perms::all);
@@ -162,8 +164,8 @@ TEST_F(LhaTest, AddOfUnreadableFileLeavesOldArchive) {
         ASSERT_EQ(::seteuid(0), 0);
     }
     EXPECT_EQ(r.result, 2) << r.report;
-    EXPECT_NE(r.report.find("SECRET.TXT cannot be read"), std::string::npos) << r.report;
-    EXPECT_NE(r.report.find("the archive was left as it was"), std::string::npos) << r.report;
+    EXPECT_NE(r.report.find("SECRET.TXT を読み込めません: アクセスが拒否されました"), std::string::npos) << r.report;
+    EXPECT_NE(r.report.find("書庫は元のままです"), std::string::npos) << r.report;
     EXPECT_TRUE(read_file(m_dir / "ARC.LZH") == before);
     EXPECT_EQ(tree_of(m_dir).size(), 3u) << "a temporary file was left";
 }
@@ -186,7 +188,7 @@ TEST_F(LhaTest, AddOnAFullDiskLeavesOldArchive) {
     LhaRun r = lha("a ARC ..\\BIG.BIN");
     fs::current_path(m_dir);
     EXPECT_EQ(r.result, 2) << r.report;
-    EXPECT_NE(r.report.find("No space left on device"), std::string::npos) << r.report;
+    EXPECT_NE(r.report.find("ARC.LZH: 新しい書庫を書き込めません: ディスクがいっぱいです。書庫は元のままです"), std::string::npos) << r.report;
     EXPECT_TRUE(read_file(disk / "ARC.LZH") == before);
     EXPECT_EQ(tree_of(disk).size(), 2u) << "a temporary file was left";
 }
@@ -202,10 +204,10 @@ TEST_F(LhaTest, AddRefusesToRewriteADamagedArchive) {
 
 TEST_F(LhaTest, ReportFitsEveryBufferSize) {
     write_file(m_dir / "日本語.TXT", "x");
-    // The report begins "added 日本語.TXT": these sizes cut before, inside and after each
-    // three-byte character. The harness checks the NUL within the size and that nothing is
-    // written beyond it (with size 0, nothing at all).
-    for (int size : {0, 1, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}) {
+    // The report begins "日本語.TXT を追加しました": these sizes cut before, inside and after
+    // each three-byte character. The harness checks the NUL within the size and that nothing
+    // is written beyond it (with size 0, nothing at all).
+    for (int size : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14, 15, 16, 17, 18, 19, 20, 21}) {
         LhaRun r = lha("a R" + std::to_string(size) + " 日本語.TXT", size);
         EXPECT_EQ(r.result, 0);
         if (size == 0)
@@ -213,7 +215,7 @@ TEST_F(LhaTest, ReportFitsEveryBufferSize) {
         EXPECT_LT(r.report.size(), static_cast<std::size_t>(size));
         EXPECT_GE(r.report.size() + 3, static_cast<std::size_t>(size)) << "cut too early";
         EXPECT_TRUE(zuv::lha::is_valid_utf8(r.report)) << "cut inside a character at " << size;
-        EXPECT_TRUE(std::string("added 日本語.TXT").starts_with(r.report)) << r.report;
+        EXPECT_TRUE(std::string("日本語.TXT を追加しました").starts_with(r.report)) << r.report;
     }
 }
 

@@ -22,12 +22,12 @@ TEST(DestPath, LeadingRootsAreRemovedAndWhatIsLeftIsChecked) {
         {{"A", "B.TXT"}, true, true, "A\\B.TXT", ""},
         {{"C:", "B.TXT"}, false, true, "B.TXT", ""},
         {{"z:B.TXT"}, false, true, "B.TXT", ""},
-        {{"C:"}, false, true, "", "empty name"},
-        {{"C:D:", "B.TXT"}, false, true, "D:\\B.TXT", "drive letter"},
+        {{"C:"}, false, true, "", "名前が空です"},
+        {{"C:D:", "B.TXT"}, false, true, "D:\\B.TXT", "ドライブ名"},
         {{"1:", "B.TXT"}, false, false, "1:\\B.TXT", ""},
         {{"A", "C:", "B.TXT"}, false, false, "A\\C:\\B.TXT", ""},
-        {{"..", "B.TXT"}, true, true, "..\\B.TXT", "\"..\""},
-        {{"A", "x/../../B.TXT"}, false, false, "A\\x/../../B.TXT", "\"/\""},
+        {{"..", "B.TXT"}, true, true, "..\\B.TXT", "「..」"},
+        {{"A", "x/../../B.TXT"}, false, false, "A\\x/../../B.TXT", "「/」"},
         {{"A", std::string("N\0L", 3)}, false, false, "A\\" + std::string("N\0L", 3), "NUL"},
     };
     for (const auto& c : cases) {

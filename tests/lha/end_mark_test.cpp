@@ -1,13 +1,18 @@
 // The end of an archive: an end mark followed by nothing or by zero bytes ends it, while
 // an end mark with other data after it (members hidden behind a stray 0 byte, a file that
 // merely starts with 0x00) is damage that "l", "t" and "x" report with its offset, and that
-// "a" refuses to rewrite, leaving the file as it was.
+// "a" refuses to rewrite, leaving the file as it was. A file of nothing but zero bytes is
+// no archive; an empty one is empty or holds the end mark alone.
 #include "lha/lha_harness.h"
 
 namespace lha_test {
 namespace {
 
 const std::string kEnd(1, '\0');
+
+std::string after_end_at(const std::string& offset) {
+    return "終わりの印の後にデータがあります (オフセット " + offset + ")";
+}
 
 struct EndCase {
     std::string name;
@@ -43,8 +48,8 @@ TEST_P(EndMark, DataAfterItIsReportedAndNeverRewritten) {
     LhaRun r = lha("a ARC.LZH NEW.TXT");
     if (sound) {
         EXPECT_EQ(r.result, 0) << r.report;
-        EXPECT_NE(r.report.find("1 added, 0 replaced, " + std::to_string(c.members_before) +
-                                " kept"),
+        EXPECT_NE(r.report.find("ARC.LZH: 追加 1 個、置き換え 0 個、そのまま " +
+                                std::to_string(c.members_before) + " 個"),
                   std::string::npos)
             << r.report;
     } else {
@@ -59,13 +64,20 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, EndMark,
     ::testing::Values(
         EndCase{"MembersAfterAStrayZeroByte", kFirst + kEnd + kSecond + kEnd, 1,
-                "data after the end mark at offset " + std::to_string(kFirstEnd + 1)},
+                after_end_at(std::to_string(kFirstEnd + 1))},
         EndCase{"TextAfterTheEndMark", kFirst + kEnd + "trailing text", 1,
-                "data after the end mark at offset " + std::to_string(kFirstEnd + 1)},
+                after_end_at(std::to_string(kFirstEnd + 1))},
         EndCase{"DataAfterZeroPadding", kFirst + std::string(300, '\0') + "x", 1,
-                "data after the end mark at offset " + std::to_string(kFirstEnd + 300)},
+                after_end_at(std::to_string(kFirstEnd + 300))},
         EndCase{"FileStartingWithZeroThatIsNoArchive", kEnd + text_bytes(500, 61), 0,
-                "data after the end mark at offset 1"},
+                after_end_at("1")},
+        // Only an empty file or the end mark alone is an empty archive; a file of zero bytes
+        // (1 MB, or two) is no archive.
+        EndCase{"OnlyZeroBytes", std::string(1 << 20, '\0'), 0,
+                "ARC.LZH: 書庫ではありません (中身がすべて 0 です)"},
+        EndCase{"TwoZeroBytes", std::string(2, '\0'), 0, "書庫ではありません"},
+        EndCase{"EmptyFile", "", 0, ""},
+        EndCase{"EndMarkAlone", kEnd, 0, ""},
         EndCase{"ZeroPaddingAfterTheEndMark", kFirst + kSecond + std::string(700, '\0'), 2, ""},
         EndCase{"EndMarkAtTheEnd", kFirst + kSecond + kEnd, 2, ""},
         EndCase{"NoEndMark", kFirst + kSecond, 2, ""}),
@@ -82,7 +94,7 @@ TEST_F(LhaTest, AddRefusesFilesThatAreNoArchive) {
         write_file(m_dir / "NOT.LZH", bytes);
         LhaRun r = lha("a NOT.LZH NEW.TXT");
         EXPECT_EQ(r.result, 2) << r.report;
-        EXPECT_NE(r.report.find("the archive was left as it was"), std::string::npos) << r.report;
+        EXPECT_NE(r.report.find("NOT.LZH: 何も追加しませんでした。書庫は元のままです"), std::string::npos) << r.report;
         EXPECT_TRUE(read_file(m_dir / "NOT.LZH") == bytes);
         EXPECT_EQ(tree_of(m_dir).size(), 2u) << "a temporary file was left";
     }

@@ -2,6 +2,7 @@
 // fails its CRC, unsafe member paths, symbolic links on disk and in the archive, the
 // newer-only replacement rule, permission bits, and the decoding of member names.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "lha/lha_harness.h"
 
@@ -83,25 +84,26 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Damage{"TruncatedInData",
                [](std::string a) { return a.substr(0, second_header_offset(a) + 200); },
-               "truncated", true},
+               "途中で切れています", true},
         Damage{"TruncatedInHeader",
                [](std::string a) { return a.substr(0, second_header_offset(a) + 30); },
-               "truncated", true},
+               "途中で切れています", true},
         Damage{"EndMarkMissingAfterCut",
-               [](std::string a) { return a.substr(0, a.size() - 2); }, "truncated", true},
+               [](std::string a) { return a.substr(0, a.size() - 2); }, "途中で切れています",
+               true},
         Damage{"HeaderByteChanged",
                [](std::string a) {
                    a[second_header_offset(a) + 40] ^= 0x20;
                    return a;
                },
-               "damaged", true},
+               "書庫が壊れています", true},
         Damage{"HeaderSizeTooSmall",
                [](std::string a) {
                    a[second_header_offset(a)] = '\x05';
                    a[second_header_offset(a) + 1] = '\x00';
                    return a;
                },
-               "damaged", true},
+               "書庫が壊れています", true},
         Damage{"DataByteChanged",
                [](std::string a) {
                    a[a.size() - 100] ^= 0x01;
@@ -113,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                    a[20] = '\x07';
                    return a;
                },
-               "damaged", false}),
+               "書庫が壊れています", false}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(Extract, Level0HeaderChecksumIsChecked) {
@@ -122,7 +124,7 @@ TEST_F(Extract, Level0HeaderChecksumIsChecked) {
     put_archive(member + kEnd);
     LhaRun r = lha("x IN.LZH OUT\\");
     EXPECT_EQ(r.result, 2);
-    EXPECT_NE(r.report.find("damaged at offset 0: header checksum wrong"), std::string::npos)
+    EXPECT_NE(r.report.find("IN.LZH: 書庫が壊れています (オフセット 0): ヘッダーのチェックサムが合いません"), std::string::npos)
         << r.report;
     EXPECT_TRUE(tree_of(m_dir / "OUT").empty());
 }
@@ -133,7 +135,7 @@ TEST_F(Extract, StoredDataFailingItsCrcLeavesNoFile) {
     put_archive(level2_member(bad) + level2_member(good) + kEnd);
     LhaRun r = lha("x IN.LZH OUT\\");
     EXPECT_EQ(r.result, 2);
-    EXPECT_NE(r.report.find("BAD.TXT: data damaged (CRC error)"), std::string::npos) << r.report;
+    EXPECT_NE(r.report.find("BAD.TXT: データが壊れています (CRC エラー)"), std::string::npos) << r.report;
     EXPECT_EQ(tree_of(m_dir / "OUT"),
               (std::vector<std::pair<std::string, std::string>>{{"GOOD.TXT", "good data"}}));
 }
@@ -143,7 +145,7 @@ TEST_F(Extract, MemberShorterThanItsHeaderSaysIsAnError) {
     put_archive(level2_member(m) + kEnd);
     LhaRun r = lha("x IN.LZH OUT\\");
     EXPECT_EQ(r.result, 2);
-    EXPECT_NE(r.report.find("wrong length"), std::string::npos) << r.report;
+    EXPECT_NE(r.report.find("SHORT.TXT: データが壊れています (長さが違います)"), std::string::npos) << r.report;
     EXPECT_TRUE(tree_of(m_dir / "OUT").empty());
 }
 
@@ -164,7 +166,7 @@ TEST_P(UnsafeMember, IsRefusedAndNothingOutsideChanges) {
     auto before = outside();
     LhaRun r = lha("x IN.LZH OUT\\");
     EXPECT_EQ(r.result, 2) << r.report;
-    EXPECT_NE(r.report.find("refused"), std::string::npos) << r.report;
+    EXPECT_NE(r.report.find(" は展開しませんでした: "), std::string::npos) << r.report;
     EXPECT_NE(r.report.find(u.reason), std::string::npos) << r.report;
     EXPECT_EQ(outside(), before);
     EXPECT_EQ(tree_of(m_dir / "OUT"),
@@ -178,16 +180,16 @@ std::string evil(const std::string& dir, const std::string& name) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, UnsafeMember,
     ::testing::Values(
-        UnsafeName{"DotDotInLevel0Name", level0_member("..\\BYSTANDER.TXT", "evil"), "\"..\""},
+        UnsafeName{"DotDotInLevel0Name", level0_member("..\\BYSTANDER.TXT", "evil"), "「..」"},
         UnsafeName{"DotDotSlashInLevel0Name", level0_member("OUT/../../BYSTANDER.TXT", "evil"),
-                   "\"..\""},
-        UnsafeName{"DotDotInLevel2Directory", evil("..\xFF", "BYSTANDER.TXT"), "\"..\""},
-        UnsafeName{"DotDotInLevel2Name", evil("", "../BYSTANDER.TXT"), "\"..\""},
+                   "「..」"},
+        UnsafeName{"DotDotInLevel2Directory", evil("..\xFF", "BYSTANDER.TXT"), "「..」"},
+        UnsafeName{"DotDotInLevel2Name", evil("", "../BYSTANDER.TXT"), "「..」"},
         UnsafeName{"DotDotAfterLeadingSeparator", level0_member("\\..\\BYSTANDER.TXT", "evil"),
-                   "\"..\""},
-        UnsafeName{"DotDotAfterDrive", level0_member("C:..\\BYSTANDER.TXT", "evil"), "\"..\""},
+                   "「..」"},
+        UnsafeName{"DotDotAfterDrive", level0_member("C:..\\BYSTANDER.TXT", "evil"), "「..」"},
         UnsafeName{"SecondDriveAfterDrive", level0_member("C:D:\\EVIL.TXT", "evil"),
-                   "drive letter"}),
+                   "ドライブ名"}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(Extract, ExistingSymbolicLinksAreNeverFollowed) {
@@ -201,10 +203,12 @@ TEST_F(Extract, ExistingSymbolicLinksAreNeverFollowed) {
     auto before = outside();
     LhaRun r = lha("x IN.LZH OUT\\");
     EXPECT_EQ(r.result, 2) << r.report;
-    EXPECT_NE(r.report.find("refused LINKDIR\\NEW.TXT: the path goes through the symbolic link"),
+    EXPECT_NE(r.report.find(
+                  "LINKDIR\\NEW.TXT は展開しませんでした: パスがシンボリックリンク LINKDIR を通ります"),
               std::string::npos)
         << r.report;
-    EXPECT_NE(r.report.find("refused LINKFILE.TXT: a symbolic link of that name exists"),
+    EXPECT_NE(r.report.find(
+                  "LINKFILE.TXT は展開しませんでした: 同じ名前のシンボリックリンクがあります"),
               std::string::npos)
         << r.report;
     EXPECT_EQ(outside(), before);
@@ -218,7 +222,7 @@ TEST_F(Extract, SymbolicLinkMembersAreSkippedAndReported) {
     put_archive(level2_member(link) + level2_member(file) + kEnd);
     LhaRun r = lha("x IN.LZH OUT\\");
     EXPECT_EQ(r.result, 1) << r.report;
-    EXPECT_NE(r.report.find("symbolic link, not extracted"), std::string::npos) << r.report;
+    EXPECT_NE(r.report.find("PASSWD|\\etc\\passwd を飛ばしました: シンボリックリンクは展開しません"), std::string::npos) << r.report;
     EXPECT_EQ(tree_of(m_dir / "OUT").size(), 1u);
     EXPECT_FALSE(fs::exists(fs::symlink_status(m_dir / "OUT" / "PASSWD")));
 }
@@ -238,8 +242,10 @@ TEST_F(Extract, ExistingFileIsReplacedOnlyByANewerMember) {
     EXPECT_EQ(read_file(m_dir / "OUT" / "SAME.TXT"), "on disk");
     EXPECT_EQ(read_file(m_dir / "OUT" / "NEW.TXT"), "from the archive");
     EXPECT_EQ(mtime_of(m_dir / "OUT" / "NEW.TXT"), 1700000000);
-    EXPECT_NE(r.report.find("skipped OLD.TXT: the existing file is not older"), std::string::npos);
-    EXPECT_NE(r.report.find("skipped SAME.TXT"), std::string::npos);
+    EXPECT_NE(r.report.find("OLD.TXT を飛ばしました: 既存のファイルのほうが新しいか同じです"),
+              std::string::npos)
+        << r.report;
+    EXPECT_NE(r.report.find("SAME.TXT を飛ばしました"), std::string::npos) << r.report;
     EXPECT_EQ(tree_of(m_dir / "OUT").size(), 3u);
 }
 
@@ -270,13 +276,42 @@ TEST_F(Extract, DirectoriesAreCreatedAndDefaultsApply) {
     EXPECT_EQ(read_file(m_dir / "OUT" / "A" / "B" / "C.TXT"), "deep");
 }
 
+// A directory or file that the file system does not let us make is not a refusal by rule.
+TEST_F(Extract, WhatCannotBeMadeIsReportedAsNotCreated) {
+    CraftedMember deep{.raw_dir = "SUB\xFF", .raw_name = "A.TXT", .data = "a"};
+    CraftedMember flat{.raw_name = "B.TXT", .data = "b"};
+    CraftedMember dir{.raw_dir = "EMPTY\xFF", .method = "-lhd-", .unix_mode = 040755};
+    put_archive(level2_member(deep) + level2_member(flat) + level2_member(dir) + kEnd);
+    // The rights of an ordinary user, who may not write OUT.
+    fs::permissions(m_dir, fs::perms::all);
+    fs::permissions(m_dir / "OUT", fs::perms(0555));
+    bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::seteuid(65534), 0);
+    }
+    LhaRun r = lha("x IN.LZH OUT\\");
+    if (root) {
+        ASSERT_EQ(::seteuid(0), 0);
+    }
+    fs::permissions(m_dir / "OUT", fs::perms::owner_all);
+    EXPECT_EQ(r.result, 2) << r.report;
+    EXPECT_EQ(r.report,
+              "SUB\\A.TXT を作成できません: ディレクトリ SUB を作成できません: "
+              "アクセスが拒否されました\n"
+              "B.TXT を作成できません: アクセスが拒否されました\n"
+              "EMPTY を作成できません: ディレクトリ EMPTY を作成できません: "
+              "アクセスが拒否されました\n"
+              "IN.LZH: 展開 0 個、飛ばした 0 個、失敗 3 個\n");
+    EXPECT_TRUE(tree_of(m_dir / "OUT").empty());
+}
+
 TEST_F(Extract, UnknownMethodFailsThatMemberOnly) {
     CraftedMember odd{.raw_name = "ODD.BIN", .data = "????", .method = "-zz9-"};
     CraftedMember fine{.raw_name = "FINE.TXT", .data = "fine"};
     put_archive(level2_member(odd) + level2_member(fine) + kEnd);
     LhaRun r = lha("x IN.LZH OUT\\");
     EXPECT_EQ(r.result, 2);
-    EXPECT_NE(r.report.find("ODD.BIN: unknown compression method"), std::string::npos) << r.report;
+    EXPECT_NE(r.report.find("ODD.BIN: 圧縮方式がわかりません"), std::string::npos) << r.report;
     EXPECT_EQ(read_file(m_dir / "OUT" / "FINE.TXT"), "fine");
     EXPECT_EQ(tree_of(m_dir / "OUT").size(), 1u);
 }

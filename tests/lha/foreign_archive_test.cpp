@@ -114,8 +114,8 @@ TEST_F(Foreign, LeadingSeparatorsAndDrivesAreRemovedOnceSaidPerArchive) {
     EXPECT_EQ(r.result, 0) << r.report;
     EXPECT_EQ(tree_of(m_dir / "OUT"), expected) << r.report;
     EXPECT_EQ(outside(), before);
-    EXPECT_EQ(count_of(r.report, "leading separators and drive letters removed"), 1u) << r.report;
-    EXPECT_NE(r.report.find("extracted subdir\\subdir2\\hello.txt"), std::string::npos)
+    EXPECT_EQ(count_of(r.report, "IN.LZH: 格納ファイルのパスから先頭の区切りとドライブ名を取り除きました"), 1u) << r.report;
+    EXPECT_NE(r.report.find("subdir\\subdir2\\hello.txt を展開しました"), std::string::npos)
         << r.report;
 
     // Where the peer strips too, it gives the same files.
@@ -130,7 +130,7 @@ TEST_F(Foreign, LeadingSeparatorsAndDrivesAreRemovedOnceSaidPerArchive) {
 
     // An archive of plain paths says nothing of it.
     r = extract(level0_member("PLAIN.TXT", "p") + kEnd);
-    EXPECT_EQ(r.report.find("leading separators"), std::string::npos) << r.report;
+    EXPECT_EQ(r.report.find("先頭の区切り"), std::string::npos) << r.report;
 }
 
 // A level-2 member as LHa for OS-9/68k writes it: the size field 2 bytes short of the
@@ -180,7 +180,7 @@ TEST_F(Foreign, Os9HeadersTwoBytesShortAreReadOnlyForOs9) {
                 << c.what;
         } else {
             EXPECT_EQ(r.result, 2) << c.what << "\n" << r.report;
-            EXPECT_NE(r.report.find("damaged at offset 0"), std::string::npos) << c.what << "\n"
+            EXPECT_NE(r.report.find("書庫が壊れています (オフセット 0)"), std::string::npos) << c.what << "\n"
                                                                               << r.report;
             EXPECT_TRUE(tree_of(m_dir / "OUT").empty()) << c.what;
         }
@@ -229,7 +229,7 @@ TEST_F(Foreign, AmigaCommentsAfterANulAreShownAndNotPartOfTheName) {
         EXPECT_NE(comment_at, std::string::npos) << r.report;
         EXPECT_LT(name_at, comment_at) << r.report;
         EXPECT_EQ(count_of(r.report, comment), 1u) << r.report;
-        EXPECT_NE(r.report.find("IN.LZH: 2 members"), std::string::npos) << r.report;
+        EXPECT_NE(r.report.find("IN.LZH: 格納ファイル 2 個"), std::string::npos) << r.report;
         EXPECT_EQ(lha("v IN.LZH").report, r.report);
         EXPECT_EQ(lha("t IN.LZH").result, 0);
     }

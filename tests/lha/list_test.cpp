@@ -20,10 +20,10 @@ TEST_F(LhaTest, ListShowsEveryMemberAndTestChecksEach) {
               "         5          5 -lh0- 2023-11-15 07:13:20 DIR\\A.TXT\n"
               "         0          0 -lhd- 2023-11-15 07:13:20 EMPTY\n"
               "        10         10 -lh0- 2024-01-01 12:00:00 OLD.TXT\n"
-              "L: 3 members\n");
+              "L: 格納ファイル 3 個\n");
     LhaRun t = lha("t L.LZH");
     EXPECT_EQ(t.result, 0) << t.report;
-    EXPECT_EQ(t.report, "OK DIR\\A.TXT\nOK OLD.TXT\nL.LZH: 2 OK, 0 failed\n");
+    EXPECT_EQ(t.report, "DIR\\A.TXT: 正常です\nOLD.TXT: 正常です\nL.LZH: 正常 2 個、異常 0 個\n");
 }
 
 TEST_F(LhaTest, Level3HeadersAreRead) {

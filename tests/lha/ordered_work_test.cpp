@@ -85,7 +85,7 @@ TEST(OrderedWork, APieceThatThrowsGivesAFailedResult)
         work.finish();
         ASSERT_EQ(c.lines.size(), 2u);
         EXPECT_EQ(c.kinds[0], WorkResult::failed);
-        EXPECT_EQ(c.lines[0], "internal error: no memory");
+        EXPECT_EQ(c.lines[0], "内部エラー: no memory");
         EXPECT_EQ(c.lines[1], "after");
     }
 }

@@ -51,7 +51,7 @@ TEST_F(ParallelExtract, ManyMembersComeOutWholeAndReportedInArchiveOrder) {
         write_file(m_dir / "SRC" / name, bytes);
         want[name] = bytes;
         names += std::string(" ") + name;
-        lines.push_back(std::string("extracted ") + name);
+        lines.push_back(std::string(name) + " を展開しました");
     }
     fs::current_path(m_dir / "SRC");
     ASSERT_EQ(lha("a ..\\IN.LZH" + names).result, 0);
@@ -74,13 +74,13 @@ TEST_F(ParallelExtract, AFailingMemberIsReportedInItsPlace) {
         if (i == 5)
             m.crc = 0x1234;
         archive += level2_member(m);
-        lines.push_back(i == 5 ? name + ": data damaged (CRC error)" : "extracted " + name);
+        lines.push_back(i == 5 ? name + ": データが壊れています (CRC エラー)" : name + " を展開しました");
     }
     put_archive(archive + kEnd);
     LhaRun r = lha("x IN.LZH OUT\\");
     EXPECT_EQ(r.result, 2) << r.report;
     expect_in_order(r.report, lines);
-    expect_in_order(r.report, {"11 extracted, 0 skipped, 1 failed"});
+    expect_in_order(r.report, {"IN.LZH: 展開 11 個、飛ばした 0 個、失敗 1 個"});
     EXPECT_FALSE(fs::exists(m_dir / "OUT" / "M15.TXT"));
     EXPECT_EQ(tree_of(m_dir / "OUT").size(), 11u);
 }
@@ -91,14 +91,14 @@ TEST_F(ParallelExtract, DamageAfterTheMembersIsReportedAfterThem) {
     for (int i = 0; i < 10; ++i) {
         const std::string name = "M" + std::to_string(10 + i) + ".TXT";
         archive += level2_member({.raw_name = name, .data = text_bytes(300000, i)});
-        lines.push_back("extracted " + name);
+        lines.push_back(name + " を展開しました");
     }
     const std::string last = level2_member({.raw_name = "CUT.TXT", .data = "x"});
     put_archive(archive + last.substr(0, 10));
     LhaRun r = lha("x IN.LZH OUT\\");
     EXPECT_EQ(r.result, 2) << r.report;
-    lines.push_back("truncated");
-    lines.push_back("10 extracted, 0 skipped, 0 failed");
+    lines.push_back("途中で切れています");
+    lines.push_back("IN.LZH: 展開 10 個、飛ばした 0 個、失敗 0 個");
     expect_in_order(r.report, lines);
 }
 
@@ -123,6 +123,9 @@ TEST_P(MembersMeeting, GiveWhatOneByOneGives) {
     ASSERT_EQ(::lstat((m_dir / "OUT" / p.file).c_str(), &st), 0) << r.report;
     EXPECT_TRUE(S_ISREG(st.st_mode));
     EXPECT_TRUE(read_file(m_dir / "OUT" / p.file) == p.want) << r.report;
+    // The second member met the first one's entry: no second entry beside it.
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_dir / "OUT"), fs::directory_iterator()), 1)
+        << r.report;
 }
 
 const std::string kBig = random_bytes(3000000, 77);
@@ -133,15 +136,28 @@ INSTANTIATE_TEST_SUITE_P(
         Pair{"NewerSecondReplacesFirst",
              {.raw_name = "DUP.TXT", .data = kBig, .mtime = 1000000000},
              {.raw_name = "DUP.TXT", .data = "second", .mtime = 1700000000},
-             "DUP.TXT", "second", "extracted DUP.TXT"},
+             "DUP.TXT", "second", "DUP.TXT を展開しました"},
         Pair{"OlderSecondIsSkipped",
              {.raw_name = "DUP.TXT", .data = kBig, .mtime = 1700000000},
              {.raw_name = "DUP.TXT", .data = "second", .mtime = 1000000000},
-             "DUP.TXT", kBig, "skipped DUP.TXT: the existing file is not older"},
+             "DUP.TXT", kBig, "DUP.TXT を飛ばしました: 既存のファイルのほうが新しいか同じです"},
         Pair{"FileWhereALaterMemberWantsADirectory",
              {.raw_name = "A", .data = kBig},
              {.raw_dir = "A\xFF", .raw_name = "B.TXT", .data = "below"},
-             "A", kBig, "A exists and is not a directory"}),
+             "A", kBig, "A\\B.TXT は展開しませんでした: A はディレクトリではありません"},
+        // A drive does not tell letter case apart: names of another case meet the same entry.
+        Pair{"NewerSecondOfAnotherCaseReplacesFirst",
+             {.raw_name = "dup.txt", .data = kBig, .mtime = 1000000000},
+             {.raw_name = "DUP.TXT", .data = "second", .mtime = 1700000000},
+             "dup.txt", "second", "DUP.TXT を展開しました"},
+        Pair{"OlderSecondOfAnotherCaseIsSkipped",
+             {.raw_name = "dup.txt", .data = kBig, .mtime = 1700000000},
+             {.raw_name = "DUP.TXT", .data = "second", .mtime = 1000000000},
+             "dup.txt", kBig, "DUP.TXT を飛ばしました: 既存のファイルのほうが新しいか同じです"},
+        Pair{"FileOfAnotherCaseWhereALaterMemberWantsADirectory",
+             {.raw_name = "a", .data = kBig},
+             {.raw_dir = "A\xFF", .raw_name = "B.TXT", .data = "below"},
+             "a", kBig, "A\\B.TXT は展開しませんでした: a はディレクトリではありません"}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -77,8 +77,7 @@ void expect_clean_lines(const std::string& report, const std::string& summary_st
                 EXPECT_FALSE(d >= 0x80 && d <= 0x9F) << "C1 control in: " << line;
             }
         }
-        EXPECT_FALSE(line.starts_with("extracted FORGED")) << "a forged line: " << line;
-        EXPECT_FALSE(line.starts_with("OK FORGED")) << "a forged line: " << line;
+        EXPECT_FALSE(line.starts_with("FORGED")) << "a forged line: " << line;
         last = line;
         at = end + 1;
     }
@@ -86,10 +85,11 @@ void expect_clean_lines(const std::string& report, const std::string& summary_st
 }
 
 TEST_F(Names, ControlCharactersOfNamesShowAsQuestionMarks) {
-    CraftedMember lines{.raw_name = "LINE\r\nextracted FORGED.TXT", .data = "a"};
+    CraftedMember lines{.raw_name = "LINE\r\nFORGED.TXT を展開しました", .data = "a",
+                        .code_page = 65001};
     CraftedMember nul{.raw_name = std::string("NUL\0AFTER", 9), .data = "b"};
     CraftedMember escape{.raw_name = "ESC\x1B[2JDEL\x7F", .data = "c"};
-    CraftedMember c1{.raw_name = "NEL\xC2\x85OK FORGED", .data = "d", .code_page = 65001};
+    CraftedMember c1{.raw_name = "NEL\xC2\x85" "FORGED: 正常です", .data = "d", .code_page = 65001};
     CraftedMember last{.raw_name = "LAST.TXT", .data = "e"};
     write_file(m_dir / "IN.LZH", level2_member(lines) + level2_member(nul) +
                                      level2_member(escape) + level2_member(c1) +
@@ -99,13 +99,16 @@ TEST_F(Names, ControlCharactersOfNamesShowAsQuestionMarks) {
         std::string summary;
         std::vector<std::string> shown;
     } cases[] = {
-        {"l IN.LZH", "IN.LZH: 5 members",
-         {"LINE??extracted FORGED.TXT", "NUL?AFTER", "ESC?[2JDEL?", "NEL?OK FORGED", "LAST.TXT"}},
-        {"t IN.LZH", "IN.LZH: 5 OK",
-         {"OK LINE??extracted FORGED.TXT", "OK NUL?AFTER", "OK ESC?[2JDEL?", "OK NEL?OK FORGED"}},
-        {"x IN.LZH OUT\\", "IN.LZH: 4 extracted",
-         {"extracted LINE??extracted FORGED.TXT", "refused NUL?AFTER", "extracted ESC?[2JDEL?",
-          "extracted NEL?OK FORGED", "extracted LAST.TXT"}},
+        {"l IN.LZH", "IN.LZH: 格納ファイル 5 個",
+         {"LINE??FORGED.TXT を展開しました\n", "NUL?AFTER\n", "ESC?[2JDEL?\n",
+          "NEL?FORGED: 正常です\n", "LAST.TXT\n"}},
+        {"t IN.LZH", "IN.LZH: 正常 5 個",
+         {"LINE??FORGED.TXT を展開しました: 正常です", "NUL?AFTER: 正常です",
+          "ESC?[2JDEL?: 正常です", "NEL?FORGED: 正常です: 正常です"}},
+        {"x IN.LZH OUT\\", "IN.LZH: 展開 4 個",
+         {"LINE??FORGED.TXT を展開しました を展開しました", "NUL?AFTER は展開しませんでした",
+          "ESC?[2JDEL? を展開しました", "NEL?FORGED: 正常です を展開しました",
+          "LAST.TXT を展開しました"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);
@@ -115,7 +118,7 @@ TEST_F(Names, ControlCharactersOfNamesShowAsQuestionMarks) {
             EXPECT_NE(r.report.find(text), std::string::npos) << text << "\n" << r.report;
     }
     // The names on disk stay as they are.
-    EXPECT_TRUE(fs::exists(m_dir / "OUT" / "LINE\r\nextracted FORGED.TXT"));
+    EXPECT_TRUE(fs::exists(m_dir / "OUT" / "LINE\r\nFORGED.TXT を展開しました"));
 }
 
 }  // namespace

@@ -116,17 +116,36 @@ TEST_F(ListDirectoryTest, SizesAndDatesForTheFirst31RowsOfBigListings)
     EXPECT_EQ(cell(100, 1), "F0100    DAT");
 }
 
-TEST_F(ListDirectoryTest, OnlyAPlainDirectoryIsShownAsDir)
+TEST_F(ListDirectoryTest, HiddenDirectoriesAreShownAsDirectoriesHiddenFilesNot)
 {
     settings("True");
     const fs::path work = drive_root('C') / "w";
     fs::create_directories(work / "plain");
-    fs::create_directories(work / ".cache");
+    fs::create_directories(work / ".cache");   // hidden: attribute 0x12
+    fs::create_directories(work / ".git");
+    write_file(work / ".profile", "x");         // a hidden file is left out
+    write_file(work / "file", "xyz");
     start_main(work);
-    EXPECT_EQ(cell(1, 1), "[.cache]");     // a long name, as it is spelled on disk
-    EXPECT_NE(cell(1, 3), "< DIR > ");   // a hidden directory: attribute 0x12
-    EXPECT_NE(cell(1, 3), "");
-    EXPECT_EQ(cell(2, 3), "< DIR > ");
+    struct Row {
+        std::string caption;
+        std::string size;
+        int picture;
+    };
+    const std::vector<Row> rows = {
+        {"[親 ﾃﾞｨﾚｸﾄﾘ]", "< DIR > ", 0},
+        {"[.cache]", "< DIR > ", 0},   // long names, as they are spelled on disk
+        {"[.git]", "< DIR > ", 0},
+        {"[PLAIN]", "< DIR > ", 0},
+        {"FILE        ", "3", 1},
+    };
+    ASSERT_EQ(listing().NumRows, int(rows.size()));
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        SCOPED_TRACE(rows[r].caption);
+        const int row = int(r);
+        EXPECT_EQ(cell(row, 1), rows[r].caption);
+        EXPECT_EQ(cell(row, 3), rows[r].size);
+        EXPECT_EQ(grid().cell_picture(row, 1), main().Picture2[rows[r].picture].picture());
+    }
 }
 
 TEST_F(ListDirectoryTest, NoWaitClipOnTheFirstListingThenOne)

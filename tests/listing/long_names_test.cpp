@@ -47,7 +47,7 @@ TEST_F(LongNamesTest, CaptionsFileNamesAndKeys)
         {"notes.txt", "NOTES    TXT", "NOTES    TXT", false},
         {"Long File Name.html", "Long File Name.html", "\"Long File Name.html\"", false},
         {"a.b.c", "a.b.c", "\"a.b.c\"", false},
-        {"café.txt", "café.txt", "\"caf?.txt\"", false},
+        {"café.txt", "café.txt", "\"caf&#x00E9;.txt\"", false},
         {"日本語.TXT", "日本語   TXT", "日本語   TXT", false},
         {"日本語のながい名前.TXT", "日本語のながい名前.TXT", "\"日本語のながい名前.TXT\"", false},
         {"\\VICTIM.TXT", "\\VICTIM.TXT", "", true},   // as it stands: the root's VICTIM.TXT
@@ -97,7 +97,7 @@ TEST_F(LongNamesTest, CommentsOfLongAndAliasedNamesRoundTrip)
         EXPECT_EQ(cell(r, 2), "comment " + std::to_string(r)) << cell(r, 1);
     const std::string bytes = read_file(docs / "zuvi.dat");
     EXPECT_NE(bytes.find("\"Long File Name.html\" comment"), std::string::npos) << bytes;
-    EXPECT_NE(bytes.find("\"caf?.txt\" comment"), std::string::npos) << bytes;
+    EXPECT_NE(bytes.find("\"caf&#x00E9;.txt\" comment"), std::string::npos) << bytes;
     EXPECT_EQ(bytes.find("STAR*"), std::string::npos) << bytes;
 }
 

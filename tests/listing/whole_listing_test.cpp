@@ -207,14 +207,14 @@ TEST_F(WholeListingTest, EveryRowOfAMixedDirectoryStaysAsItWas)
     start_main(dir);
     ASSERT_GT(listing().NumRows, 9000);
     // As shown after the listing: sizes and dates of the first rows only.
-    expect_digest(table(), 0x2b456da2a89e98e8ull, "listed");
+    expect_digest(table(), 0x85ea950701726a72ull, "listed");
     // And with every size and date filled on demand.
     complete_sizes_and_dates(0, listing().NumRows - 1);
-    expect_digest(table(), 0x5f3e4b0fac939a5cull, "completed");
+    expect_digest(table(), 0x2e50862564e2308cull, "completed");
     // A second listing of the same directory gives the same table.
     ListDirectory("*.*");
     complete_sizes_and_dates(0, listing().NumRows - 1);
-    expect_digest(table(), 0x5f3e4b0fac939a5cull, "completed");
+    expect_digest(table(), 0x2e50862564e2308cull, "completed");
 }
 
 }  // namespace

@@ -129,7 +129,7 @@ TEST_F(FullDisk, ReadOnlyMediumRefusesChanges)
     EXPECT_EQ(dos().write_whole_file("F:\\keep.txt", "new").error(), kPermissionDenied);
     EXPECT_EQ(dos().copy_file("C:\\Source File.txt", "F:\\new.txt").error(), kPermissionDenied);
     EXPECT_EQ(dos().delete_file("F:\\keep.txt").error(), kPermissionDenied);
-    EXPECT_EQ(dos().append_text_lines("F:\\keep.txt", {"x"}).error(), kPermissionDenied);
+    EXPECT_EQ(dos().append_to_own_file("F:\\keep.txt", "x\r\n").error(), kPermissionDenied);
     EXPECT_EQ(slurp(m_f + "/keep.txt"), "old contents");
 }
 

@@ -70,21 +70,6 @@ TEST_F(DosTextFiles, ReadWriteRoundTripKeepsEveryByte)
     EXPECT_EQ(slurp(m_c + "/a.dat"), bytes);
 }
 
-TEST_F(DosTextFiles, AppendCreatesAndEndsAnUnfinishedLastLine)
-{
-    ASSERT_TRUE(dos().append_text_lines("C:\\new.dat", {"first"}));
-    EXPECT_EQ(slurp(m_c + "/new.dat"), "first\r\n");
-    ASSERT_TRUE(dos().append_text_lines("C:\\NEW.DAT", {"second", "日本"}));
-    EXPECT_EQ(slurp(m_c + "/new.dat"), "first\r\nsecond\r\n\x93\xfa\x96\x7b\r\n");
-
-    m_drives.write("C/open.dat", "no line end");
-    ASSERT_TRUE(dos().append_text_lines("C:\\open.dat", {"next"}));
-    EXPECT_EQ(slurp(m_c + "/open.dat"), "no line end\r\nnext\r\n");
-
-    EXPECT_EQ(dos().append_text_lines("C:\\new.dat", {"\xf0\x9f\x98\x80"}).error(), kInvalidCall);
-    EXPECT_EQ(dos().append_text_lines("C:\\NODIR\\x.dat", {"x"}).error(), kPathNotFound);
-}
-
 TEST_F(DosTextFiles, WriteWholeFileReplacesAtomicallyAndKeepsPermissionBits)
 {
     std::string host = m_drives.write("C/zuv.ini", "old");
@@ -122,6 +107,54 @@ TEST_F(DosTextFiles, RawReads)
     EXPECT_EQ(dos().read_bytes("C:\\DOC.J", 20, 10).value_or("x"), "");
     EXPECT_EQ(dos().read_file("C:\\none").error(), kFileNotFound);
     EXPECT_EQ(dos().read_bytes("C:\\", 0, 1).error(), kPathFileAccessError);
+}
+
+}  // namespace
+}  // namespace zuv::platform
+
+namespace zuv::platform {
+namespace {
+
+// A file that belongs to its directory: a link in its place is replaced by the written file
+// (or refused by the append), and what it points to is never written.
+TEST_F(DosTextFiles, OwnFilesAreNeverWrittenThroughALink)
+{
+    const std::string outside = m_drives.write("C/OUT/target.dat", "outside\r\n");
+    const struct {
+        const char* what;
+        std::string link_to;
+    } cases[] = {
+        {"a link to a file", outside},
+        {"a dangling link", m_c + "/OUT/missing.dat"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(m_c + "/own.dat");
+        std::filesystem::create_symlink(c.link_to, m_c + "/own.dat");
+        EXPECT_EQ(dos().append_to_own_file("C:\\own.dat", "more\r\n").error(), kPathFileAccessError);
+        ASSERT_TRUE(dos().write_own_file("C:\\own.dat", "own\r\n"));
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(m_c + "/own.dat")));
+        EXPECT_EQ(slurp(m_c + "/own.dat"), "own\r\n");
+        EXPECT_EQ(slurp(outside), "outside\r\n");
+        EXPECT_FALSE(std::filesystem::exists(m_c + "/OUT/missing.dat"));
+    }
+    // A regular file is appended to and replaced in place, keeping its permission bits.
+    const std::string host = m_drives.write("C/plain.dat", "one\r\n");
+    chmod(host.c_str(), 0640);
+    ASSERT_TRUE(dos().append_to_own_file("C:\\PLAIN.DAT", "two\r\n"));
+    EXPECT_EQ(slurp(host), "one\r\ntwo\r\n");
+    ASSERT_TRUE(dos().write_own_file("C:\\PLAIN.DAT", "three\r\n"));
+    EXPECT_EQ(slurp(host), "three\r\n");
+    struct stat st{};
+    stat(host.c_str(), &st);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(dos().append_to_own_file("C:\\none.dat", "x").error(), kFileNotFound);
+}
+
+TEST_F(DosTextFiles, AppendingToAFifoNeitherWaitsNorWrites)
+{
+    ASSERT_EQ(mkfifo((m_c + "/fifo.dat").c_str(), 0600), 0);
+    EXPECT_EQ(dos().append_to_own_file("C:\\fifo.dat", "x").error(), kPathFileAccessError);
 }
 
 }  // namespace

@@ -46,6 +46,25 @@ TEST(Wildcard, DosMatching)
         EXPECT_EQ(dos_wildcard_match(c.pattern, c.name), c.match) << c.pattern << " vs " << c.name;
 }
 
+TEST(Wildcard, QuestionMarkAlsoMatchesTheBlankPaddingOfEachPart)
+{
+    struct Case { const char* pattern; const char* name; bool match; };
+    const Case cases[] = {
+        {"*.???", "A.C", true}, {"*.???", "NOEXT", true}, {"*.???", "A.TXT", true},
+        {"*.???", "A.HTML", false},
+        {"?????.EXT", "NAME.EXT", true}, {"?????.EXT", "NAMES.EXT", true},
+        {"?????.EXT", "NAMEXY.EXT", false}, {"?????.EXT", "NAME.TXT", false},
+        {"????????.???", "A", true}, {"????????.???", "AB.C", true}, {"????????.???", "ABCDEFGH.IJK", true},
+        {"????????.???", "ABCDEFGHI.TXT", false},
+        {"NOEXT.???", "NOEXT", true}, {"NOEXT.???", "noext.c", true}, {"NOEXT.???", "NOEXTS", false},
+        {"A?.*", "A.TXT", true}, {"?A.*", "A.TXT", false}, {"A?B", "A", false},   // a padding blank is no letter
+        {"*.?", "A.TXT", false}, {"??.C", "日.c", true},
+        {"?.?", ".", true}, {"?.?", "..", false}, {"??", "..", true},   // dot entries have no extension
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(dos_wildcard_match(c.pattern, c.name), c.match) << c.pattern << " vs " << c.name;
+}
+
 TEST(ShortNames, AliasRule)
 {
     struct Case { const char* name; const char* alias; };

@@ -11,9 +11,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "platform/dos_fs.h"
 #include "platform/temp_drives.h"
@@ -32,12 +35,38 @@ protected:
         const char* path = std::getenv("PATH");
         m_old_path = path ? path : "";
         ::setenv("PATH", bin().c_str(), 1);
+        // The desktop's MIME database and association lists are the test's own (empty
+        // until a test writes them), and no editor is set.
+        for (const char* name : kDesktopVariables) {
+            const char* value = std::getenv(name);
+            m_old_desktop.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+        }
+        for (const char* dir : {"xdg/data", "xdg/config", "xdg/home-data", "xdg/home-config"})
+            std::filesystem::create_directories(m_root + "/" + dir);
+        ::setenv("XDG_DATA_DIRS", (m_root + "/xdg/data").c_str(), 1);
+        ::setenv("XDG_CONFIG_DIRS", (m_root + "/xdg/config").c_str(), 1);
+        ::setenv("XDG_DATA_HOME", (m_root + "/xdg/home-data").c_str(), 1);
+        ::setenv("XDG_CONFIG_HOME", (m_root + "/xdg/home-config").c_str(), 1);
+        ::unsetenv("VISUAL");
+        ::unsetenv("EDITOR");
     }
 
     void TearDown() override
     {
         ::setenv("PATH", m_old_path.c_str(), 1);
+        for (const auto& [name, value] : m_old_desktop) {
+            if (value)
+                ::setenv(name, value->c_str(), 1);
+            else
+                ::unsetenv(name);
+        }
     }
+
+    // The shared MIME database's folder ("mime") and the applications folder of the
+    // system's data directory.
+    std::string mime_dir() const { return m_root + "/xdg/data/mime"; }
+    std::string applications_dir() const { return m_root + "/xdg/data/applications"; }
+    std::string user_config_dir() const { return m_root + "/xdg/home-config"; }
 
     std::string root() const { return m_root; }
     std::string bin() const { return m_root + "/bin"; }
@@ -95,9 +124,12 @@ protected:
     }
 
 private:
+    static constexpr const char* kDesktopVariables[] = {
+        "XDG_DATA_DIRS", "XDG_CONFIG_DIRS", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "VISUAL", "EDITOR"};
     TempDrives m_drives;     // removed with the fixture
     const std::string& m_root = m_drives.root();
     std::string m_old_path;
+    std::vector<std::pair<const char*, std::optional<std::string>>> m_old_desktop;
 };
 
 }  // namespace zuv::platform

@@ -119,6 +119,108 @@ TEST_F(PlanTest, AliasesTakeTheFirstProgramOnPathElseTheirFallback)
     }
 }
 
+// The defaults (notepad.exe, winfile.exe) go to the desktop's application for the
+// document's type first, then to $VISUAL/$EDITOR in a terminal, then to common programs.
+TEST_F(PlanTest, TheDefaultsTryTheDesktopThenTheEditorInATerminalThenCommonPrograms)
+{
+    std::filesystem::create_directories(mime_dir());
+    std::filesystem::create_directories(applications_dir());
+    write_file(mime_dir() + "/globs2", "# globs\n50:text/x-csrc:*.c\n50:text/plain:*.txt\n"
+                                       "50:image/png:*.png\n");
+    write_file(mime_dir() + "/subclasses", "text/x-csrc text/plain\n");
+    write_file(applications_dir() + "/org.example.Editor.desktop", "[Desktop Entry]\n");
+    write_file(applications_dir() + "/org.example.Files.desktop", "[Desktop Entry]\n");
+    write_file(doc() + "/README.TXT", "text");
+    write_file(doc() + "/MAIN.C", "int main;");
+    write_file(doc() + "/PHOTO.PNG", std::string("\x89PNG\0\0", 7));
+    write_file(doc() + "/NOTES", "plain words");
+
+    const std::string text_default =
+        "[Default Applications]\ntext/plain=org.example.Editor.desktop;\n";
+    const std::string folder_default =
+        "[Default Applications]\ninode/directory=org.example.Files.desktop\n";
+    const std::string gone_default = "[Default Applications]\ntext/plain=gone.desktop\n";
+    struct Case {
+        const char* what;
+        std::string mimeapps;            // the user's mimeapps.list
+        std::string editor;              // $EDITOR ("" unset)
+        std::vector<std::string> on_path;
+        std::string line;
+        std::string program;             // "" when the start must fail with 53
+        Words arguments;
+    } cases[] = {
+        {"the desktop's editor first", text_default, "vi", {"xdg-open", "xterm", "vi", "gedit"},
+         "NOTEPAD.EXE C:\\DOC\\README.TXT", "xdg-open", {"@DOC/README.TXT"}},
+        {"a subclass of text", text_default, "", {"xdg-open", "gedit"}, "notepad MAIN.C",
+         "xdg-open", {"@DOC/MAIN.C"}},
+        {"a file no glob names, read as text", text_default, "", {"xdg-open", "gedit"},
+         "notepad NOTES", "xdg-open", {"@DOC/NOTES"}},
+        {"a type without an application", text_default, "", {"xdg-open", "gedit"},
+         "notepad PHOTO.PNG", "gedit", {"@DOC/PHOTO.PNG"}},
+        {"an application that is not installed", gone_default, "", {"xdg-open", "gedit"},
+         "notepad README.TXT", "gedit", {"@DOC/README.TXT"}},
+        {"no xdg-open", text_default, "", {"gedit"}, "notepad README.TXT", "gedit",
+         {"@DOC/README.TXT"}},
+        {"then $EDITOR in a terminal", "", "vi -n", {"xdg-open", "xterm", "gedit"},
+         "NOTEPAD.EXE README.TXT", "xterm", {"-e", "vi", "-n", "@DOC/README.TXT"}},
+        {"$EDITOR without a terminal", "", "vi", {"gedit"}, "write.exe README.TXT", "gedit",
+         {"@DOC/README.TXT"}},
+        {"then the common editors", "", "", {"xdg-open", "xterm", "mousepad"},
+         "notepad README.TXT", "mousepad", {"@DOC/README.TXT"}},
+        {"nothing installed", "", "", {}, "notepad README.TXT", "", {}},
+        {"the file manager on the folder", folder_default, "", {"xdg-open", "thunar"},
+         "WINFILE.EXE", "xdg-open", {"@DOC"}},
+        {"a common file manager", "", "", {"xdg-open", "thunar"}, "winfile.exe", "thunar", {}},
+        {"the file manager never takes the editor", "", "vi", {"xterm"}, "winfile.exe", "", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(bin());
+        std::filesystem::create_directory(bin());
+        for (const std::string& name : c.on_path)
+            write_executable(bin() + "/" + name);
+        write_file(user_config_dir() + "/mimeapps.list", c.mimeapps);
+        if (c.editor.empty())
+            ::unsetenv("EDITOR");
+        else
+            ::setenv("EDITOR", c.editor.c_str(), 1);
+
+        Result<LaunchPlan> p = plan(c.line);
+        if (c.program.empty()) {
+            ASSERT_FALSE(p);
+            EXPECT_EQ(p.error(), kFileNotFound);
+            continue;
+        }
+        ASSERT_TRUE(p) << "error " << p.error();
+        EXPECT_EQ(p->program, bin() + "/" + c.program);
+        Words expected;
+        for (const std::string& a : c.arguments)
+            expected.push_back(expand(a));
+        EXPECT_EQ(p->arguments, expected);
+    }
+}
+
+TEST_F(PlanTest, TheNamesOfAProgramThatWasNotFound)
+{
+    struct Case {
+        std::string line, windows_name, host_name;
+    } cases[] = {
+        {"NOTEPAD.EXE C:\\DOC\\A.TXT", "NOTEPAD.EXE", "gedit"},
+        {"winfile.exe", "winfile.exe", "nautilus"},
+        {"C:\\WINDOWS\\NOTEPAD.EXE A.TXT", "C:\\WINDOWS\\NOTEPAD.EXE", "gedit"},
+        {"XDG-OPEN C:\\DOC\\A.PDF", "XDG-OPEN", "xdg-open"},
+        {"C:\\TOOLS\\FM.EXE /N", "C:\\TOOLS\\FM.EXE", "fm"},
+        {"\"MY TOOL.COM\" x", "MY TOOL.COM", "my tool"},
+        {"thunar", "thunar", "thunar"},
+        {"", "", ""},
+    };
+    for (const Case& c : cases) {
+        ProgramNames names = program_names(c.line);
+        EXPECT_EQ(names.windows_name, c.windows_name) << c.line;
+        EXPECT_EQ(names.host_name, c.host_name) << c.line;
+    }
+}
+
 TEST_F(PlanTest, ProgramsByPathAndOnPathIgnoringCaseAndDosExtension)
 {
     std::string run = root() + "/c/TOOLS/run";

@@ -4,6 +4,7 @@
 // goes on with the next entry.
 #include "fileops/target_dir.h"
 #include "forms/form3.h"
+#include "launch/program_start_report.h"
 #include "platform/dos_error.h"
 #include "ui/dialogs.h"
 #include "search/copy_target.h"
@@ -66,7 +67,7 @@ TEST_F(ResultActions, TheCommandOfAResult)
         {"c:\\My files\\a b.txt", "NOTEPAD.EXE \"c:\\My files\\a b.txt\""},
     };
     for (const CommandCase& c : cases)
-        EXPECT_EQ(result_command_line(c.path), c.command) << c.path;
+        EXPECT_EQ(result_command_line(ResultFile{c.path, {}}), c.command) << c.path;
 }
 
 TEST_F(ResultActions, DoubleClickOpensEverySelectedEntryAndReportsAFailedStart)
@@ -85,8 +86,10 @@ TEST_F(ResultActions, DoubleClickOpensEverySelectedEntryAndReportsAFailedStart)
     window().List1.fire_dbl_click();   // a double-click with Ctrl held keeps both selected
     EXPECT_EQ(starts(), (std::vector<std::string>{"NOTEPAD.EXE c:\\A.TXT", "WINWORD.EXEc:\\C.DOC"}));
     ASSERT_EQ(m_ui.boxes().size(), 2u);
-    EXPECT_EQ(m_ui.boxes()[0].prompt, "c:\\A.TXT\r\n" + platform::system_error_text(53));
-    EXPECT_EQ(m_ui.boxes()[1].prompt, "c:\\C.DOC\r\n" + platform::system_error_text(53));
+    // The files exist: the message names the program that was not found, not the file.
+    EXPECT_EQ(m_ui.boxes()[0].prompt, missing_program_text("NOTEPAD.EXE c:\\A.TXT"));
+    EXPECT_EQ(m_ui.boxes()[1].prompt, missing_program_text("WINWORD.EXEc:\\C.DOC"));
+    EXPECT_EQ(m_ui.boxes()[0].prompt.find("ファイルが見つかりません"), std::string::npos);
 }
 
 TEST_F(ResultActions, ClickingAnEntryEnablesTheActions)

@@ -50,6 +50,28 @@ TEST_F(SearchTest, LongNamesAreShownInFull)
         "c:\\Long directory name\\データ.txt"}));
 }
 
+TEST_F(SearchTest, QuestionMarksAlsoTakeTheBlankPaddingOfTheEightThreeForm)
+{
+    for (const char* name : {"A.C", "NOEXT", "NAME.EXT", "NAMEXY.EXT", "SUB/FULLNAME.TXT"})
+        touch('C', name);
+    open_window("C");
+    struct Case {
+        const char* pattern;
+        std::vector<std::string> found;
+    };
+    const std::vector<Case> cases = {
+        {"*.???", {"c:\\A.C", "c:\\NAME.EXT", "c:\\NAMEXY.EXT", "c:\\NOEXT", "c:\\SUB\\FULLNAME.TXT"}},
+        {"?????.EXT", {"c:\\NAME.EXT"}},
+        {"????????.???", {"c:\\A.C", "c:\\NAME.EXT", "c:\\NAMEXY.EXT", "c:\\NOEXT", "c:\\SUB\\FULLNAME.TXT"}},
+        {"noext.???", {"c:\\NOEXT"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pattern);
+        search(c.pattern);
+        EXPECT_EQ(results(), c.found);
+    }
+}
+
 TEST_F(SearchTest, SymbolicLinksToDirectoriesAreNotFollowed)
 {
     touch('C', "A/A.TXT");

@@ -148,14 +148,14 @@ TEST_F(ExtractTitlesTest, MarkedDocumentsGiveTheirLinesUnderTheirRowsKeys)
 
     // Rows in name order; LATE.DOC (carriage return at 251), EMPTY.JXW (empty title),
     // NOTE.TXT and the directory OLD.DOC give no line.
+    // TEMPL.DOC's title replaces its older line, in its place.
     EXPECT_EQ(read_file(comment_file()),
-              "TEMPL    DOC old comment\r\n"
+              "TEMPL    DOC Budget  Ann\r\n"
               "MEMO     JW  " + cp932("会議メモ") + "\r\n"
-              "\"Quarterly report.doc\" Q3  " + cp932("売上") + "\r\n"
-              "TEMPL    DOC Budget  Ann\r\n");
+              "\"Quarterly report.doc\" Q3  " + cp932("売上") + "\r\n");
     EXPECT_EQ(comment_of("MEMO.JW"), "会議メモ") << "a two-letter extension matches its row";
     EXPECT_EQ(comment_of("Quarterly report.doc"), "Q3  売上");
-    EXPECT_EQ(comment_of("TEMPL.DOC"), "old comment") << "the older line comes first";
+    EXPECT_EQ(comment_of("TEMPL.DOC"), "Budget  Ann") << "the new title shows";
     EXPECT_EQ(comment_of("LATE.DOC"), "");
     EXPECT_EQ(comment_of("EMPTY.JXW"), "");
     EXPECT_EQ(comment_of("NOTE.TXT"), "");

@@ -210,7 +210,14 @@ INSTANTIATE_TEST_SUITE_P(
         PatternCase{"several_patterns", "*.exe;*.com", {"PROG.EXE", "TOOL.COM"}},
         PatternCase{"question_mark", "?.TXT", {"A.TXT", "b.txt"}},
         PatternCase{"no_extension", "*.", {"readme"}},
-        PatternCase{"nothing_matches", "*.DOC", {}}),
+        PatternCase{"nothing_matches", "*.DOC", {}},
+        // "?" also takes the blank padding of a part, as find-first has it.
+        PatternCase{"three_marks_take_any_extension", "*.???",
+                    {"A.TXT", "b.txt", "MAIN.C", "my notes.v2.txt", "PROG.EXE", "readme", "TOOL.COM"}},
+        PatternCase{"marks_take_a_shorter_name", "?????.C", {"MAIN.C"}},
+        PatternCase{"marks_of_full_length_take_any_8_3_name", "????????.???",
+                    {"A.TXT", "b.txt", "MAIN.C", "PROG.EXE", "readme", "TOOL.COM"}},
+        PatternCase{"marks_take_no_extension", "README.???", {"readme"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DosListsTest, FileListFollowsTheDirectoryListAndTheTextBoxAsTheDialogsWireThem)

@@ -297,6 +297,34 @@ TEST(FormPlacement, CentresOnTheScreen)
     EXPECT_EQ(f.top(), (11520 - 5175) / 2);
 }
 
+TEST(FormPlacement, AFormLargerThanTheAvailableAreaIsFittedInsideKeepingItsProportions)
+{
+    struct Case {
+        const char* what;
+        platform::ScreenArea area;
+        int width, height;            // of the form
+        int fitted_width, fitted_height, left, top;
+    } cases[] = {
+        {"fits", {0, 0, 14400, 8100}, 8400, 3885, 8400, 3885, 3000, 2107},
+        {"too tall", {0, 0, 14400, 8100}, 8000, 10000, 6480, 8100, 3960, 0},
+        {"too wide", {0, 0, 6000, 8100}, 9000, 3000, 6000, 2000, 0, 3050},
+        {"both, beside a side panel", {900, 300, 6000, 4000}, 12000, 6000, 6000, 3000, 900, 800},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::fakes::RecordingServices services;
+        services.screen().set_size_twips(c.area.left + c.area.width, c.area.top + c.area.height);
+        services.screen().set_available_area(c.area);
+        SampleForm f;
+        f.set_size(c.width, c.height);
+        f.centre_on_screen();
+        EXPECT_EQ(f.width(), c.fitted_width);
+        EXPECT_EQ(f.height(), c.fitted_height);
+        EXPECT_EQ(f.left(), c.left);
+        EXPECT_EQ(f.top(), c.top);
+    }
+}
+
 TEST(MousePointer, EverySettingIsRecordedInOrderWithTheOtherServices)
 {
     platform::fakes::RecordingServices services;

@@ -13,7 +13,9 @@
 #include "tests/ui_qt/qt_fixture.h"
 #include "ui/form.h"
 #include "ui/grid.h"
+#include "ui/qt/cell_text.h"
 #include "ui/qt/font_map.h"
+#include "ui/qt/twips.h"
 #include "ui/qt/grid_view.h"
 
 namespace zuv::ui::qt {
@@ -246,6 +248,82 @@ TEST_F(GridViewTest, ALongNameIsShortenedInTheMiddleWithTheWholeNameAsTooltip) {
     QHelpEvent help(QEvent::ToolTip, inside, viewport->mapToGlobal(inside));
     QApplication::sendEvent(viewport, &help);
     EXPECT_EQ(QToolTip::text().toStdString(), name);
+}
+
+// The main window's date columns (forms/window_sizing.cpp): 1810 twips at 12 points in the
+// normal layout, 1560 at 9.75 points in the compact one. A cell's text has its width less
+// a pixel of padding either side and the grid line.
+TEST_F(GridViewTest, TheLayoutsDateColumnsHoldAWholeDateAndTime) {
+    struct Case {
+        double points;
+        int column_twips;
+    } cases[] = {{12, 1810}, {9.75, 1560}};
+    for (const Case& c : cases) {
+        const QFont font = qt_font(Font{"ＭＳ 明朝", c.points, false});
+        for (const char* date : {"27/01/02 12:34", "00/12/31 23:59", "88/08/08 08:08"}) {
+            EXPECT_LE(CellText(QString::fromLatin1(date), font).width(), twips_to_px_x(c.column_twips) - 3)
+                << c.points << " points: " << date;
+        }
+    }
+}
+
+TEST_F(GridViewTest, HighlightedRowsAreDrawnInTheStylesSelectionColour) {
+    grid.set_rows(4);
+    for (int r = 0; r < 4; ++r) {
+        grid.set_row(r);
+        grid.set_col(0);
+        grid.set_text(r == 1 || r == 2 ? "*" : "");
+    }
+    grid.set_highlight_rows(0, "*");
+    grid.set_row(2);
+    grid.set_col(1);            // the current cell keeps its own colours
+    ASSERT_NO_FATAL_FAILURE(show());
+    const QColor selection = view->palette().color(QPalette::Active, QPalette::Highlight);
+    const QImage img = shot();
+    auto colour_at = [&](int row, int col) {
+        const QRect r = cell_px(row, col);
+        return img.pixelColor(r.right() - 3, r.top() + 2);
+    };
+    for (int col : {0, 2, 4}) {
+        EXPECT_EQ(colour_at(1, col), selection) << col;
+        EXPECT_EQ(colour_at(0, col), QColor(Qt::white)) << col;
+        EXPECT_EQ(colour_at(3, col), QColor(Qt::white)) << col;
+    }
+    EXPECT_EQ(colour_at(2, 2), selection);
+    EXPECT_EQ(colour_at(2, 1), QColor(0, 0, 128));
+    grid.set_row(1);
+    grid.set_col(0);
+    grid.set_text("");          // unmarked: white again
+    QApplication::processEvents();
+    EXPECT_EQ(shot().pixelColor(cell_px(1, 2).right() - 3, cell_px(1, 2).top() + 2), QColor(Qt::white));
+}
+
+TEST_F(GridViewTest, TheBorderOfASizableColumnIsDraggedAndTheCellsHearNothing) {
+    grid.set_rows(3);
+    grid.set_col_user_sizable(1, true);
+    int downs = 0;
+    grid.on_mouse_down = [&](int, int, int, int) { ++downs; };
+    ASSERT_NO_FATAL_FAILURE(show());
+    QWidget* viewport = view->viewport();
+    using testing::send_mouse;
+    const int border = kLeftPx[2];
+    send_mouse(viewport, QEvent::MouseMove, QPoint(border + 1, 5), Qt::NoButton, Qt::NoButton, {});
+    EXPECT_EQ(viewport->cursor().shape(), Qt::SplitHCursor);
+    send_mouse(viewport, QEvent::MouseButtonPress, QPoint(border + 1, 5), Qt::LeftButton, Qt::LeftButton, {});
+    send_mouse(viewport, QEvent::MouseMove, QPoint(border + 80, 5), Qt::NoButton, Qt::LeftButton, {});
+    send_mouse(viewport, QEvent::MouseButtonRelease, QPoint(border + 80, 5), Qt::LeftButton, Qt::NoButton, {});
+    EXPECT_EQ(grid.col_width(1), (border + 80 - kLeftPx[1]) * 15);
+    EXPECT_EQ(grid.col_width(1) + grid.col_width(2), kWidths[1] + kWidths[2]);
+    EXPECT_TRUE(grid.col_sized_by_user(1));
+    EXPECT_EQ(downs, 0);
+    // Elsewhere the pointer is the grid's own, and a press reaches the cells.
+    send_mouse(viewport, QEvent::MouseMove, QPoint(kLeftPx[3] + 20, 5), Qt::NoButton, Qt::NoButton, {});
+    EXPECT_EQ(viewport->cursor().shape(), Qt::ArrowCursor);
+    click_at(viewport, QPoint(kLeftPx[3] + 20, 5));
+    EXPECT_EQ(downs, 1);
+    // A column the model does not let the user size has no grip.
+    send_mouse(viewport, QEvent::MouseMove, QPoint(kLeftPx[4], 5), Qt::NoButton, Qt::NoButton, {});
+    EXPECT_EQ(viewport->cursor().shape(), Qt::ArrowCursor);
 }
 
 TEST_F(GridViewTest, MouseAndKeysReachTheModelInOrder) {

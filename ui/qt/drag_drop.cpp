@@ -9,6 +9,7 @@
 
 #include "ui/control.h"
 #include "ui/form.h"
+#include "ui/handler_guard.h"
 #include "ui/qt/pictures.h"
 #include "ui/qt/twips.h"
 
@@ -62,7 +63,12 @@ void start_drag_soon(Control& source, QWidget* widget) {
         }
         g_in_drag = true;
         g_drop = {};
-        drag->exec(Qt::MoveAction | Qt::CopyAction, Qt::MoveAction);
+        {
+            // The drag runs an event loop of its own: what happens meanwhile (a timer's
+            // tick) knows that a drag waits for its drop.
+            NestedEventLoop own_dispatch;
+            drag->exec(Qt::MoveAction | Qt::CopyAction, Qt::MoveAction);
+        }
         g_in_drag = false;
         PendingDrop d = g_drop;
         g_drop = {};

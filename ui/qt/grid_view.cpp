@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "ui/qt/cell_text.h"
@@ -32,6 +33,7 @@ const QColor kSelectionFill(200, 216, 240);
 const QColor kBarButton(208, 208, 208);
 const QColor kBarFrame(64, 64, 64);
 constexpr int kPadding = 1;   // pixels between a cell's edge, its picture and its text
+constexpr int kBorderGrip = 3; // pixels either side of a column border that grip it
 
 bool is_number(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -148,7 +150,12 @@ void GridView::resizeEvent(QResizeEvent* e) {
 }
 
 void GridView::paint_cell(QPainter& p, const QRect& r, int row, int col, bool current, bool selected) {
-    QColor fill = current ? kCurrentFill : selected ? kSelectionFill : kBackground;
+    // A highlighted (marked) row takes the style's selection colours; the current cell and
+    // a selected range keep theirs.
+    const bool highlighted = !current && !selected && m_grid.row_highlighted(row);
+    QColor fill = current ? kCurrentFill : selected ? kSelectionFill
+                        : highlighted ? palette().color(QPalette::Active, QPalette::Highlight)
+                                      : kBackground;
     p.fillRect(r, fill);
     p.setPen(kLines);
     p.drawLine(r.topRight(), r.bottomRight());
@@ -199,7 +206,9 @@ void GridView::paint_cell(QPainter& p, const QRect& r, int row, int col, bool cu
         double x = content.left();
         if (a == Alignment::Right) x = content.left() + content.width() - line.width();
         if (a == Alignment::Center) x = content.left() + (content.width() - line.width()) / 2;
-        p.setPen(current ? kCurrentText : kText);
+        p.setPen(current       ? kCurrentText
+                 : highlighted ? palette().color(QPalette::Active, QPalette::HighlightedText)
+                               : kText);
         line.draw(p, QPointF(x, content.top() + (content.height() - line.height()) / 2));
     }
     p.restore();
@@ -245,10 +254,32 @@ void GridView::paintEvent(QPaintEvent*) {
     }
 }
 
+int GridView::sizable_border_at(int x, int& left) const {
+    int edge = 0;
+    for (int col = 0; col < m_grid.cols(); ++col) {
+        const int w = twips_to_px_x(m_grid.col_width(col));
+        if (m_grid.col_user_sizable(col) && std::abs(x - (edge + w)) <= kBorderGrip) {
+            left = edge;
+            return col;
+        }
+        edge += std::max(w, 0);
+    }
+    return -1;
+}
+
 void GridView::mousePressEvent(QMouseEvent* e) {
     if (!m_attached) return;
     setFocus(Qt::MouseFocusReason);
     QPoint pos = e->position().toPoint();
+    if (e->button() == Qt::LeftButton) {
+        int left = 0;
+        if (int col = sizable_border_at(pos.x(), left); col >= 0) {
+            // A press on a column's border drags it; the cells hear nothing of it.
+            m_sizing_col = col;
+            m_sizing_left = left;
+            return;
+        }
+    }
     m_grid.user_mouse_down(mouse_button(e->button()), shift_state(e->modifiers()),
                            px_to_twips_x(pos.x()), px_to_twips_y(pos.y()));
 }
@@ -256,12 +287,34 @@ void GridView::mousePressEvent(QMouseEvent* e) {
 void GridView::mouseMoveEvent(QMouseEvent* e) {
     if (!m_attached) return;
     QPoint pos = e->position().toPoint();
+    if (m_sizing_col >= 0) {
+        m_grid.user_set_col_width(m_sizing_col, px_to_twips_x(pos.x() - m_sizing_left));
+        return;
+    }
+    // Over a border that can be dragged the pointer says so; elsewhere the grid's own
+    // pointer (the program's) shows.
+    int left = 0;
+    if (!(e->buttons() & Qt::LeftButton) && sizable_border_at(pos.x(), left) >= 0)
+        viewport()->setCursor(Qt::SplitHCursor);
+    else
+        viewport()->unsetCursor();
     m_grid.user_mouse_move(mouse_buttons(e->buttons()), shift_state(e->modifiers()),
                            px_to_twips_x(pos.x()), px_to_twips_y(pos.y()));
 }
 
+void GridView::mouseReleaseEvent(QMouseEvent* e) {
+    if (m_sizing_col >= 0 && e->button() == Qt::LeftButton) {
+        m_sizing_col = -1;
+        return;
+    }
+    QAbstractScrollArea::mouseReleaseEvent(e);
+}
+
 void GridView::mouseDoubleClickEvent(QMouseEvent* e) {
     if (!m_attached) return;
+    int left = 0;
+    if (e->button() == Qt::LeftButton && sizable_border_at(e->position().toPoint().x(), left) >= 0)
+        return;
     if (e->button() != Qt::LeftButton) return;
     QPoint pos = e->position().toPoint();
     int row = -1, col = -1;

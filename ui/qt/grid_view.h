@@ -1,6 +1,8 @@
 // The view of a Grid: draws only the rows on screen straight from the model (no widget or
 // item per cell), keeps the vertical scroll bar in step with the model's first visible
-// row, and hands mouse and key input to the model's user_* entry points.
+// row, and hands mouse and key input to the model's user_* entry points. Rows the model
+// highlights (the marked ones) are drawn in the style's selection colour; the border of a
+// column the model lets the user size is dragged with the mouse.
 #pragma once
 
 #include <QAbstractScrollArea>
@@ -40,6 +42,7 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
@@ -52,6 +55,9 @@ private:
     void request_update();
     bool rows_on_screen(int first_row, int last_row) const;
     void paint_cell(class QPainter& p, const QRect& r, int row, int col, bool current, bool selected);
+    // The column whose right border lies under x (pixels, a few either way) and may be
+    // dragged; -1 when there is none. `left` gets the column's left edge.
+    int sizable_border_at(int x, int& left) const;
 
     Grid& m_grid;
     bool m_attached = true;
@@ -60,6 +66,9 @@ private:
     bool m_update_pending = false;
     // Cells drawn shortened in the middle at the last paint (row, column), for tooltips.
     std::vector<std::pair<int, int>> m_shortened;
+    // The column whose border the user drags (-1 none), and its left edge in pixels.
+    int m_sizing_col = -1;
+    int m_sizing_left = 0;
 };
 
 }  // namespace zuv::ui::qt
