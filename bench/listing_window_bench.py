@@ -84,7 +84,7 @@ def main():
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--files", type=int, default=100000)
     args = parser.parse_args()
-    missing = e2e.missing_tools()
+    missing = e2e.missing_tools([])
     if missing:
         print("listing_window_bench: not installed: %s" % " ".join(missing))
         return e2e.SKIP
