@@ -1,6 +1,10 @@
 // Lists generated directories of 1,000, 10,000 and 100,000 files (each with a comment in
-// its zuvi.dat) through ListDirectory, headless, and times `ls -l` on the same directory
-// in the same run. Prints per size the median of both, their ratio, and the peak memory.
+// its zuvi.dat) through ListDirectory, headless, and times `ls -1` and `ls -l` on the same
+// directory in the same run. Prints per size the medians, the ratios against both, and the
+// memory: each size is listed by a process of its own (this program run again), whose
+// peak resident set is compared with that of a process that lists an empty directory; the
+// peak after the second listing (one listing replacing another) against the peak after the
+// last shows whether anything grows from listing to listing.
 //   bench_listing [ROOT]   (default: a fresh directory under /tmp, removed afterwards;
 //                          a given ROOT is kept, and a later run reuses its directories)
 #include <fcntl.h>
@@ -13,6 +17,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -62,14 +67,15 @@ double median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
-double time_ls(const fs::path& dir)
+// Runs `ls OPTION DIR` with its output thrown away; milliseconds from fork to its end.
+double time_ls(const char* option, const fs::path& dir)
 {
     const auto start = Clock::now();
     pid_t pid = fork();
     if (pid == 0) {
         int null = open("/dev/null", O_WRONLY);
         dup2(null, 1);
-        execlp("ls", "ls", "-l", dir.c_str(), static_cast<char*>(nullptr));
+        execlp("ls", "ls", option, dir.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     int status = 0;
@@ -84,46 +90,99 @@ long peak_kib()
     return u.ru_maxrss;
 }
 
-}  // namespace
+constexpr int kRuns = 7;
 
-int main(int argc, char** argv)
+// One size, in this process: the start-up listing, then kRuns listings each followed by
+// both `ls` runs. Prints one line of figures for the parent to read.
+int list_one(const fs::path& root, int files)
 {
-    const bool own_root = argc < 2;
-    fs::path root = own_root ? fs::temp_directory_path() / ("zuv-bench-listing-" + std::to_string(getpid()))
-                             : fs::path(argv[1]);
     HeadlessUi ui;
     zuv::ui::install_backend(&ui);
     zuv::platform::DriveMap map;
     map.add({'C', root.string(), zuv::platform::kDriveFixed, ""});
+    const fs::path dir = root / ("d" + std::to_string(files));
+    fs::current_path(dir);
+    zuv::platform::install_dos(map);
+    zuv::testing::reset_all_state();
+    zuv::form1.get();   // the start-up lists the directory once
+    long after_second = 0;
 
-    std::printf("%-8s %14s %14s %8s %12s\n", "files", "ZUV ms", "ls -l ms", "ratio", "peak KiB");
-    for (int files : {1000, 10000, 100000}) {
-        const fs::path dir = root / ("d" + std::to_string(files));
-        make_directory(dir, files);
-        fs::current_path(dir);
-        zuv::platform::install_dos(map);
-        zuv::form1.destroy();
-        zuv::form4.destroy();
-        zuv::testing::reset_all_state();
-        zuv::form1.get();   // the start-up lists the directory once
-
-        std::vector<double> ours, peer;
-        for (int run = 0; run < 7; ++run) {
-            const auto start = Clock::now();
-            zuv::ListDirectory("*.*");
-            ours.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-            peer.push_back(time_ls(dir));
-        }
-        if (zuv::listing().NumRows != files + 1) {   // zuvi.dat is listed too
-            std::fprintf(stderr, "listing gave %d rows, expected %d\n", zuv::listing().NumRows, files + 1);
-            return 1;
-        }
-        const double m_ours = median(ours), m_peer = median(peer);
-        std::printf("%-8d %14.2f %14.2f %8.2f %12ld\n", files, m_ours, m_peer, m_ours / m_peer, peak_kib());
+    std::vector<double> ours, ls1, lsl;
+    for (int run = 0; run < kRuns; ++run) {
+        const auto start = Clock::now();
+        zuv::ListDirectory("*.*");
+        ours.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        ls1.push_back(time_ls("-1", dir));
+        lsl.push_back(time_ls("-l", dir));
+        if (run == 0)
+            after_second = peak_kib();
     }
+    const int expected = files == 0 ? 0 : files + 1;   // zuvi.dat is listed too
+    if (zuv::listing().NumRows != expected) {
+        std::fprintf(stderr, "listing gave %d rows, expected %d\n", zuv::listing().NumRows, expected);
+        return 1;
+    }
+    std::printf("%f %f %f %ld %ld\n", median(ours), median(ls1), median(lsl), after_second, peak_kib());
+    std::fflush(stdout);
     zuv::form1.destroy();
     zuv::form4.destroy();
-    fs::current_path("/");
+    return 0;
+}
+
+struct Figures {
+    double ours = 0, ls1 = 0, lsl = 0;
+    long after_second = 0, after_last = 0;   // peak resident set, KiB
+};
+
+// Runs this program again on one size and reads its line of figures.
+bool run_child(const char* self, const fs::path& root, int files, Figures& f)
+{
+    const std::string command = std::string("'") + self + "' --one " + std::to_string(files) + " '" +
+                                root.string() + "'";
+    FILE* out = popen(command.c_str(), "r");
+    if (!out)
+        return false;
+    char line[256] = {};
+    const bool got = std::fgets(line, sizeof line, out) != nullptr;
+    const int status = pclose(out);
+    if (!got || status != 0)
+        return false;
+    std::istringstream(line) >> f.ours >> f.ls1 >> f.lsl >> f.after_second >> f.after_last;
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 4 && std::string(argv[1]) == "--one")
+        return list_one(argv[3], std::stoi(argv[2]));
+    const bool own_root = argc < 2;
+    fs::path root = own_root ? fs::temp_directory_path() / ("zuv-bench-listing-" + std::to_string(getpid()))
+                             : fs::path(argv[1]);
+    fs::create_directories(root / "d0");
+    for (int files : {1000, 10000, 100000})
+        make_directory(root / ("d" + std::to_string(files)), files);
+
+    Figures empty;
+    if (!run_child(argv[0], root, 0, empty)) {
+        std::fprintf(stderr, "the listing of an empty directory failed\n");
+        return 1;
+    }
+    std::printf("medians of %d runs; peak memory in KiB over the %ld KiB of listings of an empty directory,\n"
+                "after the second listing and after the last\n",
+                kRuns, empty.after_last);
+    std::printf("%-8s %10s %10s %10s %9s %9s %12s %12s\n", "files", "ZUV ms", "ls -1 ms", "ls -l ms",
+                "/ ls -1", "/ ls -l", "mem 2nd", "mem last");
+    for (int files : {1000, 10000, 100000}) {
+        Figures f;
+        if (!run_child(argv[0], root, files, f)) {
+            std::fprintf(stderr, "the listing of %d files failed\n", files);
+            return 1;
+        }
+        std::printf("%-8d %10.2f %10.2f %10.2f %9.2f %9.2f %12ld %12ld\n", files, f.ours, f.ls1, f.lsl,
+                    f.ours / f.ls1, f.ours / f.lsl, f.after_second - empty.after_last, f.after_last - empty.after_last);
+    }
     if (own_root)
         fs::remove_all(root);
     return 0;

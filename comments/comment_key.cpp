@@ -1,6 +1,8 @@
 // The 12-byte key, the 8.3 test in CP932 bytes and the quoted keys of long names.
 #include "comments/comment_key.h"
 
+#include <array>
+
 #include "comments/comment_references.h"
 #include "platform/text_codec.h"
 
@@ -19,12 +21,17 @@ std::string fit_ascii(std::string_view text, std::size_t width)
 
 // Characters a DOS name cannot hold (blank included); checked on the UTF-8 text, where
 // they are single bytes, so that CP932 trail bytes never count.
-bool forbidden_in_short_name(unsigned char c)
-{
-    if (c < 0x20 || c == 0x7F)
-        return true;
-    return std::string_view("\"*+,/:;<=>?[\\]| ").find(static_cast<char>(c)) != std::string_view::npos;
-}
+constexpr std::array<bool, 256> kForbiddenInShortName = [] {
+    std::array<bool, 256> table{};
+    for (int c = 0; c < 0x20; ++c)
+        table[std::size_t(c)] = true;
+    table[0x7F] = true;
+    for (unsigned char c : std::string_view("\"*+,/:;<=>?[\\]| "))
+        table[c] = true;
+    return table;
+}();
+
+bool forbidden_in_short_name(unsigned char c) { return kForbiddenInShortName[c]; }
 
 }  // namespace
 
@@ -53,10 +60,15 @@ bool fits_short_form(std::string_view name)
     for (unsigned char c : name)
         if (forbidden_in_short_name(c))
             return false;
-    const std::optional<std::string> bytes = platform::utf8_to_cp932(name);
-    if (!bytes)
-        return false;
-    const std::string_view b = *bytes;
+    // A printable ASCII character is its own CP932 byte: plain ASCII names, by far the
+    // most common, are counted as they stand.
+    std::optional<std::string> bytes;
+    if (!is_ascii(name)) {
+        bytes = platform::utf8_to_cp932(name);
+        if (!bytes)
+            return false;
+    }
+    const std::string_view b = bytes ? std::string_view(*bytes) : name;
     const auto dot = b.find('.');
     if (dot == std::string_view::npos)
         return !b.empty() && b.size() <= 8;

@@ -34,6 +34,11 @@ std::size_t boundary_from(std::string_view bytes, std::size_t start)
 // count as one character when `references`.
 std::string_view prefix(std::string_view bytes, std::size_t from, std::size_t count, bool references)
 {
+    // ASCII bytes are characters of one byte each: a window of them that starts no
+    // reference is cut as it stands.
+    const std::string_view window = bytes.substr(std::min(from, bytes.size()), count);
+    if (platform::is_ascii(window) && (!references || window.find('&') == std::string_view::npos))
+        return window;
     std::size_t pos = from;
     while (pos < bytes.size()) {
         std::size_t step = char_length(bytes, pos);

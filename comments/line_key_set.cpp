@@ -12,6 +12,7 @@ namespace zuv {
 namespace {
 
 std::size_t key_hash(std::string_view key) { return std::hash<std::string_view>{}(key); }
+std::uint8_t tag_of(std::size_t hash) { return std::uint8_t(hash >> (8 * (sizeof hash - 1))); }
 
 // The key of a line as comment_line_key gives it: its bytes themselves when they are ASCII
 // (the same in UTF-8, and no copy), else their UTF-8 text in `decoded`.
@@ -29,6 +30,7 @@ std::string_view key_of(std::string_view line, std::string& decoded)
 LineKeySet::LineKeySet(std::string_view bytes, std::size_t lines) : m_bytes(bytes)
 {
     m_slots.assign(lines + lines / 3 + 16, 0);
+    m_tags.assign(m_slots.size(), 0);
 }
 
 std::string_view LineKeySet::line_at(std::uint32_t slot) const
@@ -46,13 +48,15 @@ bool LineKeySet::insert(std::string_view line)
         grow();
     std::string decoded, held;
     const std::string_view key = key_of(line, decoded);
-    std::size_t i = key_hash(key) % m_slots.size();
+    const std::size_t hash = key_hash(key);
+    std::size_t i = hash % m_slots.size();
     while (m_slots[i] != 0) {
-        if (key_of(line_at(m_slots[i]), held) == key)
+        if (m_tags[i] == tag_of(hash) && key_of(line_at(m_slots[i]), held) == key)
             return false;
         i = (i + 1) % m_slots.size();
     }
     m_slots[i] = std::uint32_t(line.data() - m_bytes.data()) + 1;
+    m_tags[i] = tag_of(hash);
     ++m_used;
     return true;
 }
@@ -62,8 +66,13 @@ std::string_view LineKeySet::find(const std::string& key) const
     if (m_slots.empty())
         return {};
     std::string held;
-    std::size_t i = key_hash(key) % m_slots.size();
+    const std::size_t hash = key_hash(key);
+    std::size_t i = hash % m_slots.size();
     while (m_slots[i] != 0) {
+        if (m_tags[i] != tag_of(hash)) {
+            i = (i + 1) % m_slots.size();
+            continue;
+        }
         const std::string_view line = line_at(m_slots[i]);
         if (key_of(line, held) == key)
             return line;
@@ -76,14 +85,17 @@ void LineKeySet::grow()
 {
     std::vector<std::uint32_t> old = std::move(m_slots);
     m_slots.assign(std::max<std::size_t>(16, old.size() * 2), 0);
+    m_tags.assign(m_slots.size(), 0);
     std::string decoded;
     for (std::uint32_t slot : old) {
         if (slot == 0)
             continue;
-        std::size_t i = key_hash(key_of(line_at(slot), decoded)) % m_slots.size();
+        const std::size_t hash = key_hash(key_of(line_at(slot), decoded));
+        std::size_t i = hash % m_slots.size();
         while (m_slots[i] != 0)
             i = (i + 1) % m_slots.size();
         m_slots[i] = slot;
+        m_tags[i] = tag_of(hash);
     }
 }
 

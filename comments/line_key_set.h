@@ -1,6 +1,7 @@
 // The first line of each key among the lines of a comment file's bytes, held as the lines'
-// offsets (four bytes a slot, fewer than three slots a key), so that a file of many
-// lines needs little memory beside its bytes. Keys are those of comment_line.h.
+// offsets (four bytes a slot, and one byte of the key's hash that spares reading the
+// lines of other keys; fewer than three slots a key), so that a file of many lines needs
+// little memory beside its bytes. Keys are those of comment_line.h.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +29,7 @@ private:
 
     std::string_view m_bytes;
     std::vector<std::uint32_t> m_slots;   // the line's offset + 1; 0 for an empty slot
+    std::vector<std::uint8_t> m_tags;     // per slot, the top byte of its key's hash
     std::size_t m_used = 0;
 };
 

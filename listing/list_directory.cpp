@@ -4,6 +4,8 @@
 #include "listing/list_directory.h"
 
 #include <algorithm>
+#include <optional>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -60,19 +62,51 @@ private:
     std::unordered_map<std::string, std::string> m_alias;
 };
 
+unsigned char upper_byte(unsigned char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
+
+// The bytes of a name upper-cased in ASCII, hashed (FNV-1a).
+std::size_t upper_hash(std::string_view name)
+{
+    std::size_t h = 14695981039346656037ull;
+    for (unsigned char c : name) {
+        h ^= upper_byte(c);
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+bool same_but_case(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (upper_byte(static_cast<unsigned char>(a[i])) != upper_byte(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
 // For each of the first `rows` names, the first row whose name equals it but for ASCII
 // letter case (itself when it is that first row), or -1 when no other row has its name.
+// The first row of each upper-cased name stands in an open-addressed table of rows.
 std::vector<int> case_twins(const std::vector<std::string>& names, int rows)
 {
     std::vector<int> twin_of(std::size_t(std::max(rows, 0)), -1);
-    std::unordered_map<std::string, int> first;
+    std::size_t size = 16;
+    while (size < 2 * twin_of.size())
+        size *= 2;
+    std::vector<int> first(size, -1);
     for (int row = 0; row < rows; ++row) {
-        if (names[std::size_t(row)] == "..")
+        const std::string& name = names[std::size_t(row)];
+        if (name == "..")
             continue;
-        auto [it, fresh] = first.emplace(platform::ascii_upper(names[std::size_t(row)]), row);
-        if (!fresh) {
-            twin_of[std::size_t(it->second)] = it->second;
-            twin_of[std::size_t(row)] = it->second;
+        std::size_t at = upper_hash(name) & (size - 1);
+        while (first[at] >= 0 && !same_but_case(names[std::size_t(first[at])], name))
+            at = (at + 1) & (size - 1);
+        if (first[at] < 0) {
+            first[at] = row;
+        } else {
+            twin_of[std::size_t(first[at])] = first[at];
+            twin_of[std::size_t(row)] = first[at];
         }
     }
     return twin_of;
@@ -95,6 +129,9 @@ void ListDirectory(const std::string& pattern)
     auto& grid = main.Grid1;
     auto& fs = platform::dos();
 
+    // The lists and the subdirectories come from one reading of the directory, let go
+    // once the rows' names are taken from them.
+    std::optional<platform::DosFileSystem::ReadingHold> one_reading(std::in_place, fs);
     s.FilePattern = pattern;
     s.ListedAttr = list_attr;
     s.ListedPattern = pattern;
@@ -114,6 +151,29 @@ void ListDirectory(const std::string& pattern)
     if (list_attr == 16)
         n += dirs.list_count() + 2;
 
+    // Host names of the rows; FileName, key and caption follow from them below.
+    std::vector<std::string> host(n + 1);
+    int listed = 0;
+    int first_file_row = 0;
+    if (list_attr == 16) {
+        if (dirs.has_parent())
+            host[listed++] = "..";
+        // The names themselves: a name holding "\" cannot be cut out of a full path.
+        auto names = fs.subdirectory_names(current);
+        if (names) {
+            for (std::size_t i = 0; i < names->size() && listed < n; ++i)
+                host[listed++] = (*names)[i];
+        } else {
+            for (int i = 0; i < dirs.list_count() && listed < n; ++i)
+                host[listed++] = platform::last_dos_component(dirs.list(i));
+        }
+        first_file_row = listed;
+    }
+    for (int i = 0; i < files.list_count() && listed < n; ++i)
+        host[listed++] = files.list(i);
+
+    one_reading.reset();
+
     cmt.NumCmts = -1;
     cmt.CommentsChanged = 0;
     voice_before_listing(n);
@@ -131,66 +191,48 @@ void ListDirectory(const std::string& pattern)
     CommentIndex comments;
     comments.load();
 
-    s.NumRows = 0;
+    s.NumRows = listed;
     s.NumMarked = 0;
-    // Host names of the rows; FileName, key and caption follow from them below.
-    std::vector<std::string> host(n + 1);
-    int first_file_row = 0;
-    if (list_attr == 16) {
-        if (dirs.has_parent())
-            host[s.NumRows++] = "..";
-        // The names themselves: a name holding "\" cannot be cut out of a full path.
-        auto names = fs.subdirectory_names(current);
-        if (names) {
-            for (std::size_t i = 0; i < names->size() && s.NumRows < n; ++i)
-                host[s.NumRows++] = (*names)[i];
-        } else {
-            for (int i = 0; i < dirs.list_count() && s.NumRows < n; ++i)
-                host[s.NumRows++] = platform::last_dos_component(dirs.list(i));
-        }
-        first_file_row = s.NumRows;
-    }
-    for (int i = 0; i < files.list_count() && s.NumRows < n; ++i)
-        host[s.NumRows++] = files.list(i);
-
-    s.HostName.assign(n + 1, "");
     s.CaseTwin.assign(n + 1, 0);
     auto listed_host_dir = fs.host_path(current);
     s.ListedHostDir = listed_host_dir ? *listed_host_dir : "";
     const std::vector<int> twin_of = case_twins(host, s.NumRows);
+    s.HostName = std::move(host);
 
     ShortNames aliases;
     for (int row = 0; row < s.NumRows; ++row) {
-        const bool carried = dos_path_can_carry(host[row]);
+        const std::string& host_name = s.HostName[row];
+        const bool carried = dos_path_can_carry(host_name);
         const bool twin = twin_of[row] >= 0;
         // The first of twins keeps the 8.3 key its name always had; the others are keyed
         // and shown by their whole name. Each is addressed by its name exactly as on disk.
         const bool long_form = twin && twin_of[row] < row;
-        s.HostName[row] = host[row];
         s.CaseTwin[row] = twin;
-        s.FileName[row] = twin && carried ? host[row]
-                                          : listed_file_name(host[row], carried ? host[row] : aliases.of(current, host[row]));
+        s.FileName[row] = twin && carried ? host_name
+                                          : listed_file_name(host_name, carried ? host_name : aliases.of(current, host_name));
         // The name the 8.3 key and caption are made from: upper case as for any 8.3 name.
-        const std::string key_name = twin && carried && fits_short_form(host[row]) ? platform::ascii_upper(host[row])
-                                                                                   : s.FileName[row];
-        s.RowKey[row] = long_form ? quoted_key(host[row]) : row_key_for(key_name);
-        const std::string caption = long_form ? shown_host_name(host[row])
-                                              : listed_caption(host[row], key_name, row < first_file_row);
-        grid.set_row(row);
-        grid.set_col(1);
-        if (row < first_file_row) {
-            grid.set_cell_picture(main.Picture2[0]);
-            grid.set_text(s.FileName[row] == ".." ? kParentCaption : "[" + caption + "]");
-            grid.set_col(0);
-            grid.set_text(" ");
+        // Upper-casing keeps a name's fit, so one test of it serves the key, the caption
+        // and the picture; a name a DOS path cannot carry never fits itself.
+        const bool key_fits = twin && carried ? fits_short_form(host_name) : fits_short_form(s.FileName[row]);
+        const bool host_fits = carried && key_fits;
+        const std::string key_name = twin && carried && key_fits ? platform::ascii_upper(host_name) : s.FileName[row];
+        const std::string short_key = key_fits ? RowKey(key_name) : std::string();
+        s.RowKey[row] = long_form ? quoted_key(host_name) : key_fits ? short_key : quoted_key(key_name);
+        const bool directory = row < first_file_row;
+        const std::string caption = long_form ? shown_host_name(host_name)
+                                    : host_fits ? (directory ? key_name : short_key)
+                                                : shown_host_name(host_name);
+        if (directory) {
+            grid.set_cell_picture(row, 1, main.Picture2[0].picture());
+            grid.set_cell_text(row, 1, s.FileName[row] == ".." ? kParentCaption : "[" + caption + "]");
+            grid.set_cell_text(row, 0, " ");
         } else {
-            grid.set_cell_picture(main.Picture2[file_picture(picture_key(key_name), s.AssocExts)]);
-            grid.set_text(caption);
+            const std::string& picture = key_fits ? short_key : picture_key(key_name);
+            grid.set_cell_picture(row, 1, main.Picture2[file_picture(picture, s.AssocExts)].picture());
+            grid.set_cell_text(row, 1, caption);
         }
-        if (const std::string* comment = comments.match(s.RowKey[row])) {
-            grid.set_col(2);
-            grid.set_text(*comment);
-        }
+        if (const std::string* comment = comments.match(s.RowKey[row]))
+            grid.set_cell_text(row, 2, *comment);
         if (row < kEarlyRows || s.NumRows <= kSmallListing)
             fill_size_and_date(row);
         if (row == kEarlyRows && s.NumRows > kSmallListing)

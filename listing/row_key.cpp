@@ -1,6 +1,8 @@
 // Row names, captions and the picture numbers derived from the keys.
 #include "listing/row_key.h"
 
+#include <array>
+
 #include "platform/dos_names.h"
 #include "platform/text_codec.h"
 
@@ -8,10 +10,24 @@ namespace zuv {
 
 using platform::is_ascii;
 
+namespace {
+
+constexpr std::array<bool, 256> kNotInDosPath = [] {
+    std::array<bool, 256> table{};
+    for (int c = 0; c < 0x20; ++c)
+        table[std::size_t(c)] = true;
+    table[0x7F] = true;
+    for (unsigned char c : std::string_view("\\:*?\"<>|"))
+        table[c] = true;
+    return table;
+}();
+
+}  // namespace
+
 bool dos_path_can_carry(std::string_view host_name)
 {
     for (unsigned char c : host_name)
-        if (c < 0x20 || c == 0x7F || std::string_view("\\:*?\"<>|").find(char(c)) != std::string_view::npos)
+        if (kNotInDosPath[c])
             return false;
     return true;
 }

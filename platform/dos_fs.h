@@ -176,7 +176,28 @@ public:
     // A resolved path (see dos_fs_target.h).
     struct Target;
 
+    // While a hold is alive, the enumeration calls (subdirectory_names, file_names,
+    // subdirectories, files, entries) read each host directory once and answer from that
+    // reading, so that the calls of one listing see one state of the directory and the
+    // directory is not read again for each of them.
+    class ReadingHold {
+    public:
+        explicit ReadingHold(const DosFileSystem& fs);
+        ~ReadingHold();
+        ReadingHold(const ReadingHold&) = delete;
+        ReadingHold& operator=(const ReadingHold&) = delete;
+
+    private:
+        const DosFileSystem& m_fs;
+    };
+
+    // One reading of a host directory (dos_fs_queries.cpp).
+    struct Reading;
+
 private:
+    // The reading of the host directory of `dir`, held or made now.
+    Result<std::shared_ptr<const Reading>> read_directory(std::string_view dir) const;
+
     Result<Target> locate(std::string_view path) const;
     Result<Target> locate_host(std::string_view path) const;
     // The drive whose root (as mapped or resolved) is the longest prefix of an absolute host
@@ -198,6 +219,8 @@ private:
     mutable char m_current_drive = 'C';
     mutable std::string m_working_directory;  // the process's, as getcwd gave it when last seen
     std::shared_ptr<DosNameIndex> m_index;   // case-insensitive and alias look-ups per directory
+    mutable int m_holds = 0;                    // ReadingHolds alive
+    mutable std::shared_ptr<const Reading> m_held;   // the last reading made under a hold
 };
 
 // The file system of this process, created at first use from DriveMap::load with the

@@ -10,6 +10,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <optional>
+#include <string_view>
 
 #include "platform/dos_fs.h"
 #include "platform/dos_fs_host.h"
@@ -59,15 +62,49 @@ int list_directory(const std::string& dir, std::vector<Listed>& out)
     return 0;
 }
 
+// Into name order: by the upper-cased name, then by the bytes. The upper-cased names are
+// made once, into one block of text; each name's first 8 of them, zero-padded, form a
+// number that decides most comparisons (a name holds no NUL byte, so the padding orders
+// a shorter name first as the text comparison does).
 void sort_names(std::vector<std::string>& names)
 {
-    std::vector<std::pair<std::string, std::string>> keyed;
-    keyed.reserve(names.size());
-    for (std::string& n : names)
-        keyed.emplace_back(ascii_upper(n), std::move(n));
-    std::sort(keyed.begin(), keyed.end());
-    for (std::size_t i = 0; i < names.size(); ++i)
-        names[i] = std::move(keyed[i].second);
+    struct Keyed {
+        std::uint64_t head;
+        std::uint32_t at, size, index;
+    };
+    std::size_t total = 0;
+    for (const std::string& n : names)
+        total += n.size();
+    std::string upper(total, '\0');
+    std::vector<Keyed> keyed(names.size());
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string& n = names[i];
+        Keyed& k = keyed[i];
+        k = {0, std::uint32_t(at), std::uint32_t(n.size()), std::uint32_t(i)};
+        for (std::size_t j = 0; j < n.size(); ++j) {
+            const unsigned char c = static_cast<unsigned char>(n[j]);
+            const unsigned char u = c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 'a' + 'A') : c;
+            upper[at++] = static_cast<char>(u);
+            if (j < 8)
+                k.head |= std::uint64_t(u) << (8 * (7 - j));
+        }
+    }
+    auto before = [&](const Keyed& a, const Keyed& b) {
+        if (a.head != b.head)
+            return a.head < b.head;
+        const int by_upper = std::string_view(upper).substr(a.at, a.size).compare(
+            std::string_view(upper).substr(b.at, b.size));
+        if (by_upper != 0)
+            return by_upper < 0;
+        return names[a.index] < names[b.index];
+    };
+    std::sort(keyed.begin(), keyed.end(), before);
+    std::vector<std::string> sorted;
+    sorted.reserve(names.size());
+    for (const Keyed& k : keyed)
+        sorted.push_back(std::move(names[k.index]));
+    names = std::move(sorted);
 }
 
 std::vector<std::string> split_patterns(std::string_view patterns)
@@ -121,19 +158,6 @@ std::vector<std::string> names_kept(const std::vector<Listed>& listed, const Kee
     return names;
 }
 
-// A directory argument of the enumeration calls, as a host directory and its listing.
-int listed_directory(const DosFileSystem& fs, std::string_view dir, std::string& host,
-                            std::vector<Listed>& listed)
-{
-    Result<std::string> h = fs.host_path(dir);
-    if (!h)
-        return h.error();
-    HostEntry entry;
-    if (host_entry(*h, entry) != 0 || !entry.is_directory())
-        return kPathNotFound;
-    host = *h;
-    return list_directory(host, listed);
-}
 
 // Full entries for the names kept, with short names computed over the whole directory.
 std::vector<DirEntry> detailed(const std::string& host, const std::vector<Listed>& listed,
@@ -174,6 +198,43 @@ std::vector<DirEntry> detailed(const std::string& host, const std::vector<Listed
 }
 
 }  // namespace
+
+struct DosFileSystem::Reading {
+    std::string host;
+    std::vector<Listed> listed;
+    // The last answer of file_names from this reading, and its patterns: the lists of a
+    // form that loads ask for the same names more than once.
+    mutable std::optional<std::vector<std::string>> file_names;
+    mutable std::string file_patterns;
+};
+
+DosFileSystem::ReadingHold::ReadingHold(const DosFileSystem& fs) : m_fs(fs) { ++m_fs.m_holds; }
+
+DosFileSystem::ReadingHold::~ReadingHold()
+{
+    if (--m_fs.m_holds == 0)
+        m_fs.m_held.reset();
+}
+
+Result<std::shared_ptr<const DosFileSystem::Reading>> DosFileSystem::read_directory(std::string_view dir) const
+{
+    using Answer = Result<std::shared_ptr<const Reading>>;
+    Result<std::string> h = host_path(dir);
+    if (!h)
+        return fail<std::shared_ptr<const Reading>>(h.error());
+    if (m_holds > 0 && m_held && m_held->host == *h)
+        return Answer(m_held);
+    HostEntry entry;
+    if (host_entry(*h, entry) != 0 || !entry.is_directory())
+        return fail<std::shared_ptr<const Reading>>(kPathNotFound);
+    auto reading = std::make_shared<Reading>();
+    reading->host = std::move(*h);
+    if (int err = list_directory(reading->host, reading->listed))
+        return fail<std::shared_ptr<const Reading>>(err);
+    if (m_holds > 0)
+        m_held = reading;
+    return Answer(std::move(reading));
+}
 
 bool DosFileSystem::exists_normal(std::string_view path) const
 {
@@ -231,10 +292,10 @@ Result<DosDateTime> DosFileSystem::file_date_time(std::string_view path) const
 
 Result<std::vector<std::string>> DosFileSystem::subdirectory_names(std::string_view dir) const
 {
-    std::string host;
-    std::vector<Listed> listed;
-    if (int err = listed_directory(*this, dir, host, listed))
-        return fail<std::vector<std::string>>(err);
+    auto reading = read_directory(dir);
+    if (!reading)
+        return fail<std::vector<std::string>>(reading.error());
+    const std::vector<Listed>& listed = (*reading)->listed;
     std::vector<std::string> names = names_kept(listed, is_subdirectory);
     sort_names(names);
     return names;
@@ -242,40 +303,46 @@ Result<std::vector<std::string>> DosFileSystem::subdirectory_names(std::string_v
 
 Result<std::vector<std::string>> DosFileSystem::file_names(std::string_view dir, std::string_view patterns) const
 {
-    std::string host;
-    std::vector<Listed> listed;
-    if (int err = listed_directory(*this, dir, host, listed))
-        return fail<std::vector<std::string>>(err);
-    std::vector<std::string> names = names_kept(listed, NormalFileMatching{split_patterns(patterns)});
+    auto reading = read_directory(dir);
+    if (!reading)
+        return fail<std::vector<std::string>>(reading.error());
+    const Reading& r = **reading;
+    if (r.file_names && r.file_patterns == patterns)
+        return *r.file_names;
+    std::vector<std::string> names = names_kept(r.listed, NormalFileMatching{split_patterns(patterns)});
     sort_names(names);
+    if (m_holds > 0) {
+        r.file_names = names;
+        r.file_patterns = std::string(patterns);
+    }
     return names;
 }
 
 Result<std::vector<DirEntry>> DosFileSystem::subdirectories(std::string_view dir) const
 {
-    std::string host;
-    std::vector<Listed> listed;
-    if (int err = listed_directory(*this, dir, host, listed))
-        return fail<std::vector<DirEntry>>(err);
-    return detailed(host, listed, names_kept(listed, is_subdirectory));
+    auto reading = read_directory(dir);
+    if (!reading)
+        return fail<std::vector<DirEntry>>(reading.error());
+    const std::vector<Listed>& listed = (*reading)->listed;
+    return detailed((*reading)->host, listed, names_kept(listed, is_subdirectory));
 }
 
 Result<std::vector<DirEntry>> DosFileSystem::files(std::string_view dir, std::string_view patterns) const
 {
-    std::string host;
-    std::vector<Listed> listed;
-    if (int err = listed_directory(*this, dir, host, listed))
-        return fail<std::vector<DirEntry>>(err);
-    return detailed(host, listed, names_kept(listed, NormalFileMatching{split_patterns(patterns)}));
+    auto reading = read_directory(dir);
+    if (!reading)
+        return fail<std::vector<DirEntry>>(reading.error());
+    const std::vector<Listed>& listed = (*reading)->listed;
+    return detailed((*reading)->host, listed, names_kept(listed, NormalFileMatching{split_patterns(patterns)}));
 }
 
 Result<std::vector<DirEntry>> DosFileSystem::entries(std::string_view dir) const
 {
-    std::string host;
-    std::vector<Listed> listed;
-    if (int err = listed_directory(*this, dir, host, listed))
-        return fail<std::vector<DirEntry>>(err);
-    return detailed(host, listed, names_kept(listed, [](const Listed&) { return true; }));
+    auto reading = read_directory(dir);
+    if (!reading)
+        return fail<std::vector<DirEntry>>(reading.error());
+    const std::vector<Listed>& listed = (*reading)->listed;
+    return detailed((*reading)->host, listed, names_kept(listed, [](const Listed&) { return true; }));
 }
 
 }  // namespace zuv::platform

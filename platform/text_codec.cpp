@@ -150,6 +150,9 @@ void for_each_char(std::string_view utf8, F each)
 
 std::string cp932_to_utf8(std::string_view cp932)
 {
+    // An ASCII byte is the same character in both.
+    if (is_ascii(cp932))
+        return std::string(cp932);
     std::string out;
     out.reserve(cp932.size() * 3 / 2);
     for (std::size_t i = 0; i < cp932.size();) {

@@ -125,6 +125,18 @@ void Grid::set_cell_picture(const std::string& asset) {
 
 void Grid::clear_cell_picture() { set_cell_picture(std::string()); }
 
+void Grid::set_cell_text(int row, int col, std::string text) {
+    if (!in_grid(row, col)) return;
+    m_text[cell(row, col)] = std::move(text);
+    tell(GridChange::Cells, row, row);
+}
+
+void Grid::set_cell_picture(int row, int col, const std::string& asset) {
+    if (!in_grid(row, col)) return;
+    m_pic[cell(row, col)] = picture_id(asset);
+    tell(GridChange::Cells, row, row);
+}
+
 const std::string& Grid::cell_text(int row, int col) const {
     return in_grid(row, col) ? m_text[cell(row, col)] : kEmpty;
 }

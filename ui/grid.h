@@ -82,6 +82,11 @@ public:
     void set_cell_picture(const std::string& asset);
     void clear_cell_picture();
 
+    // Direct writes of one cell, leaving the current cell and the selection as they are
+    // (a program filling many rows); nothing outside the grid.
+    void set_cell_text(int row, int col, std::string text);
+    void set_cell_picture(int row, int col, const std::string& asset);
+
     // Direct reads for renderers and tests; "" outside the grid.
     const std::string& cell_text(int row, int col) const;
     const std::string& cell_picture(int row, int col) const;

@@ -26,6 +26,18 @@ TEST(TextCodec, JapaneseTextBothWays)
     }
 }
 
+// The names and keys of the listing count plain ASCII text as its own CP932 bytes.
+TEST(TextCodec, EveryAsciiByteIsItselfBothWays)
+{
+    for (int c = 0; c < 0x80; ++c) {
+        const std::string alone(1, char(c));
+        const std::string amid = "\x93\xfa" + alone + "\x96\x7b";   // read through the table
+        EXPECT_EQ(utf8_to_cp932(alone), alone) << c;
+        EXPECT_EQ(cp932_to_utf8(amid), "日" + alone + "本") << c;
+        EXPECT_EQ(utf8_to_cp932("日" + alone + "本"), amid) << c;
+    }
+}
+
 TEST(TextCodec, CodesReadAsWindowsReadsThem)
 {
     struct Case { std::string cp932; std::string utf8; std::string written; };

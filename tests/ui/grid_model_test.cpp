@@ -109,6 +109,31 @@ TEST(GridModel, CurrentCellModeIgnoresTheSelection) {
             EXPECT_EQ(g.cell_text(r, c), r == 2 && c == 3 ? "x" : numbered(r, c));
 }
 
+TEST(GridModel, DirectCellWritesTouchOneCellAndLeaveTheCurrentCellAndSelection) {
+    GridForm f;
+    Grid& g = f.Grid1;
+    g.set_rows(4);
+    fill_numbered(g);
+    g.select(0, 0, 3, 4);
+    g.set_fill_style(GridFill::WholeSelection);
+    g.set_row(1);
+    g.set_col(2);
+    g.set_cell_text(3, 4, "x");
+    g.set_cell_picture(2, 1, "p.png");
+    g.set_cell_text(4, 0, "outside");
+    g.set_cell_picture(0, 5, "outside.png");
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 5; ++c) {
+            EXPECT_EQ(g.cell_text(r, c), r == 3 && c == 4 ? "x" : numbered(r, c));
+            EXPECT_EQ(g.cell_picture(r, c), r == 2 && c == 1 ? "p.png" : "");
+        }
+    EXPECT_EQ(g.rows(), 4);
+    EXPECT_EQ(g.row(), 1);
+    EXPECT_EQ(g.col(), 2);
+    EXPECT_EQ(g.sel_end_row(), 3);
+    EXPECT_EQ(g.sel_end_col(), 4);
+}
+
 TEST(GridModel, PicturesComeFromTheHolderAndFollowTheFillMode) {
     GridForm f;
     Grid& g = f.Grid1;
