@@ -99,11 +99,9 @@ Result<std::string> DosFileSystem::read_bytes(std::string_view path, std::uint64
 
 Status DosFileSystem::write_whole_file(std::string_view path, std::string_view bytes)
 {
-    Result<Target> t = locate(path);
+    Result<Target> t = locate_not_root(path);
     if (!t)
         return Status::failure(t.error());
-    if (t->is_root())
-        return Status::failure(kPathFileAccessError);
     mode_t mode = 0666;
     bool exact = false;
     if (t->exists()) {
@@ -123,11 +121,9 @@ Status DosFileSystem::write_whole_file(std::string_view path, std::string_view b
 
 Status DosFileSystem::write_own_file(std::string_view path, std::string_view bytes)
 {
-    Result<Target> t = locate(path);
+    Result<Target> t = locate_not_root(path);
     if (!t)
         return Status::failure(t.error());
-    if (t->is_root())
-        return Status::failure(kPathFileAccessError);
     mode_t mode = 0666;
     bool exact = false;
     struct stat st;
@@ -148,13 +144,9 @@ Status DosFileSystem::write_own_file(std::string_view path, std::string_view byt
 
 Status DosFileSystem::append_to_own_file(std::string_view path, std::string_view bytes)
 {
-    Result<Target> t = locate(path);
+    Result<Target> t = locate_existing_not_root(path);
     if (!t)
         return Status::failure(t.error());
-    if (t->is_root())
-        return Status::failure(kPathFileAccessError);
-    if (!t->exists())
-        return Status::failure(kFileNotFound);
     // O_NONBLOCK: a FIFO must not hold the call; it is refused below like any other kind.
     int fd = open(t->host().c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
