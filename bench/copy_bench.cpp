@@ -21,7 +21,7 @@
 
 #include "fileops/copy_files.h"
 #include "forms/form1.h"
-#include "forms/form3.h"
+#include "fileops/target_dir_dialog.h"
 #include "listing/list_directory.h"
 #include "listing/listing_state.h"
 #include "platform/dos_fs.h"

@@ -4,7 +4,7 @@
 
 #include "commands_fixture.h"
 #include "ui/dialogs.h"
-#include "forms/form3.h"
+#include "fileops/target_dir_dialog.h"
 #include "forms/form4.h"
 #include "listing/change_drive.h"
 #include "listing/list_directory.h"

@@ -10,7 +10,7 @@
 #include "archive/unpack_files.h"
 #include "archive_fixture.h"
 #include "fileops/target_dir.h"
-#include "forms/form3.h"
+#include "fileops/target_dir_dialog.h"
 #include "forms/archive_wait_controls.h"
 #include "platform/lha_library.h"
 #include "ui/dialogs.h"

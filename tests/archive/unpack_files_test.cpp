@@ -9,7 +9,7 @@
 #include "archive_bytes.h"
 #include "archive_fixture.h"
 #include "fileops/target_dir.h"
-#include "forms/form3.h"
+#include "fileops/target_dir_dialog.h"
 #include "platform/dos_path.h"
 #include "ui/dialogs.h"
 

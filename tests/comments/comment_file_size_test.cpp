@@ -5,7 +5,7 @@
 #include "allocation_peak.h"
 #include "comments/comment_tables.h"
 #include "fileops/copy_files.h"
-#include "forms/form3.h"
+#include "fileops/target_dir_dialog.h"
 #include "listing/list_directory.h"
 #include "listing/save_comments.h"
 #include "support/app_fixture.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "fileops/fileops_state.h"
-#include "forms/form3.h"
+#include "fileops/target_dir_dialog.h"
 #include "platform/text_codec.h"
 #include "support/app_fixture.h"
 #include "ui/dialogs.h"

@@ -3,7 +3,7 @@
 // ｼﾞｬﾝﾌﾟ lists the found file's directory. A failure gives one message and the action
 // goes on with the next entry.
 #include "fileops/target_dir.h"
-#include "forms/form3.h"
+#include "fileops/target_dir_dialog.h"
 #include "launch/program_start_report.h"
 #include "platform/dos_error.h"
 #include "ui/dialogs.h"

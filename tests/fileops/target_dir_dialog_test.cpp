@@ -5,7 +5,7 @@
 
 #include "fileops/fileops_state.h"
 #include "fileops/target_dir.h"
-#include "forms/form3.h"
+#include "fileops/target_dir_dialog.h"
 #include "support/app_fixture.h"
 
 namespace zuv::testing {

@@ -3,7 +3,7 @@
 // follows the directory list, "OK" hands back the text box's text in TargetDir and
 // "ｷｬﾝｾﾙ" an empty one. A close through the window frame counts as "ｷｬﾝｾﾙ", so that no
 // caller goes on with the result of an earlier opening.
-#include "forms/form3.h"
+#include "fileops/target_dir_dialog.h"
 
 #include "fileops/fileops_state.h"
 #include "fileops/target_dir.h"
