@@ -9,7 +9,7 @@
 #include "fileops/fileops_state.h"
 #include "fileops/move_files.h"
 #include "fileops/new_name.h"
-#include "fileops/target_dir.h"
+#include "fileops/target_dir_dialog.h"
 #include "launch/external_programs.h"
 #include "launch/run_by_extension.h"
 #include "search/copy_target.h"

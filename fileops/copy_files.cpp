@@ -14,7 +14,7 @@
 #include "fileops/error_report.h"
 #include "fileops/fileops_messages.h"
 #include "fileops/row_removal.h"
-#include "fileops/target_dir.h"
+#include "fileops/target_dir_dialog.h"
 #include "fileops/target_names.h"
 #include "fileops/target_path.h"
 #include "forms/form1.h"

@@ -6,9 +6,7 @@
 #include "fileops/target_dir_dialog.h"
 
 #include "fileops/fileops_state.h"
-#include "fileops/target_dir.h"
 #include "forms/form1.h"
-#include "forms/form3_controls.h"
 
 namespace zuv {
 

@@ -1,6 +1,6 @@
 // The control table of the target-directory dialog Form3. "OK" comes first in the tab
 // order; Enter presses "OK" and Esc "ｷｬﾝｾﾙ".
-#include "forms/form3_controls.h"
+#include "fileops/target_dir_dialog.h"
 
 namespace zuv {
 

@@ -9,7 +9,6 @@
 #include "archive/pack_files.h"
 #include "archive/unpack_files.h"
 #include "archive_fixture.h"
-#include "fileops/target_dir.h"
 #include "fileops/target_dir_dialog.h"
 #include "forms/archive_wait_controls.h"
 #include "platform/lha_library.h"

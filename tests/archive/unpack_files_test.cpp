@@ -8,7 +8,6 @@
 #include "archive/unpack_files.h"
 #include "archive_bytes.h"
 #include "archive_fixture.h"
-#include "fileops/target_dir.h"
 #include "fileops/target_dir_dialog.h"
 #include "platform/dos_path.h"
 #include "ui/dialogs.h"

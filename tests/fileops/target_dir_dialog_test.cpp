@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "fileops/fileops_state.h"
-#include "fileops/target_dir.h"
 #include "fileops/target_dir_dialog.h"
 #include "support/app_fixture.h"
 

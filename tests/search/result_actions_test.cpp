@@ -2,7 +2,6 @@
 // text editor), 削除 asks and deletes, Copy copies through the target-directory dialog,
 // ｼﾞｬﾝﾌﾟ lists the found file's directory. A failure gives one message and the action
 // goes on with the next entry.
-#include "fileops/target_dir.h"
 #include "fileops/target_dir_dialog.h"
 #include "launch/program_start_report.h"
 #include "platform/dos_error.h"
