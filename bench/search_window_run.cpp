@@ -3,8 +3,8 @@
 
 #include <cstdio>
 
-#include "forms/form7.h"
 #include "platform/testing/recording_services.h"
+#include "search/search_window.h"
 #include "settings/settings_state.h"
 #include "ui/testing/scripted_ui.h"
 

@@ -6,9 +6,9 @@
 #include "comments/comment_dialog.h"
 #include "comments/comment_tables.h"
 #include "commands_fixture.h"
-#include "forms/form7.h"
 #include "listing/save_comments.h"
 #include "platform/dos_fs.h"
+#include "search/search_window.h"
 #include "ui/dialogs.h"
 
 namespace zuv::testing {

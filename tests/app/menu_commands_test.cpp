@@ -5,7 +5,7 @@
 #include "commands_fixture.h"
 #include "ui/dialogs.h"
 #include "forms/form4.h"
-#include "forms/form7.h"
+#include "search/search_window.h"
 #include "ui/dialogs.h"
 
 namespace zuv::testing {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/form7.h"
+#include "search/search_window.h"
 #include "support/app_fixture.h"
 
 namespace zuv::testing {

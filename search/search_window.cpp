@@ -1,12 +1,11 @@
 // The search window's handlers: the load step with the drive boxes of DList, the
 // search/stop button and Enter in the pattern box, the search over the checked drives,
 // and the actions on the selected results (open, delete, copy, jump).
-#include "forms/form7.h"
+#include "search/search_window.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "forms/form7_controls.h"
 #include "platform/dos_fs.h"
 #include "platform/shared_library.h"
 #include "search/copy_target.h"
@@ -14,7 +13,6 @@
 #include "search/result_jump.h"
 #include "search/result_open.h"
 #include "search/search_walk.h"
-#include "search/search_window.h"
 #include "settings/settings_state.h"
 #include "ui/dialogs.h"
 #include "voice/voice.h"

@@ -1,6 +1,6 @@
 // The control table of the search window Form7. The drive boxes are no tab stops; the
 // pattern box comes first in the tab order, then the search button and the result list.
-#include "forms/form7_controls.h"
+#include "search/search_window.h"
 
 namespace zuv {
 
