@@ -9,10 +9,8 @@
 #include "fileops/fileops_state.h"
 #include "fileops/move_files.h"
 #include "fileops/new_name.h"
-#include "fileops/target_dir_dialog.h"
 #include "launch/external_programs.h"
 #include "launch/run_by_extension.h"
-#include "search/copy_target.h"
 #include "search/search_window.h"
 #include "settings/options_dialog.h"
 #include "titles/extract_titles.h"
@@ -34,12 +32,9 @@ void op_run_with_parameters(const std::string& prompt) { StartWithParameters(pro
 void op_run_by_extension(const std::string& ext) { RunByExtension(ext); }
 void op_open_with_viewer(const std::string& name) { OpenWithViewer(name); }
 void op_pack() { PackFiles(); }
-void op_unpack() { UnpackFiles(AskTargetDir); }
+void op_unpack() { UnpackFiles(); }
 void op_search()
 {
-    set_copy_target_dialog([](const std::string& preset, const std::string& prompt) {
-        return AskTargetDir(preset, prompt);
-    });
     OpenSearchWindow();
     // Files the window deleted or copied into the directory on screen show at once.
     follow_listed_directory();

@@ -5,6 +5,7 @@
 #include "archive/marked_rows.h"
 #include "archive/refresh_listing.h"
 #include "archive/unpack_calls.h"
+#include "fileops/target_dir_dialog.h"
 #include "forms/form1.h"
 #include "launch/current_row.h"
 #include "listing/listing_state.h"
@@ -22,14 +23,14 @@ std::vector<std::string> unpack_archive_names()
     return walk_marked_names();
 }
 
-void UnpackFiles(TargetDirAsker ask_target_dir) { unpack_files_with(ask_target_dir, load_lha_library); }
+void UnpackFiles() { unpack_files_with(load_lha_library); }
 
-void unpack_files_with(TargetDirAsker ask_target_dir, LhaLoader load)
+void unpack_files_with(LhaLoader load)
 {
     play_clip("nyuryo_f.wav");
     const std::string prompt = listing().NumMarked > 0 ? "マークの付いたファイルを\r\n解凍します"
                                                        : current_row_file_name() + " を解凍します";
-    std::string destination = ask_target_dir(platform::dos().current_directory(), prompt, "解凍先");
+    std::string destination = AskTargetDir(platform::dos().current_directory(), prompt, kTargetLabelUnpack);
     if (destination.empty())
         return;
     destination = platform::with_trailing_backslash(destination);

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "fileops/target_dir_dialog.h"
 #include "platform/dos_fs.h"
 #include "platform/shared_library.h"
-#include "search/copy_target.h"
 #include "search/result_files.h"
 #include "search/result_jump.h"
 #include "search/result_open.h"
@@ -241,7 +241,7 @@ void Form7::Command3_Click()
 void Form7::Command4_Click()
 {
     const std::string target =
-        ask_copy_target(platform::dos().current_directory(), "選択したファイルを\r\nコピーします");
+        AskTargetDir(platform::dos().current_directory(), "選択したファイルを\r\nコピーします");
     if (target.empty())
         return;
     const int copied = copy_result_files(selected_results(List1), target);

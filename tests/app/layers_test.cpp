@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 // Layer of each folder, the top first; folders of one layer do not include each other.
 const std::map<std::string, int> kLayers = {
-    {"app", 1},      {"fileops", 2}, {"archive", 2}, {"search", 2},  {"titles", 2},
+    {"app", 1},      {"archive", 2}, {"search", 2},   {"titles", 2},  {"fileops", 3},
     {"launch", 3},   {"listing", 4}, {"comments", 5}, {"toolbar", 6}, {"voice", 7},
     {"settings", 8}, {"forms", 9},   {"core", 9},     {"ui", 10},     {"platform", 11},
 };

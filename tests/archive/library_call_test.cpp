@@ -149,7 +149,7 @@ TEST_F(LibraryCallTest, AMissingLibraryIsReportedByItsFileName)
     pack_files_with(missing);
     m_ui.on_modal("Form3", [this](ui::Form& f) { EXPECT_TRUE(m_ui.press_enter(f)); });
     m_ui.answer_message(ui::kIdOk);
-    unpack_files_with(AskTargetDir, missing);
+    unpack_files_with(missing);
     const std::string report = "msgbox 48 ZUV cannot load /opt/zuv/liblha.so: no such file";
     EXPECT_EQ(shown(), (std::vector<std::string>{
                            "play Z:\\zuv\\nyuryo_f.wav", "inputbox ZUV 圧縮ファイル名を入力してください []",

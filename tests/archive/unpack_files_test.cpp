@@ -96,7 +96,7 @@ TEST_F(UnpackFilesTest, TwoMarkedArchivesIntoThePickedDirectory)
     pick("MY OUT", picker);
     expect_wait();
     m_ui.answer_message(ui::kIdOk);
-    UnpackFiles(AskTargetDir);
+    UnpackFiles();
     EXPECT_EQ(picker.prompt, "マークの付いたファイルを\r\n解凍します");
     EXPECT_EQ(picker.label, "解凍先");
     EXPECT_EQ(picker.text, "C:\\w");
@@ -115,7 +115,7 @@ TEST_F(UnpackFilesTest, TheCurrentArchiveWhenNothingIsMarked)
     go("SECOND.LZH");
     Picker picker;
     pick("", picker);
-    UnpackFiles(AskTargetDir);
+    UnpackFiles();
     EXPECT_EQ(picker.prompt, "SECOND.LZH を解凍します");
     EXPECT_EQ(shown(), std::vector<std::string>{"modal Form3"});
     EXPECT_FALSE(fs::exists(drive_c() / "w" / "ONE.TXT"));
@@ -126,7 +126,7 @@ TEST_F(UnpackFilesTest, TheCurrentArchiveWhenNothingIsMarked)
     pick("OUT", picker);
     expect_wait();
     m_ui.answer_message(ui::kIdOk);
-    UnpackFiles(AskTargetDir);
+    UnpackFiles();
     EXPECT_EQ(names_in(drive_c() / "w" / "OUT"), std::vector<std::string>{"ONE.TXT"});
     EXPECT_EQ(read_file(drive_c() / "w" / "OUT" / "ONE.TXT"), "other");
 }
@@ -142,7 +142,7 @@ TEST_F(UnpackFilesTest, DamagedAndMissingArchivesShowTheLibrarysReportNotSuccess
     pick("OUT", picker);
     expect_wait();
     m_ui.answer_message(ui::kIdOk);
-    UnpackFiles(AskTargetDir);
+    UnpackFiles();
     // The good archive is still unpacked; the two others are reported, each by name.
     EXPECT_EQ(names_in(drive_c() / "w" / "OUT"), std::vector<std::string>{"GOOD.TXT"});
     const auto lines = shown();
@@ -189,7 +189,7 @@ TEST_F(UnpackFilesTest, ArchivesOfEveryKindMarkedTogetherAreUnpackedInRowOrder)
     pick("OUT", picker);
     expect_wait();
     m_ui.answer_message(ui::kIdOk);
-    UnpackFiles(AskTargetDir);
+    UnpackFiles();
     const fs::path out = drive_c() / "w" / "OUT";
     EXPECT_EQ(names_in(out), (std::vector<std::string>{"ONE.TXT", "THREE.TXT", "TWO.TXT"}));
     // The LHA archive came after the ZIP one; their ONE.TXT members are of the same time.
@@ -227,7 +227,7 @@ TEST_F(UnpackFilesTest, OtherKindsNeedNoLhaLibraryAndSucceedOnlyWhenEverythingCa
     pick("OUT", picker);
     expect_wait();
     m_ui.answer_message(ui::kIdOk);
-    unpack_files_with(AskTargetDir, missing);
+    unpack_files_with(missing);
     EXPECT_EQ(picker.prompt, "NAMES.ZIP を解凍します");
     EXPECT_EQ(names_in(drive_c() / "w" / "OUT"), (std::vector<std::string>{"ü.txt", "日本語.txt"}));
     EXPECT_EQ(read_file(drive_c() / "w" / "OUT" / "日本語.txt"), "cp932");
@@ -242,7 +242,7 @@ TEST_F(UnpackFilesTest, OtherKindsNeedNoLhaLibraryAndSucceedOnlyWhenEverythingCa
     pick("OUT", picker);
     expect_wait();
     m_ui.answer_message(ui::kIdOk);
-    unpack_files_with(AskTargetDir, missing);
+    unpack_files_with(missing);
     EXPECT_EQ(shown(), (std::vector<std::string>{"modal Form3", "modal ArchiveWait", "beep",
                                                  "msgbox 48 ZUV ENC.ZIP: SECRET.TXT: パスワード付きのため解凍できません\r\n"
                                                  "ENC.ZIP: 0 個のファイルを解凍しました、1 個は解凍していません"}));

@@ -1,8 +1,8 @@
 // Results whose names a DOS path cannot carry ("\", ":"): shown by their names on disk,
 // and reached by their addresses in every action, so that a file "X\Y.TXT" in C:\ and the
 // file Y.TXT in C:\X, both shown "c:\X\Y.TXT", are each acted on as themselves.
+#include "fileops/target_dir_dialog.h"
 #include "platform/dos_fs.h"
-#include "search/copy_target.h"
 #include "search_fixture.h"
 #include "ui/dialogs.h"
 
@@ -26,7 +26,7 @@ protected:
     }
     void TearDown() override
     {
-        set_copy_target_dialog(nullptr);
+        form3.destroy();
         SearchTest::TearDown();
     }
     // Selects entry `row` alone.
@@ -63,13 +63,17 @@ TEST_F(OddNames, AreShownByTheirNamesOnDisk)
 
 TEST_F(OddNames, CopyWritesEachFileUnderItsOwnName)
 {
-    set_copy_target_dialog([](const std::string&, const std::string&) { return std::string("D:\\OUT"); });
     for (const OddCase& c : kCases) {
         SCOPED_TRACE(kShown[std::size_t(c.row)]);
         fs::remove_all(drive('D') / "OUT");
         fs::create_directories(drive('D') / "OUT");
         select(c.row);
         m_ui.clear_log();
+        m_ui.on_modal("Form3", [](ui::Form& f) {
+            auto& dialog = static_cast<Form3&>(f);
+            dialog.Text1.set_text("D:\\OUT");
+            dialog.Command1.user_click();
+        });
         m_ui.answer_message(ui::kIdOk);
         window().Command4.user_click();
         ASSERT_EQ(m_ui.boxes().size(), 1u);

@@ -6,7 +6,6 @@
 #include "launch/program_start_report.h"
 #include "platform/dos_error.h"
 #include "ui/dialogs.h"
-#include "search/copy_target.h"
 #include "search/result_files.h"
 #include "search/result_jump.h"
 #include "search/result_open.h"
@@ -208,15 +207,22 @@ class ResultCopy : public ResultActions {
 protected:
     void TearDown() override
     {
-        set_copy_target_dialog(nullptr);
+        form3.destroy();
         ResultActions::TearDown();
     }
-    // The dialog answers `target`; what it was asked is kept.
+    // Form3's next opening takes `target` (as if typed) and OK, or is cancelled when "";
+    // the drive it was opened on and its prompt are kept.
     void answer_target(std::string target)
     {
-        set_copy_target_dialog([this, target](const std::string& preset, const std::string& prompt) {
-            asked.push_back(preset + "|" + prompt);
-            return target;
+        m_ui.on_modal("Form3", [this, target](ui::Form& f) {
+            auto& dialog = static_cast<Form3&>(f);
+            asked.push_back(dialog.Drive1.drive().substr(0, 2) + "|" + dialog.Label1.caption());
+            if (target.empty()) {
+                dialog.Command2.user_click();
+                return;
+            }
+            dialog.Text1.set_text(target);
+            dialog.Command1.user_click();
         });
     }
     std::vector<std::string> asked;
@@ -255,7 +261,7 @@ TEST_F(ResultCopy, CopiesTheSelectedFilesAndCountsOnlyWhatWasCopied)
     m_ui.answer_message(ui::kIdOk);
     m_ui.answer_message(ui::kIdOk);
     w.Command4.user_click();
-    EXPECT_EQ(asked, std::vector<std::string>{"C:\\|選択したファイルを\r\nコピーします"});
+    EXPECT_EQ(asked, std::vector<std::string>{"c:|選択したファイルを\r\nコピーします"});
     EXPECT_EQ(read_file(drive('D') / "OUT" / "A.TXT"), "x");   // replaced
     EXPECT_EQ(read_file(drive('D') / "OUT" / "Long name.txt"), "x");
     ASSERT_EQ(m_ui.boxes().size(), 2u);
@@ -293,13 +299,6 @@ TEST_F(ResultCopy, ACancelledDialogCopiesNothing)
     w.Command4.user_click();
     EXPECT_EQ(asked.size(), 1u);
     EXPECT_TRUE(m_ui.boxes().empty());
-
-    // Without a dialog handed over the copy is refused.
-    set_copy_target_dialog(nullptr);
-    m_services.log().clear();
-    w.Command4.user_click();
-    EXPECT_EQ(count_events("beep"), 1);
-    EXPECT_TRUE(m_ui.boxes().empty());
 }
 
 }  // namespace
@@ -333,9 +332,6 @@ TEST_F(ResultCopy, TheTargetDialogIsForm3OnTheCurrentDrive)
     Form7& w = open_window("C");
     search("*.TXT");
     select({0});
-    set_copy_target_dialog([](const std::string& preset, const std::string& prompt) {
-        return AskTargetDir(preset, prompt);
-    });
     std::string prompt, label, drive_shown;
     m_ui.on_modal("Form3", [&](ui::Form& f) {
         auto& dialog = static_cast<Form3&>(f);
