@@ -7,9 +7,9 @@
 #include "fileops/copy_files.h"
 #include "fileops/delete_files.h"
 #include "fileops/move_files.h"
+#include "fileops/name_dialog.h"
 #include "fileops/new_name.h"
 #include "fileops_fixture.h"
-#include "forms/form6.h"
 #include "listing/list_directory.h"
 
 namespace zuv::testing {

@@ -1,6 +1,6 @@
 // The file-name dialog's load step and handlers: the text box starts with the current
 // row's name, "ｺﾋﾟｰ" is disabled on a directory row, and each button closes the dialog.
-#include "forms/form6.h"
+#include "fileops/name_dialog.h"
 
 #include "fileops/new_name.h"
 #include "fileops/row_removal.h"
