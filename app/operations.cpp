@@ -8,7 +8,7 @@
 #include "fileops/delete_files.h"
 #include "fileops/fileops_state.h"
 #include "fileops/move_files.h"
-#include "fileops/new_name.h"
+#include "fileops/name_dialog.h"
 #include "launch/external_programs.h"
 #include "launch/run_by_extension.h"
 #include "search/search_window.h"

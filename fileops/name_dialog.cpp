@@ -5,7 +5,6 @@
 #include "fileops/new_name.h"
 #include "fileops/row_removal.h"
 #include "forms/form1.h"
-#include "forms/form6_controls.h"
 #include "listing/listing_rows.h"
 
 namespace zuv {

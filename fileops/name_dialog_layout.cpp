@@ -1,6 +1,6 @@
 // The control table of the file-name dialog Form6. The text box comes first in the tab
 // order; the dialog has neither a default nor a cancel button.
-#include "forms/form6_controls.h"
+#include "fileops/name_dialog.h"
 
 namespace zuv {
 

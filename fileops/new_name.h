@@ -1,13 +1,10 @@
-// The file-name dialog's effects: renaming the current row's entry, and copying its file
-// under a new name in the same directory, each ending in a new listing. OpenFileNameDialog
-// is the N key and the menu "ﾘﾈｰﾑ".
+// The file-name dialog's effects (name_dialog.h): renaming the current row's entry, and
+// copying its file under a new name in the same directory, each ending in a new listing.
 #pragma once
 
 #include <string>
 
 namespace zuv {
-
-void OpenFileNameDialog();
 
 // Renames the file or directory of the current row to `name`. Refused, with the error
 // sound and a message, for the parent row, an empty name, a name a DOS name cannot hold
