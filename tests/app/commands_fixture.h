@@ -8,7 +8,7 @@
 
 #include "app/main_window_state.h"
 #include "app/shutdown.h"
-#include "forms/form2.h"
+#include "comments/comment_dialog.h"
 #include "support/app_fixture.h"
 
 namespace zuv::testing {

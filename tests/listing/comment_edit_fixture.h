@@ -5,7 +5,6 @@
 #include <string>
 
 #include "comments/comment_dialog.h"
-#include "forms/form2.h"
 #include "support/app_fixture.h"
 #include "ui/dialogs.h"
 

@@ -3,7 +3,6 @@
 // CP932 comment file cannot hold kept as typed, Cancel.
 #include "comments/comment_dialog.h"
 #include "comments/comment_dialog_state.h"
-#include "forms/form2.h"
 #include "support/app_fixture.h"
 
 namespace zuv::testing {

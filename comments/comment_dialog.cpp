@@ -1,11 +1,9 @@
 // The comment dialog's load step and handlers, and the editing of a comment through it.
-#include "forms/form2.h"
-
 #include "comments/comment_dialog.h"
+
 #include "comments/comment_dialog_state.h"
 #include "comments/comment_tables.h"
 #include "forms/form1.h"
-#include "forms/form2_controls.h"
 
 namespace zuv {
 

@@ -1,6 +1,6 @@
 // The control table of the comment dialog Form2. The comment box comes first in the tab
 // order; Enter presses OK and Esc キャンセル.
-#include "forms/form2_controls.h"
+#include "comments/comment_dialog.h"
 
 namespace zuv {
 
