@@ -8,8 +8,6 @@
 // so no typed value is lost.
 #include "settings/options_dialog.h"
 
-#include "forms/form5.h"
-#include "forms/form5_controls.h"
 #include "platform/dos_path.h"
 #include "settings/settings_file.h"
 #include "settings/settings_state.h"

@@ -5,7 +5,6 @@
 #include <chrono>
 
 #include "core/program_identity.h"
-#include "forms/form5.h"
 #include "settings/options_dialog.h"
 #include "settings/settings_file.h"
 #include "support/app_fixture.h"

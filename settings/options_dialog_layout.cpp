@@ -2,7 +2,7 @@
 // directory lists, the three captions, "登録", "ｷｬﾝｾﾙ", the file list, the three program
 // boxes, the three small buttons, the "設定" heading, the search-drive caption and box.
 // Neither button answers Enter or Esc.
-#include "forms/form5_controls.h"
+#include "settings/options_dialog.h"
 
 namespace zuv {
 
