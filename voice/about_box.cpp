@@ -7,8 +7,6 @@
 #include "voice/about_box.h"
 
 #include "core/program_identity.h"
-#include "forms/about.h"
-#include "forms/about_controls.h"
 #include "platform/app_dir.h"
 #include "platform/services.h"
 

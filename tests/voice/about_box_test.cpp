@@ -1,7 +1,6 @@
 // The About box: its version line, the two pictures taking turns by the timer (2000 ms,
 // then 300 ms and 1500 ms in turn), afresh at every opening; and the help command.
 #include "core/program_identity.h"
-#include "forms/about.h"
 #include "support/app_fixture.h"
 #include "voice/about_box.h"
 

@@ -1,6 +1,6 @@
 // The control table of the About box. The OK button answers both Enter and Esc. The two
 // pictures are stored apart, Image1 in front, and moved onto one place when the box loads.
-#include "forms/about_controls.h"
+#include "voice/about_box.h"
 
 namespace zuv {
 
