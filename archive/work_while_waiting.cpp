@@ -4,7 +4,7 @@
 #include <atomic>
 #include <thread>
 
-#include "forms/archive_wait.h"
+#include "archive/archive_wait_window.h"
 
 namespace zuv {
 

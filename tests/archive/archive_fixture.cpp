@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "forms/archive_wait.h"
+#include "archive/archive_wait_window.h"
 #include "forms/archive_wait_controls.h"
 #include "platform/lha_library.h"
 #include "platform/program_start.h"

@@ -1,6 +1,6 @@
 // The wait window's construction and its timer: it closes as soon as the work it waits
 // for is finished.
-#include "forms/archive_wait.h"
+#include "archive/archive_wait_window.h"
 
 #include "forms/archive_wait_controls.h"
 
