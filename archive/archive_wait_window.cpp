@@ -2,8 +2,6 @@
 // for is finished.
 #include "archive/archive_wait_window.h"
 
-#include "forms/archive_wait_controls.h"
-
 namespace zuv {
 
 ui::FormRef<ArchiveWait> archive_wait;

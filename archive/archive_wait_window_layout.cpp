@@ -1,5 +1,5 @@
 // The control table of the wait window: the text of the work in progress and the timer.
-#include "forms/archive_wait_controls.h"
+#include "archive/archive_wait_window.h"
 
 namespace zuv {
 

@@ -5,7 +5,6 @@
 #include <cstdlib>
 
 #include "archive/archive_wait_window.h"
-#include "forms/archive_wait_controls.h"
 #include "platform/lha_library.h"
 #include "platform/program_start.h"
 

@@ -6,11 +6,11 @@
 #include <condition_variable>
 #include <mutex>
 
+#include "archive/archive_wait_window.h"
 #include "archive/pack_files.h"
 #include "archive/unpack_files.h"
 #include "archive_fixture.h"
 #include "fileops/target_dir_dialog.h"
-#include "forms/archive_wait_controls.h"
 #include "platform/lha_library.h"
 #include "ui/dialogs.h"
 

@@ -6,7 +6,6 @@
 #include "archive/archive_wait_window.h"
 #include "archive/work_while_waiting.h"
 #include "archive_fixture.h"
-#include "forms/archive_wait_controls.h"
 
 namespace zuv::testing {
 namespace {
