@@ -2,8 +2,12 @@
 // next listing. Kept loaded (usually hidden) for the whole run: its directory list and
 // file list are where every listing takes its subdirectories and files from, and its
 // drive list gives the toolbar its drive slots. The constructor and the event routines are
-// defined in launch/form4.cpp.
+// defined in launch/wildcard_dialog.cpp, the stored layout in
+// launch/wildcard_dialog_layout.cpp; the class stays here, below launch/, while listing/
+// reads the dialog's lists.
 #pragma once
+
+#include <span>
 
 #include "ui/check_box.h"
 #include "ui/dir_list_box.h"
@@ -39,5 +43,15 @@ private:
 };
 
 extern ui::FormRef<Form4> form4;
+
+// The stored layout: file list, subdirectory switch, pattern box, drive and directory
+// lists, and the two buttons. Data only; the constructor creates the controls from this
+// table and wires the handlers.
+inline constexpr const char* kForm4Caption = "ワイルドカード設定";
+// Design size (outer, twips).
+inline constexpr int kForm4DesignWidth = 5775;
+inline constexpr int kForm4DesignHeight = 4260;
+
+std::span<const ui::ControlSpec> form4_control_table();
 
 }  // namespace zuv

@@ -4,7 +4,6 @@
 
 #include "comments/comment_tables.h"
 #include "forms/form1.h"
-#include "forms/form4_controls.h"
 #include "listing/list_directory.h"
 #include "listing/listing_state.h"
 #include "listing/save_comments.h"
