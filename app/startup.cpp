@@ -60,7 +60,7 @@ void run_startup(Form1& f)
     // The wildcard dialog's lists, read as it loads (with the drive list) and again when its
     // pattern is set, come from one reading of the directory.
     std::optional<platform::DosFileSystem::ReadingHold> one_reading(std::in_place, platform::dos());
-    fill_drive_slots(f);
+    fill_drive_slots(f, form4->DrvList);
 
     const WindowSizing sizing = main_window_sizing();
     f.set_size(sizing.width, sizing.height);
@@ -71,7 +71,7 @@ void run_startup(Form1& f)
     for (int c = 0; c < 5; ++c)
         f.Grid1.set_col_width(c, sizing.column_widths[c]);
 
-    set_up_toolbar(f);
+    set_up_toolbar(f, form4->DrvList);
 
     f.Grid1.set_row(0);
     f.Grid1.set_col(0);

@@ -3,7 +3,6 @@
 #include "toolbar/toolbar.h"
 
 #include "forms/form1.h"
-#include "forms/form4.h"
 #include "forms/window_sizing.h"
 #include "platform/dos_fs.h"
 #include "platform/dos_names.h"
@@ -19,10 +18,9 @@ constexpr int kDriveTypeSlots = 31;
 
 }  // namespace
 
-void fill_drive_slots(Form1& f)
+void fill_drive_slots(Form1& f, const ui::DriveListBox& drives)
 {
     auto& s = drive_slots();
-    auto& drives = form4->DrvList;
     s.DriveOfSlot.assign(kDriveSlots, "");
     for (int i = 0; i < kDriveSlots; ++i) {
         const std::string entry = i < drives.list_count() ? drives.list(i) : "";
@@ -31,10 +29,10 @@ void fill_drive_slots(Form1& f)
     }
 }
 
-void set_up_toolbar(Form1& f)
+void set_up_toolbar(Form1& f, const ui::DriveListBox& drives)
 {
     auto& s = drive_slots();
-    const int n = form4->DrvList.list_count();
+    const int n = drives.list_count();
 
     // The arrangement for n drives: unused slots hide, trash and path move right.
     // The eleventh slot, stored hidden and in a font of its own, shows like the others.
