@@ -1,6 +1,6 @@
 // The main window's events and the routines that answer them: the grid
 // (grid_commands.cpp), the menus (menu_commands.cpp) and the toolbar
-// (toolbar_commands.cpp). What they hand to other subsystems is in operations.cpp.
+// (toolbar_commands.cpp), each calling the operation of the subsystem that owns it.
 #include "app/form1_commands.h"
 
 #include "app/grid_commands.h"

@@ -6,17 +6,26 @@
 #include <cstdlib>
 
 #include "app/main_window_state.h"
-#include "app/operations.h"
 #include "app/shutdown.h"
+#include "archive/pack_files.h"
+#include "archive/unpack_files.h"
 #include "comments/comment_dialog.h"
+#include "fileops/copy_files.h"
+#include "fileops/delete_files.h"
+#include "fileops/fileops_state.h"
+#include "fileops/move_files.h"
+#include "fileops/name_dialog.h"
 #include "forms/form1.h"
 #include "forms/form4.h"
+#include "launch/external_programs.h"
+#include "launch/run_by_extension.h"
 #include "listing/change_drive.h"
 #include "listing/listing_rows.h"
 #include "listing/listing_state.h"
 #include "listing/row_key.h"
 #include "platform/dos_fs.h"
 #include "settings/settings_state.h"
+#include "titles/extract_titles.h"
 #include "ui/dialogs.h"
 #include "voice/voice.h"
 
@@ -44,9 +53,9 @@ void open_current_row()
     }
     const std::string ext = row_extension(name);
     if (!ext.empty())
-        op_run_by_extension(ext);
+        RunByExtension(ext);
     else
-        op_open_with_viewer(name);
+        OpenWithViewer(name);
 }
 
 // Space: marks the row and moves down unless it is the last one.
@@ -101,21 +110,24 @@ void toggle_subdirectories()
 void command_key(int key)
 {
     switch (key) {
-    case 'C': op_copy_to_typed_dir(); break;
-    case 'D': op_delete_flagged(); break;
-    case 'E': op_edit_current(); break;
-    case 'F': op_file_manager(); break;
-    case 'J': op_extract_titles(); break;
-    case 'M': op_move_to_typed_dir(); break;
-    case 'N': op_file_name_dialog(); break;
-    case 'P': op_pack(); break;
-    case 'U': op_unpack(); break;
+    case 'C': CopyToTypedDir(); break;
+    case 'D':
+        fileops_state().DelFlag = true;   // a plain delete, without the trash
+        DeleteFiles();
+        break;
+    case 'E': StartEditorOnCurrent(); break;
+    case 'F': StartFileManager(); break;
+    case 'J': ExtractTitles(); break;
+    case 'M': MoveToTypedDir(); break;
+    case 'N': OpenFileNameDialog(); break;
+    case 'P': PackFiles(); break;
+    case 'U': UnpackFiles(); break;
     case 'S': toggle_subdirectories(); break;
-    case 'V': op_view_current(); break;
+    case 'V': StartViewerOnCurrent(); break;
     case 'W':
     case 'L': form4->show_modal(); break;
     case 'X':
-    case 'R': op_run_with_parameters("必要ならパラメータを追加してください。"); break;
+    case 'R': StartWithParameters("必要ならパラメータを追加してください。"); break;
     case ' ':
         if (grid().col() <= 1)
             space_on_row();
@@ -156,7 +168,10 @@ void Grid1_KeyUp(int key_code, int shift)
 {
     grid().drag_cancel();
     switch (key_code) {
-    case ui::keys::kDelete: op_delete_flagged(); break;
+    case ui::keys::kDelete:
+        fileops_state().DelFlag = true;
+        DeleteFiles();
+        break;
     case ui::keys::kPageUp:
     case ui::keys::kPageDown: grid().set_col(2); break;
     case ui::keys::kBack:

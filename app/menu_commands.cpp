@@ -4,10 +4,22 @@
 #include <functional>
 #include <utility>
 
-#include "app/operations.h"
+#include "app/listing_watch.h"
+#include "archive/pack_files.h"
+#include "archive/unpack_files.h"
+#include "fileops/copy_files.h"
+#include "fileops/delete_files.h"
+#include "fileops/fileops_state.h"
+#include "fileops/move_files.h"
+#include "fileops/name_dialog.h"
 #include "forms/form1.h"
 #include "forms/form4.h"
+#include "launch/external_programs.h"
 #include "platform/dos_fs.h"
+#include "search/search_window.h"
+#include "settings/options_dialog.h"
+#include "titles/extract_titles.h"
+#include "voice/about_box.h"
 
 namespace zuv {
 
@@ -23,15 +35,22 @@ void show_grid_again()
 void copy_by_menu()
 {
     form1->Grid1.drag_cancel();
-    op_copy_files(platform::dos().current_directory());
+    CopyFiles(platform::dos().current_directory());
     show_grid_again();
 }
 
 void move_by_menu()
 {
     form1->Grid1.drag_cancel();
-    op_move_by_menu();
+    MoveByMenu();
     show_grid_again();
+}
+
+void search_window()
+{
+    OpenSearchWindow();
+    // Files the window deleted or copied into the directory on screen show at once.
+    follow_listed_directory();
 }
 
 }  // namespace
@@ -41,21 +60,21 @@ void wire_menus(Form1& f)
     const std::pair<const char*, std::function<void()>> table[] = {
         {"mnFCopy", copy_by_menu},
         {"mnFMove", move_by_menu},
-        {"mnFDelete", op_delete_flagged},
-        {"mnName", op_file_name_dialog},
-        {"mnS", op_search},
+        {"mnFDelete", [] { fileops_state().DelFlag = true; DeleteFiles(); }},
+        {"mnName", OpenFileNameDialog},
+        {"mnS", search_window},
         {"mnLog", [] { form4->show_modal(); }},
-        {"mnFileM", op_file_manager},
-        {"mnJust", op_extract_titles},
-        {"mnEdit", op_edit_current},
-        {"mnView", op_view_current},
-        {"mnHunt", op_search},
-        {"mnPack", op_pack},
-        {"mnUnpack", op_unpack},
-        {"mnRun", [] { op_run_with_parameters("コマンドを実行します。"); }},
-        {"mnOp", op_options},
-        {"menHelp", op_help},
-        {"menAbout", op_about},
+        {"mnFileM", StartFileManager},
+        {"mnJust", ExtractTitles},
+        {"mnEdit", StartEditorOnCurrent},
+        {"mnView", StartViewerOnCurrent},
+        {"mnHunt", search_window},
+        {"mnPack", PackFiles},
+        {"mnUnpack", UnpackFiles},
+        {"mnRun", [] { StartWithParameters("コマンドを実行します。"); }},
+        {"mnOp", OpenOptionsDialog},
+        {"menHelp", OpenHelp},
+        {"menAbout", OpenAboutBox},
     };
     for (const auto& [name, action] : table)
         f.control<ui::Menu>(name).on_click = action;

@@ -2,7 +2,8 @@
 // shows is the first two characters of it.
 #include "app/toolbar_commands.h"
 
-#include "app/operations.h"
+#include "fileops/copy_files.h"
+#include "fileops/delete_files.h"
 #include "forms/form1.h"
 #include "forms/form4.h"
 #include "listing/change_drive.h"
@@ -51,7 +52,7 @@ void slot_drop(int slot)
 {
     const std::string place = slot_place(slot);
     if (!place.empty())
-        op_copy_files(place);
+        CopyFiles(place);
 }
 
 void Image31_Click()
@@ -64,7 +65,7 @@ void Image31_Click()
 
 void Image31_DblClick() { (void)EnterDirectory("\\"); }
 
-void Trash_Action() { op_delete_to_trash(); }
+void Trash_Action() { DeleteFiles(); }   // into the trash: DelFlag stays false
 
 void Label11_Click() { form4->show_modal(); }
 
