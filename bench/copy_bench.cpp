@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "fileops/copy_files.h"
-#include "forms/form1.h"
 #include "fileops/target_dir_dialog.h"
+#include "forms/form1.h"
 #include "listing/list_directory.h"
 #include "listing/listing_state.h"
 #include "platform/dos_fs.h"
