@@ -18,8 +18,6 @@
 #include "archive/archive_kind.h"
 #include "archive/extract_destination.h"
 #include "archive/member_name_decoding.h"
-#include "archive/member_path_rules.h"
-#include "archive/zip_name_flags.h"
 #include "platform/temp_file.h"
 
 namespace zuv {
