@@ -9,7 +9,6 @@
 #include "archive/libarchive_extract.h"
 #include "archive/marked_rows.h"
 #include "archive/refresh_listing.h"
-#include "archive/work_while_waiting.h"
 #include "forms/form1.h"
 #include "launch/current_row.h"
 #include "listing/listing_state.h"

@@ -3,7 +3,7 @@
 #include <atomic>
 #include <thread>
 
-#include "archive/work_while_waiting.h"
+#include "archive/lha_calls.h"
 #include "archive_fixture.h"
 #include "forms/archive_wait.h"
 #include "forms/archive_wait_controls.h"
