@@ -5,10 +5,10 @@
 // every call did everything; otherwise the reports of the calls that did not are shown
 // with the error clip. Then the directory is listed again.
 //
-// Each archive's unpack is an LHA call for LHA archives (and for anything that no reader
-// takes, which liblha.so then reports), an extraction through libarchive for the other kinds
-// (archive_kind.h). All run one after the other, in the order given, off the user-interface
-// thread under the wait window, which shows how far a large archive has come.
+// Each archive's kind is told by its content (archive_kind.h); anything that no reader
+// takes goes to liblha.so, which then reports it. The unpacks run one after the other, in
+// the order given, off the user-interface thread under the wait window, which shows how far
+// a large archive has come.
 #pragma once
 
 #include <cstdint>
