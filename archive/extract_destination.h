@@ -1,18 +1,41 @@
-// The destination of an extraction. Every directory below it is opened relative to its
-// parent without following symbolic links, so that nothing lands outside it, also not
-// through a link already there. Names are matched without regard to ASCII letter case, as
-// the drives the program shows do: a member "readme.txt" meets an existing "README.TXT"
-// (which keeps its spelling) and a member "Dir/b" goes into the "DIR" an earlier member
-// made. The names of each directory met are read once and then kept up to date.
+// Where the members of an extraction land, and where they may not.
+//
+// A member's UTF-8 name is split into the components it is written under, relative to the
+// destination. "/" and "\" both separate components; empty and "." components are left
+// out. A leading separator or drive letter ("C:", "C:\") is removed (the caller says so
+// once in its report); a path holding ".." is refused, so that nothing lands outside the
+// destination.
+//
+// Every directory below the destination is opened relative to its parent without
+// following symbolic links, so that nothing lands outside it, also not through a link
+// already there. Names are matched without regard to ASCII letter case, as the drives the
+// program shows do: a member "readme.txt" meets an existing "README.TXT" (which keeps its
+// spelling) and a member "Dir/b" goes into the "DIR" an earlier member made. The names of
+// each directory met are read once and then kept up to date.
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "archive/unique_fd.h"
 
 namespace zuv {
+
+struct MemberPath {
+    std::vector<std::string> parts;
+    bool root_removed = false;   // a leading separator or drive letter was taken away
+    std::string refused;         // why it may not be extracted; empty when it may
+};
+
+MemberPath split_member_path(std::string_view name);
+
+// The components joined with "\", as the user sees paths.
+std::string shown_path(const std::vector<std::string>& parts);
+
+// The key under which names that differ only in ASCII letter case are the same entry.
+std::string case_key(std::string_view name);
 
 class ExtractDestination {
 public:

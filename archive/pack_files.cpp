@@ -3,7 +3,6 @@
 
 #include <vector>
 
-#include "archive/archive_operation.h"
 #include "archive/marked_rows.h"
 #include "archive/refresh_listing.h"
 #include "launch/current_row.h"

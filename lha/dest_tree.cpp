@@ -1,10 +1,14 @@
-// The extraction destination, reached only through directories opened with O_NOFOLLOW.
+// The extraction destination, reached only through directories opened with O_NOFOLLOW, and
+// the entries of each directory by letter case.
 #include "lha/dest_tree.h"
 
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include "platform/dos_names.h"
 #include "platform/dos_path.h"
 
 namespace zuv::lha {
@@ -21,6 +25,41 @@ void rebuild_display(MemberPath& path) {
 }
 
 }  // namespace
+
+void DirectoryNames::read(int dir) {
+    int fd = fcntl(dir, F_DUPFD_CLOEXEC, 0);
+    if (fd < 0)
+        return;
+    DIR* d = fdopendir(fd);
+    if (d == nullptr) {
+        ::close(fd);
+        return;
+    }
+    // A duplicate shares the position of `dir`: from the start.
+    rewinddir(d);
+    while (const dirent* e = readdir(d)) {
+        std::string name = e->d_name;
+        if (name != "." && name != "..")
+            add(name);
+    }
+    closedir(d);
+}
+
+std::string DirectoryNames::resolve(const std::string& name) {
+    if (m_names.count(name))
+        return name;
+    if (auto it = m_first_by_upper.find(platform::ascii_upper(name)); it != m_first_by_upper.end())
+        return it->second;
+    add(name);
+    return name;
+}
+
+void DirectoryNames::add(const std::string& name) {
+    m_names.insert(name);
+    auto [it, is_new] = m_first_by_upper.emplace(platform::ascii_upper(name), name);
+    if (!is_new && name < it->second)
+        it->second = name;
+}
 
 bool strip_leading_root(MemberPath& path) {
     bool stripped = path.absolute;

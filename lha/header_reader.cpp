@@ -3,8 +3,11 @@
 // extended header chain, and that the header and its data lie inside the file. Two layouts
 // of other systems are known: the name field of levels 0 and 1 may hold a file comment
 // after a NUL (Amiga, MorphOS), and LHa for OS-9/68k writes level-2 headers whose size
-// field is 2 bytes short of the extended headers that follow.
+// field is 2 bytes short of the extended headers that follow. Also what a header stands
+// for beyond its fields.
 #include "lha/header_reader.h"
+
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <ctime>
@@ -294,6 +297,12 @@ HeaderRead after_end_mark(const ArchiveFile& archive, std::uint64_t from) {
 }
 
 }  // namespace
+
+bool MemberHeader::is_symlink() const {
+    if (unix_mode && (*unix_mode & S_IFMT) == S_IFLNK)
+        return true;
+    return is_directory_entry() && raw_name.find('|') != std::string::npos;
+}
 
 HeaderRead read_header(const ArchiveFile& archive, std::uint64_t offset) {
     if (offset >= archive.size())

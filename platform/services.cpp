@@ -7,9 +7,8 @@
 #include <cstdio>
 
 #include "platform/dos_fs.h"
-#include "platform/posix_starter.h"
+#include "platform/host_services.h"
 #include "platform/program_start.h"
-#include "platform/system_clock.h"
 
 namespace zuv::platform {
 namespace {

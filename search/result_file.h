@@ -4,6 +4,10 @@
 // those names. Every action on a result (open, delete, copy, jump) goes by its address,
 // so that a file "X\Y.TXT" in C:\ and the file Y.TXT in C:\X, both shown "c:\X\Y.TXT",
 // are each reached as themselves.
+//
+// An action on a result that fails says so: the error clip (or a beep with the voice off),
+// then one message box with the file's name and the system's text for the error. The
+// action goes on with its next entry.
 #pragma once
 
 #include <string>
@@ -26,5 +30,7 @@ struct ResultFile {
     // The file's name on disk.
     std::string name() const;
 };
+
+void report_result_failure(const std::string& path, int error);
 
 }  // namespace zuv

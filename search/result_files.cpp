@@ -3,7 +3,6 @@
 
 #include "listing/row_key.h"
 #include "platform/dos_fs.h"
-#include "search/result_report.h"
 
 namespace zuv {
 

@@ -1,5 +1,5 @@
 // Deleting and copying the selected results of the search window. Each file that cannot
-// be deleted or copied gives one message (search/result_report.h) and the action goes on
+// be deleted or copied gives one message (search/result_file.h) and the action goes on
 // with the next entry.
 #pragma once
 

@@ -8,7 +8,7 @@
 #include "listing/save_comments.h"
 #include "platform/dos_fs.h"
 #include "platform/dos_path.h"
-#include "search/result_report.h"
+#include "search/result_file.h"
 
 namespace zuv {
 

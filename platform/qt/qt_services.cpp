@@ -4,11 +4,10 @@
 
 #include <QCoreApplication>
 
-#include "platform/posix_starter.h"
+#include "platform/host_services.h"
 #include "platform/qt/qt_help_viewer.h"
 #include "platform/qt/qt_screen.h"
 #include "platform/qt/qt_sound_device.h"
-#include "platform/system_clock.h"
 
 namespace zuv::platform {
 namespace {

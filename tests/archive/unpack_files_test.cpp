@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "archive/unpack_calls.h"
 #include "archive/unpack_files.h"
 #include "archive_bytes.h"
 #include "archive_fixture.h"

@@ -4,7 +4,7 @@
 #include <thread>
 
 #include "archive/archive_wait_window.h"
-#include "archive/work_while_waiting.h"
+#include "archive/lha_calls.h"
 #include "archive_fixture.h"
 
 namespace zuv::testing {

@@ -8,7 +8,7 @@
 
 #include <cerrno>
 
-#include "platform/posix_starter.h"
+#include "platform/host_services.h"
 #include "platform/program_start_fixture.h"
 
 namespace zuv::platform {

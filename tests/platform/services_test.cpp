@@ -4,9 +4,8 @@
 
 #include <ctime>
 
-#include "platform/posix_starter.h"
+#include "platform/host_services.h"
 #include "platform/program_start_fixture.h"
-#include "platform/system_clock.h"
 #include "platform/testing/recording_services.h"
 
 namespace zuv::platform {
