@@ -23,6 +23,7 @@
 #include "listing/row_key.h"
 #include "platform/directory_copy.h"
 #include "platform/dos_fs.h"
+#include "platform/dos_path.h"
 #include "platform/host_path.h"
 #include "ui/dialogs.h"
 #include "voice/voice.h"
@@ -207,7 +208,7 @@ CopyOutcome copy_files_with_outcome(const std::string& preset)
     std::string t = AskTargetDir(preset, prompt);
     if (t.empty())
         return outcome;
-    CopyRun run(normalise_target(std::move(t)), s.NumMarked > 0);
+    CopyRun run(platform::normalise_target(std::move(t)), s.NumMarked > 0);
     main.set_mouse_pointer(ui::kPointerHourglass);
 
     bool stopped = false;

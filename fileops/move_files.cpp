@@ -18,6 +18,7 @@
 #include "listing/listing_state.h"
 #include "listing/row_address.h"
 #include "platform/dos_fs.h"
+#include "platform/dos_path.h"
 #include "ui/dialogs.h"
 #include "voice/voice.h"
 
@@ -44,7 +45,7 @@ void MoveToTypedDir()
     std::string answer = ui::input_box(row_real_name(r) + fileops_text::kMoveWhereTo);
     if (answer.empty())
         return;
-    const std::string t = normalise_target(std::move(answer));
+    const std::string t = platform::normalise_target(std::move(answer));
     const std::string target = target_entry(t, target_name_in(t, r));
     auto& fs = platform::dos();
     if (fs.same_file(n, target)) {
