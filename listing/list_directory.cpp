@@ -213,7 +213,8 @@ void ListDirectory(const std::string& pattern)
         // The name the 8.3 key and caption are made from: upper case as for any 8.3 name.
         // Upper-casing keeps a name's fit, so one test of it serves the key, the caption
         // and the picture; a name a DOS path cannot carry never fits itself.
-        const bool key_fits = twin && carried ? fits_short_form(host_name) : fits_short_form(s.FileName[row]);
+        const bool key_fits = platform::fits_8_3(twin && carried ? host_name : s.FileName[row],
+                                                 platform::NameBytes::kCp932);
         const bool host_fits = carried && key_fits;
         const std::string key_name = twin && carried && key_fits ? platform::ascii_upper(host_name) : s.FileName[row];
         const std::string short_key = key_fits ? RowKey(key_name) : std::string();

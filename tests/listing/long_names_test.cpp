@@ -70,7 +70,7 @@ TEST_F(LongNamesTest, CaptionsFileNamesAndKeys)
         // Every row's name reaches its own file, never another one.
         EXPECT_EQ(platform::dos().read_file(name).value_or("?"), c.host) << c.host;
         if (c.alias) {
-            EXPECT_TRUE(platform::fits_8_3(name)) << c.host << " " << name;
+            EXPECT_TRUE(platform::fits_8_3(name, platform::NameBytes::kUtf8)) << c.host << " " << name;
             EXPECT_EQ(name.find_first_of("\\*?\""), std::string::npos) << name;
             EXPECT_EQ(listing().RowKey[std::size_t(row)], RowKey(name)) << c.host;
         } else {
