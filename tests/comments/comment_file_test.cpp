@@ -93,5 +93,24 @@ TEST_F(CommentFileTest, NetworkDriveWithoutOwnFileUsesTheSharedFile)
     EXPECT_EQ(cell(0, 2), "shared");
 }
 
+// The drive map, not the toolbar, tells a network drive: the choice holds before any
+// toolbar is set up.
+TEST_F(CommentFileTest, NetworkDriveIsToldByTheDriveMapWithoutTheToolbar)
+{
+    map_drives({{'C', platform::kDriveFixed, ""}, {'N', platform::kDriveRemote, "nas"}});
+    program().AppDir = "Z:\\zuv\\";
+    ASSERT_EQ(drive_slots().NetDrives, "@");
+    const std::pair<char, const char*> drives[] = {{'N', "Z:\\zuv\\zuviX.dat"}, {'C', "zuvi.dat"}};
+    for (const auto& [letter, chosen] : drives) {
+        fs::current_path(drive_root(letter));
+        platform::install_dos(platform::dos().drive_map());
+        EXPECT_EQ(choose_comment_file(), chosen) << letter;
+    }
+    write_file(drive_root('N') / "zuvi.dat", "");
+    fs::current_path(drive_root('N'));
+    platform::install_dos(platform::dos().drive_map());
+    EXPECT_EQ(choose_comment_file(), "zuvi.dat");
+}
+
 }  // namespace
 }  // namespace zuv::testing
