@@ -93,7 +93,7 @@ void home_marks(bool invert)
 void toggle_subdirectories()
 {
     auto& list_attr = settings().ListAttr;
-    list_attr = list_attr == 16 ? 0 : 16;
+    list_attr = list_attr == kListAttrSubdirectories ? kListAttrFilesOnly : kListAttrSubdirectories;
     ChangeDrive("!");
 }
 

@@ -41,7 +41,7 @@ void slot_icon_click(int slot, char variant)
 void slot_mark_click(int slot)
 {
     auto& list_attr = settings().ListAttr;
-    list_attr = list_attr == 0 ? 16 : 0;
+    list_attr = list_attr == kListAttrFilesOnly ? kListAttrSubdirectories : kListAttrFilesOnly;
     go_to(slot_place(slot));
 }
 

@@ -148,14 +148,14 @@ void ListDirectory(const std::string& pattern)
     const auto& files = wildcard.FilList;
 
     int n = files.list_count() + 1;
-    if (list_attr == 16)
+    if (list_attr == kListAttrSubdirectories)
         n += dirs.list_count() + 2;
 
     // Host names of the rows; FileName, key and caption follow from them below.
     std::vector<std::string> host(n + 1);
     int listed = 0;
     int first_file_row = 0;
-    if (list_attr == 16) {
+    if (list_attr == kListAttrSubdirectories) {
         if (dirs.has_parent())
             host[listed++] = "..";
         // The names themselves: a name holding "\" cannot be cut out of a full path.

@@ -54,7 +54,7 @@ bool rewrite_from_complete_listing()
     const std::string pattern = s.FilePattern;
     const std::string pattern_box = form4->Text1.text();
     const bool sound = set.SoundOn;
-    set.ListAttr = 16;
+    set.ListAttr = kListAttrSubdirectories;
     s.FilePattern = "*.*";
     form4->Text1.set_text("*.*");
     set.SoundOn = false;
@@ -87,7 +87,7 @@ bool AskSaveComments()
     bool saved = false;
     if (!own_file) {
         saved = write_or_report(KeepEntries::All);
-    } else if (s.ListedAttr == 0 || s.ListedPattern != "*.*") {
+    } else if (s.ListedAttr == kListAttrFilesOnly || s.ListedPattern != "*.*") {
         saved = write_or_report(KeepEntries::All);
         if (saved) {
             cmt.CommentsChanged = 0;
