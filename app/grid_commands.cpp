@@ -226,7 +226,7 @@ void Grid1_DblClick()
         if (rows > kSmallListing) {
             const int row = g.row();
             form1->set_mouse_pointer(ui::kPointerHourglass);
-            play_clip("siba_f.wav");
+            play_clip(Clip::siba);
             complete_sizes_and_dates(0, rows - 1);
             g.set_row(row);
             g.set_col(3);

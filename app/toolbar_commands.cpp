@@ -59,7 +59,7 @@ void Image31_Click()
     if (platform::dos().current_directory().size() > 3)
         (void)EnterDirectory("..");
     else
-        play_clip_or_beep("dameyo_f.wav");
+        play_clip_or_beep(Clip::dameyo);
 }
 
 void Image31_DblClick() { (void)EnterDirectory("\\"); }

@@ -38,7 +38,7 @@ const platform::LhaLibrary* load_lha_library(std::string& error)
 
 void report_archive_failure(const std::string& text)
 {
-    play_clip_or_beep("hendesu_f.wav");
+    play_clip_or_beep(Clip::hendesu);
     ui::msg_box(text, ui::kMbOk | ui::kMbExclamation);
 }
 

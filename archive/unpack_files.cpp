@@ -26,7 +26,7 @@ void UnpackFiles(TargetDirAsker ask_target_dir) { unpack_files_with(ask_target_d
 
 void unpack_files_with(TargetDirAsker ask_target_dir, LhaLoader load)
 {
-    play_clip("nyuryo_f.wav");
+    play_clip(Clip::nyuryo);
     const std::string prompt = listing().NumMarked > 0 ? "マークの付いたファイルを\r\n解凍します"
                                                        : current_row_file_name() + " を解凍します";
     std::string destination = ask_target_dir(platform::dos().current_directory(), prompt, "解凍先");
@@ -56,7 +56,7 @@ void unpack_files_with(TargetDirAsker ask_target_dir, LhaLoader load)
         if (call.lha.result != 0)
             reports += (reports.empty() ? "" : "\r\n") + call.lha.report;
     if (reports.empty()) {
-        play_clip("owari_f.wav");
+        play_clip(Clip::owari);
         ui::msg_box("ファイルを解凍しました");
     } else {
         report_archive_failure(reports);

@@ -36,7 +36,7 @@ void CommentIndex::load()
     if (!bytes) {
         if (bytes.error() == kCommentFileTooLarge) {
             s.TooLarge = true;
-            play_clip_or_beep("hendes_f.wav");
+            play_clip_or_beep(Clip::hendes);
             ui::msg_box(comment_file_error_text(s.CommentFile, bytes.error()), ui::kMbOk | ui::kMbExclamation,
                         "ZUV Ver" + program().AppVersion);
         }

@@ -236,7 +236,7 @@ CopyOutcome copy_files_with_outcome(const std::string& preset)
     if (run.any_onto_itself())
         report_failure(fileops_text::kOntoItself);
     if (run.count() > 0) {
-        play_clip(fileops_clip::kDone);
+        play_clip(Clip::owari);
         ui::msg_box(std::to_string(run.count()) + fileops_text::kCopiedCount, ui::kMbOk);
     }
     return outcome;

@@ -88,7 +88,7 @@ void MoveByMenu()
         question = fileops_text::kDeleteCopied;
     }
     const Trash trash = take_trash();
-    play_clip(fileops_clip::kAskDelete);
+    play_clip(Clip::yorosi);
     if (ui::msg_box(question, ui::kMbYesNo) != ui::kIdYes)
         return;
     delete_rows(trash, single, std::move(selected));

@@ -241,7 +241,7 @@ void ListDirectory(const std::string& pattern)
     }
 
     if (s.NumRows < 1) {
-        play_clip_or_beep("hendes_f.wav");
+        play_clip_or_beep(Clip::hendes);
         grid.set_rows(1);
         grid.set_row(0);
         for (int col = 0; col < 5; ++col) {

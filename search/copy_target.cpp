@@ -20,7 +20,7 @@ void set_copy_target_dialog(TargetDirDialog d) { dialog() = std::move(d); }
 std::string ask_copy_target(const std::string& preset, const std::string& prompt)
 {
     if (!dialog()) {
-        play_clip_or_beep("dameyo_f.wav");
+        play_clip_or_beep(Clip::dameyo);
         return "";
     }
     return dialog()(preset, prompt);
