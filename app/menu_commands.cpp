@@ -13,25 +13,18 @@ namespace zuv {
 
 namespace {
 
-// The grid drawn again after a file menu command.
-void show_grid_again()
-{
-    form1->Grid1.set_visible(false);
-    form1->Grid1.set_visible(true);
-}
-
 void copy_by_menu()
 {
     form1->Grid1.drag_cancel();
     op_copy_files(platform::dos().current_directory());
-    show_grid_again();
+    form1->Grid1.show_again();
 }
 
 void move_by_menu()
 {
     form1->Grid1.drag_cancel();
     op_move_by_menu();
-    show_grid_again();
+    form1->Grid1.show_again();
 }
 
 }  // namespace

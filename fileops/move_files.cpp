@@ -68,8 +68,7 @@ void MoveByMenu()
     main.Grid1.drag_cancel();
     const CopyOutcome copy = copy_files_with_outcome(platform::dos().current_directory());
     // The grid is drawn again between the two steps.
-    main.Grid1.set_visible(false);
-    main.Grid1.set_visible(true);
+    main.Grid1.show_again();
     if (fileops_state().TargetDir.empty() || copy.copied_rows.empty())
         return;
 

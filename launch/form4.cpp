@@ -83,10 +83,8 @@ void Form4::Command1_Click()
 
 void Form4::Command2_Click()
 {
-    if (auto* main = form1.peek()) {
-        main->Grid1.set_visible(false);
-        main->Grid1.set_visible(true);
-    }
+    if (auto* main = form1.peek())
+        main->Grid1.show_again();
     unload();
 }
 
