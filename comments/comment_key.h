@@ -3,12 +3,13 @@
 //
 // A name that fits 8.3 in CP932 bytes (platform::fits_8_3 with NameBytes::kCp932: 1 to 8
 // bytes before an optional single dot, 1 to 3 after it, no blank, no character a DOS name
-// forbids, every character writable in CP932) has the 12-byte key of RowKey. Any other name is keyed by the whole name in double
-// quotes, a quote inside it doubled (the convention of descript.ion files): such a key
-// never equals a 12-byte key, so comment files written before long names keep working,
-// and two different long names never share a key. A character CP932 cannot write stands
-// as its numeric reference inside a quoted key ("&#xD55C;", see comment_references.h), so
-// that the key names its file alone and the line can be written to the CP932 file.
+// forbids, every character writable in CP932) has the 12-byte key of RowKey. Any other
+// name is keyed by the whole name in double quotes, a quote inside it doubled (the
+// convention of descript.ion files): such a key never equals a 12-byte key, so comment
+// files written before long names keep working, and two different long names never share
+// a key. A character CP932 cannot write stands as its numeric reference inside a quoted
+// key ("&#xD55C;", see comment_references.h), so that the key names its file alone and
+// the line can be written to the CP932 file.
 #pragma once
 
 #include <string>
