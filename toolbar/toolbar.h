@@ -10,7 +10,7 @@ class Form1;
 // list, and its letter label shows the first character; later slots get empty texts.
 void fill_drive_slots(Form1& f);
 
-// Drive types from the drive map (GetDriveType codes), NetDrives, the toolbar arrangement
+// Drive types from the drive map (GetDriveType codes), the toolbar arrangement
 // for n drives, and the variant-B icons and pictures of removable and remote drives.
 void set_up_toolbar(Form1& f);
 
