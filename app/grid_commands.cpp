@@ -102,7 +102,7 @@ void home_marks(bool invert)
 void toggle_subdirectories()
 {
     auto& list_attr = settings().ListAttr;
-    list_attr = list_attr == 16 ? 0 : 16;
+    list_attr = list_attr == kListAttrSubdirectories ? kListAttrFilesOnly : kListAttrSubdirectories;
     ChangeDrive("!");
 }
 
@@ -241,7 +241,7 @@ void Grid1_DblClick()
         if (rows > kSmallListing) {
             const int row = g.row();
             form1->set_mouse_pointer(ui::kPointerHourglass);
-            play_clip("siba_f.wav");
+            play_clip(Clip::siba);
             complete_sizes_and_dates(0, rows - 1);
             g.set_row(row);
             g.set_col(3);

@@ -25,25 +25,18 @@ namespace zuv {
 
 namespace {
 
-// The grid drawn again after a file menu command.
-void show_grid_again()
-{
-    form1->Grid1.set_visible(false);
-    form1->Grid1.set_visible(true);
-}
-
 void copy_by_menu()
 {
     form1->Grid1.drag_cancel();
     CopyFiles(platform::dos().current_directory());
-    show_grid_again();
+    form1->Grid1.show_again();
 }
 
 void move_by_menu()
 {
     form1->Grid1.drag_cancel();
     MoveByMenu();
-    show_grid_again();
+    form1->Grid1.show_again();
 }
 
 void search_window()

@@ -61,7 +61,7 @@ bool run_exit()
         return false;
     auto& s = settings();
     if (s.SoundOn)
-        play_clip("otuka_f.wav");
+        play_clip(Clip::otuka);
     s.SoundOn = false;
     restore_start_directory();
     end_now();

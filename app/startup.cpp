@@ -41,7 +41,7 @@ void run_startup(Form1& f)
 {
     // A handler that fails is reported with the error clip, and the program goes on.
     ui::set_handler_failure_reporter([](const ui::HandlerFailure& failure) {
-        play_clip_or_beep("hendes_f.wav");
+        play_clip_or_beep(Clip::hendes);
         ui::show_handler_failure(failure);
     });
     auto& s = program();

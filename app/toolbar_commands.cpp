@@ -42,7 +42,7 @@ void slot_icon_click(int slot, char variant)
 void slot_mark_click(int slot)
 {
     auto& list_attr = settings().ListAttr;
-    list_attr = list_attr == 0 ? 16 : 0;
+    list_attr = list_attr == kListAttrFilesOnly ? kListAttrSubdirectories : kListAttrFilesOnly;
     go_to(slot_place(slot));
 }
 
@@ -60,7 +60,7 @@ void Image31_Click()
     if (platform::dos().current_directory().size() > 3)
         (void)EnterDirectory("..");
     else
-        play_clip_or_beep("dameyo_f.wav");
+        play_clip_or_beep(Clip::dameyo);
 }
 
 void Image31_DblClick() { (void)EnterDirectory("\\"); }

@@ -72,7 +72,7 @@ std::optional<std::vector<LhaCall>> run_archive_operation(LhaLoader load,
 
 void report_archive_failure(const std::string& text)
 {
-    play_clip_or_beep("hendesu_f.wav");
+    play_clip_or_beep(Clip::hendesu);
     ui::msg_box(text, ui::kMbOk | ui::kMbExclamation);
 }
 

@@ -27,7 +27,7 @@ void PackFiles() { pack_files_with(load_lha_library); }
 
 void pack_files_with(LhaLoader load)
 {
-    play_clip("nyuryo_f.wav");
+    play_clip(Clip::nyuryo);
     const std::string archive = ui::input_box("圧縮ファイル名を入力してください");
     if (archive.empty())
         return;

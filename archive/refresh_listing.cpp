@@ -8,9 +8,7 @@ namespace zuv {
 
 void refresh_listing()
 {
-    ui::Grid& grid = form1->Grid1;
-    grid.set_visible(false);
-    grid.set_visible(true);
+    form1->Grid1.show_again();
     ChangeDrive("!");
 }
 

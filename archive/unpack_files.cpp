@@ -105,7 +105,7 @@ void UnpackFiles() { unpack_files_with(load_lha_library); }
 
 void unpack_files_with(LhaLoader load)
 {
-    play_clip("nyuryo_f.wav");
+    play_clip(Clip::nyuryo);
     const std::string prompt = listing().NumMarked > 0 ? "マークの付いたファイルを\r\n解凍します"
                                                        : current_row_file_name() + " を解凍します";
     std::string destination = AskTargetDir(platform::dos().current_directory(), prompt, kTargetLabelUnpack);
@@ -135,7 +135,7 @@ void unpack_files_with(LhaLoader load)
         if (call.lha.result != 0)
             reports += (reports.empty() ? "" : "\r\n") + call.lha.report;
     if (reports.empty()) {
-        play_clip("owari_f.wav");
+        play_clip(Clip::owari);
         ui::msg_box("ファイルを解凍しました");
     } else {
         report_archive_failure(reports);

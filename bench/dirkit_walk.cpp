@@ -27,6 +27,7 @@
 #include "bench/search_window_run.h"
 #include "dirkit/dirkit.h"
 #include "platform/dirkit_library.h"
+#include "platform/dos_attributes.h"
 #include "platform/shared_library.h"
 
 namespace fs = std::filesystem;
@@ -116,12 +117,12 @@ struct Walk {
         ffblk save;
         ++directories;
         for (int r = k.find_first(0, (d + pattern).c_str(), line, 0); r != -1; r = k.find_next(line, 0)) {
-            if (r != 16)
+            if (r != zuv::platform::kAttrDirectory)
                 ++found;
         }
         for (int r = k.find_first(10, (d + "*.*").c_str(), line, 0); r != -1; r = k.find_next(line, 0)) {
             const std::string name = name_of(line);
-            if (name != "." && name != ".." && r == 16) {
+            if (name != "." && name != ".." && r == zuv::platform::kAttrDirectory) {
                 k.get_ffblk(&save, 0);
                 walk(d + name + "\\");
                 k.set_ffblk(&save, 0);

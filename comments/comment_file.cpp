@@ -7,7 +7,6 @@
 #include "comments/comment_tables.h"
 #include "core/program_identity.h"
 #include "platform/dos_fs.h"
-#include "toolbar/drive_slots.h"
 #include "ui/dialogs.h"
 #include "voice/voice.h"
 
@@ -18,8 +17,7 @@ std::string choose_comment_file()
     auto& fs = platform::dos();
     if (fs.exists_normal(kCommentFileName))
         return kCommentFileName;
-    const char drive = fs.current_drive();
-    if (drive_slots().NetDrives.find(drive) != std::string::npos)
+    if (fs.drive_map().is_remote(fs.current_drive()))
         return program().AppDir + kSharedCommentFileName;
     return kCommentFileName;
 }
@@ -38,7 +36,7 @@ void CommentIndex::load()
     if (!bytes) {
         if (bytes.error() == kCommentFileTooLarge) {
             s.TooLarge = true;
-            play_clip_or_beep("hendes_f.wav");
+            play_clip_or_beep(Clip::hendes);
             ui::msg_box(comment_file_error_text(s.CommentFile, bytes.error()), ui::kMbOk | ui::kMbExclamation,
                         "ZUV Ver" + program().AppVersion);
         }

@@ -218,7 +218,7 @@ DosStamp stamp_of(const timespec& mtime)
 
 void fill(ListedEntry& entry, const platform::HostEntry& found, int attributes)
 {
-    entry.attributes = static_cast<std::uint8_t>(attributes & 0x3F);
+    entry.attributes = static_cast<std::uint8_t>(attributes & platform::kAttrAll);
     entry.stamp = stamp_of(found.st.st_mtim);
     entry.size = 0;
     if (!(attributes & platform::kAttrDirectory) && !found.dangling)

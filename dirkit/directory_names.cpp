@@ -132,7 +132,7 @@ void Names::add(std::string_view name, std::uint8_t type)
     n.type = type;
     m_text.insert(m_text.end(), name.begin(), name.end());
     m_text.push_back('\0');
-    if (name.size() <= sizeof n.short_name && platform::fits_8_3(name)) {
+    if (name.size() <= sizeof n.short_name && platform::fits_8_3(name, platform::NameBytes::kUtf8)) {
         std::memcpy(n.short_name, name.data(), name.size());
         n.short_size = static_cast<std::uint8_t>(name.size());
     }

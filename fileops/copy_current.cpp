@@ -11,6 +11,7 @@
 #include "forms/form1.h"
 #include "listing/row_address.h"
 #include "platform/dos_fs.h"
+#include "platform/dos_path.h"
 #include "ui/dialogs.h"
 
 namespace zuv {
@@ -50,7 +51,7 @@ void CopyToTypedDir()
     std::string answer = ui::input_box(row_real_name(main.Grid1.row()) + fileops_text::kCopyWhereTo);
     if (answer.empty())
         return;
-    const std::string t = normalise_target(std::move(answer));
+    const std::string t = platform::normalise_target(std::move(answer));
     main.set_mouse_pointer(ui::kPointerHourglass);
     (void)copy_current_into(t);
     main.set_mouse_pointer(ui::kPointerDefault);
@@ -59,7 +60,7 @@ void CopyToTypedDir()
 bool CopyCurrentTo(const std::string& dir)
 {
     form1->Grid1.drag_cancel();
-    return copy_current_into(normalise_target(dir));
+    return copy_current_into(platform::normalise_target(dir));
 }
 
 }  // namespace zuv

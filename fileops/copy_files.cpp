@@ -23,6 +23,7 @@
 #include "listing/row_key.h"
 #include "platform/directory_copy.h"
 #include "platform/dos_fs.h"
+#include "platform/dos_path.h"
 #include "platform/host_path.h"
 #include "ui/dialogs.h"
 #include "voice/voice.h"
@@ -207,7 +208,7 @@ CopyOutcome copy_files_with_outcome(const std::string& preset)
     std::string t = AskTargetDir(preset, prompt);
     if (t.empty())
         return outcome;
-    CopyRun run(normalise_target(std::move(t)), s.NumMarked > 0);
+    CopyRun run(platform::normalise_target(std::move(t)), s.NumMarked > 0);
     main.set_mouse_pointer(ui::kPointerHourglass);
 
     bool stopped = false;
@@ -235,7 +236,7 @@ CopyOutcome copy_files_with_outcome(const std::string& preset)
     if (run.any_onto_itself())
         report_failure(fileops_text::kOntoItself);
     if (run.count() > 0) {
-        play_clip(fileops_clip::kDone);
+        play_clip(Clip::owari);
         ui::msg_box(std::to_string(run.count()) + fileops_text::kCopiedCount, ui::kMbOk);
     }
     return outcome;

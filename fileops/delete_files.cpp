@@ -115,12 +115,12 @@ void DeleteFiles()
     std::string question = fileops_text::kDeleteMarked;
     if (single) {
         if (is_directory_row(grid.row())) {
-            play_clip_or_beep(fileops_clip::kRefuse);
+            play_clip_or_beep(Clip::oyoshi);
             return;
         }
         question = row_real_name(grid.row()) + fileops_text::kDeleteOne;
     }
-    play_clip(fileops_clip::kAskDelete);
+    play_clip(Clip::yorosi);
     if (ui::msg_box(question, ui::kMbYesNo) != ui::kIdYes)
         return;
     std::vector<bool> selected;

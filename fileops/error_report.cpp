@@ -11,7 +11,7 @@ namespace zuv {
 
 void report_failure(const std::string& text)
 {
-    play_clip_or_beep(fileops_clip::kError);
+    play_clip_or_beep(Clip::hendesu);
     ui::msg_box(text, ui::kMbOk);
 }
 

@@ -1,4 +1,4 @@
-// The texts, questions and clips of the file operations, in one place.
+// The texts and questions of the file operations, in one place.
 #pragma once
 
 namespace zuv::fileops_text {
@@ -38,12 +38,3 @@ inline constexpr const char* kMoveFailed = "エラーが発生しました！";
 inline constexpr const char* kParentNotRenamed = "親ディレクトリの名前は変更できません";
 
 }  // namespace zuv::fileops_text
-
-namespace zuv::fileops_clip {
-
-inline constexpr const char* kError = "hendesu_f.wav";
-inline constexpr const char* kDone = "owari_f.wav";
-inline constexpr const char* kAskDelete = "yorosi_f.wav";
-inline constexpr const char* kRefuse = "oyoshi_f.wav";
-
-}  // namespace zuv::fileops_clip

@@ -18,6 +18,7 @@
 #include "listing/listing_state.h"
 #include "listing/row_address.h"
 #include "platform/dos_fs.h"
+#include "platform/dos_path.h"
 #include "ui/dialogs.h"
 #include "voice/voice.h"
 
@@ -44,7 +45,7 @@ void MoveToTypedDir()
     std::string answer = ui::input_box(row_real_name(r) + fileops_text::kMoveWhereTo);
     if (answer.empty())
         return;
-    const std::string t = normalise_target(std::move(answer));
+    const std::string t = platform::normalise_target(std::move(answer));
     const std::string target = target_entry(t, target_name_in(t, r));
     auto& fs = platform::dos();
     if (fs.same_file(n, target)) {
@@ -67,8 +68,7 @@ void MoveByMenu()
     main.Grid1.drag_cancel();
     const CopyOutcome copy = copy_files_with_outcome(platform::dos().current_directory());
     // The grid is drawn again between the two steps.
-    main.Grid1.set_visible(false);
-    main.Grid1.set_visible(true);
+    main.Grid1.show_again();
     if (fileops_state().TargetDir.empty() || copy.copied_rows.empty())
         return;
 
@@ -87,7 +87,7 @@ void MoveByMenu()
         question = fileops_text::kDeleteCopied;
     }
     const Trash trash = take_trash();
-    play_clip(fileops_clip::kAskDelete);
+    play_clip(Clip::yorosi);
     if (ui::msg_box(question, ui::kMbYesNo) != ui::kIdYes)
         return;
     delete_rows(trash, single, std::move(selected));

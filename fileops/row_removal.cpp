@@ -25,7 +25,7 @@ void take_row_out(int r)
     if (s.NumRows <= 1) {
         s.NumRows = 0;
         s.NumMarked = 0;
-        play_clip_or_beep(fileops_clip::kError);
+        play_clip_or_beep(Clip::hendesu);
         grid.set_rows(1);
         grid.set_row(0);
         for (int col = 0; col < 5; ++col) {

@@ -32,7 +32,7 @@ std::string TargetNames::other_case(const std::string& name) const
 
 std::string TargetNames::key_of(const std::string& name) const
 {
-    if (!fits_short_form(name))
+    if (!platform::fits_8_3(name, platform::NameBytes::kCp932))
         return quoted_key(name);
     auto it = m_by_upper.find(platform::ascii_upper(name));
     const bool first = it == m_by_upper.end() || it->second.empty() || *it->second.begin() == name;

@@ -1,9 +1,7 @@
-// Target normalisation and the target's name.
+// The name a copied or moved file gets in its target directory.
 #include "fileops/target_path.h"
 
 #include <sys/stat.h>
-
-#include <cctype>
 
 #include "listing/row_address.h"
 #include "listing/row_key.h"
@@ -11,15 +9,6 @@
 #include "platform/host_path.h"
 
 namespace zuv {
-
-std::string normalise_target(std::string t)
-{
-    if (t.size() == 1 && std::isalpha(static_cast<unsigned char>(t[0])))
-        t += ':';
-    if (!t.empty() && t.back() != '\\' && t.back() != ':')
-        t += '\\';
-    return t;
-}
 
 std::string target_name_in(const std::string& t, int row)
 {

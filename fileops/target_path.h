@@ -1,15 +1,10 @@
-// The target of a copy or move: the normalisation of a typed or chosen target directory,
-// and the name a file is given there.
+// The name a file of a copy or move is given in its target directory (normalised by
+// platform::normalise_target).
 #pragma once
 
 #include <string>
 
 namespace zuv {
-
-// A drive letter alone gets ":", then a text ending in neither "\" nor ":" gets "\":
-// "D" -> "D:", "C:\TMP" -> "C:\TMP\", "." -> ".\"; "C:\TMP\" and "D:" stay. The file n
-// then goes to the result + n. An empty text stays empty.
-std::string normalise_target(std::string t);
 
 // The name the copy (or the moved file) of listed row `row` gets in the normalised target
 // directory t: the row's name on disk, so a name that a DOS path cannot carry ("time

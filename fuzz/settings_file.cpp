@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Settings read;
     if (!read_settings(read))
         fuzz::fail("the settings file cannot be read");
-    const SettingsValues values{read.ListAttr == 16, read.SoundOn, read.ViewerProg, read.EditorProg,
+    const SettingsValues values{read.ListAttr == kListAttrSubdirectories, read.SoundOn, read.ViewerProg, read.EditorProg,
                                 read.FileManProg, read.DList};
     Settings writer;
     if (!write_settings(writer, values))

@@ -17,7 +17,7 @@ namespace {
 void start_on_current(const std::string& program)
 {
     if (!current_cell_is_file()) {
-        play_clip_or_beep("dameyo_f.wav");
+        play_clip_or_beep(Clip::dameyo);
         return;
     }
     (void)start_on_document(program, current_row_file_name());

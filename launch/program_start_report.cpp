@@ -17,7 +17,7 @@ bool blank(const std::string& text) { return text.find_first_not_of(" \t") == st
 
 void report_failed_start(const std::string& command, int code)
 {
-    play_clip_or_beep("hendesu_f.wav");
+    play_clip_or_beep(Clip::hendesu);
     ui::msg_box("次のコマンドを起動できませんでした。\r\n" + command + "\r\n" +
                     platform::system_error_text(code),
                 ui::kMbOk | ui::kMbExclamation);
@@ -43,7 +43,7 @@ bool start_command(const std::string& command)
         // The document was found before the start (document_present), so a start that
         // finds nothing did not find its program.
         if (started.error() == platform::kFileNotFound) {
-            play_clip_or_beep("hendesu_f.wav");
+            play_clip_or_beep(Clip::hendesu);
             ui::msg_box(missing_program_text(command), ui::kMbOk | ui::kMbExclamation);
         } else {
             report_failed_start(command, started.error());

@@ -31,7 +31,7 @@ Form4::Form4() : Form("Form4", form4_control_table())
 
 void Form4::Form_Load()
 {
-    Check1.set_value(settings().ListAttr == 0 ? 0 : 1);
+    Check1.set_value(settings().ListAttr == kListAttrFilesOnly ? 0 : 1);
     centre_on_screen();
     Text1.set_text(listing().FilePattern);
     // The lists read the current directory as the form loads; the pattern follows Text1.
@@ -65,7 +65,7 @@ void Form4::Command1_Click()
     // A highlighted entry counts, the parent and the entries above it too.
     if (dirList.list_index() != -1)
         (void)dirList.set_path(dirList.list(dirList.list_index()));
-    settings().ListAttr = Check1.checked() ? 16 : 0;
+    settings().ListAttr = Check1.checked() ? kListAttrSubdirectories : kListAttrFilesOnly;
     listing().FilePattern = Text1.text();
     auto& fs = platform::dos();
     platform::Status moved = fs.change_drive(std::string(1, DrvList.drive_letter()));
@@ -82,10 +82,8 @@ void Form4::Command1_Click()
 
 void Form4::Command2_Click()
 {
-    if (auto* main = form1.peek()) {
-        main->Grid1.set_visible(false);
-        main->Grid1.set_visible(true);
-    }
+    if (auto* main = form1.peek())
+        main->Grid1.show_again();
     unload();
 }
 

@@ -209,7 +209,7 @@ private:
                 problem += ": " + errno_text(write_error);
         } else {
             mode_t perm = h.unix_mode ? (*h.unix_mode & 0777)
-                                      : ((h.dos_attributes & 0x01) ? 0444 : 0666);
+                                      : ((h.dos_attributes & platform::kAttrReadOnly) ? 0444 : 0666);
             struct timespec times[2] = {{0, UTIME_NOW}, {static_cast<time_t>(h.mtime), 0}};
             if (fchmod(fd.get(), perm & ~m_umask) != 0 || futimens(fd.get(), times) != 0 ||
                 (replaces && fdatasync(fd.get()) != 0) || !fd.close() ||

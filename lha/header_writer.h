@@ -10,6 +10,7 @@
 #include <string>
 
 #include "lha/member_names.h"
+#include "platform/dos_attributes.h"
 
 namespace zuv::lha {
 
@@ -19,7 +20,7 @@ struct NewMemberFields {
     std::uint32_t original_size = 0;
     std::uint32_t mtime = 0;          // UNIX time
     std::uint16_t crc = 0;            // CRC-16 of the original data
-    std::uint16_t dos_attributes = 0x20;
+    std::uint16_t dos_attributes = platform::kAttrArchive;
     std::uint16_t unix_mode = 0100644;
     EncodedName name;
 };

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/dos_attributes.h"
+
 namespace zuv::lha {
 
 struct MemberHeader {
@@ -18,7 +20,7 @@ struct MemberHeader {
     std::uint8_t os_id = 0;
     std::uint16_t crc = 0;              // CRC-16 of the original data
     std::int64_t mtime = 0;             // UNIX time
-    int dos_attributes = 0x20;
+    int dos_attributes = platform::kAttrArchive;
     std::optional<std::uint32_t> unix_mode;   // st_mode bits, type included when stored
     std::optional<std::uint32_t> code_page;   // of the names (extended header 0x46)
     std::string raw_dir;                // directory bytes, components ended by 0xFF

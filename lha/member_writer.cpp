@@ -72,7 +72,8 @@ WrittenMember write_member(OutputFile& out, int fd, const SourceInfo& source,
     fields.name = name;
     fields.mtime = static_cast<std::uint32_t>(std::clamp<std::int64_t>(source.mtime, 0, UINT32_MAX));
     fields.unix_mode = static_cast<std::uint16_t>(S_IFREG | (source.mode & 0777));
-    fields.dos_attributes = (source.mode & S_IWUSR) ? 0x20 : 0x21;
+    fields.dos_attributes = (source.mode & S_IWUSR) ? platform::kAttrArchive
+                                                    : platform::kAttrArchive | platform::kAttrReadOnly;
 
     const std::uint64_t header_at = out.position();
     std::string header = build_level2_header(fields);

@@ -31,7 +31,7 @@ bool comments_saved_or_dropped()
 void report_change_error(int code)
 {
     form1->set_mouse_pointer(ui::kPointerDefault);
-    play_clip_or_beep("hendes_f.wav");
+    play_clip_or_beep(Clip::hendes);
     ui::msg_box(change_error_text(code), ui::kMbOk, "ZUV");
 }
 
@@ -129,7 +129,7 @@ void ChangeDrive(const std::string& target)
         (void)form4->DrvList.set_drive_silently(fs.current_directory());
         follow_current_directory();
         report_change_error(moved.error());
-        play_clip("nyuryo_f.wav");
+        play_clip(Clip::nyuryo);
         form4->show_modal();
         return;
     }

@@ -148,14 +148,14 @@ void ListDirectory(const std::string& pattern)
     const auto& files = wildcard.FilList;
 
     int n = files.list_count() + 1;
-    if (list_attr == 16)
+    if (list_attr == kListAttrSubdirectories)
         n += dirs.list_count() + 2;
 
     // Host names of the rows; FileName, key and caption follow from them below.
     std::vector<std::string> host(n + 1);
     int listed = 0;
     int first_file_row = 0;
-    if (list_attr == 16) {
+    if (list_attr == kListAttrSubdirectories) {
         if (dirs.has_parent())
             host[listed++] = "..";
         // The names themselves: a name holding "\" cannot be cut out of a full path.
@@ -213,7 +213,8 @@ void ListDirectory(const std::string& pattern)
         // The name the 8.3 key and caption are made from: upper case as for any 8.3 name.
         // Upper-casing keeps a name's fit, so one test of it serves the key, the caption
         // and the picture; a name a DOS path cannot carry never fits itself.
-        const bool key_fits = twin && carried ? fits_short_form(host_name) : fits_short_form(s.FileName[row]);
+        const bool key_fits = platform::fits_8_3(twin && carried ? host_name : s.FileName[row],
+                                                 platform::NameBytes::kCp932);
         const bool host_fits = carried && key_fits;
         const std::string key_name = twin && carried && key_fits ? platform::ascii_upper(host_name) : s.FileName[row];
         const std::string short_key = key_fits ? RowKey(key_name) : std::string();
@@ -240,7 +241,7 @@ void ListDirectory(const std::string& pattern)
     }
 
     if (s.NumRows < 1) {
-        play_clip_or_beep("hendes_f.wav");
+        play_clip_or_beep(Clip::hendes);
         grid.set_rows(1);
         grid.set_row(0);
         for (int col = 0; col < 5; ++col) {

@@ -8,7 +8,9 @@
 
 namespace zuv {
 
+using platform::fits_8_3;
 using platform::is_ascii;
+using platform::NameBytes;
 
 namespace {
 
@@ -38,14 +40,14 @@ std::string listed_file_name(std::string_view host_name, std::string_view short_
         return "..";
     if (!dos_path_can_carry(host_name))
         return platform::ascii_upper(short_name);
-    if (fits_short_form(host_name))
+    if (fits_8_3(host_name, NameBytes::kCp932))
         return platform::ascii_upper(host_name);
     return std::string(host_name);
 }
 
 std::string listed_caption(std::string_view host_name, std::string_view file_name, bool directory)
 {
-    if (fits_short_form(host_name))
+    if (fits_8_3(host_name, NameBytes::kCp932))
         return directory ? std::string(file_name) : RowKey(file_name);
     return shown_host_name(host_name);
 }
@@ -61,8 +63,9 @@ std::string shown_host_name(std::string_view host_name)
 
 std::string row_extension(std::string_view file_name)
 {
-    std::size_t dot = fits_short_form(file_name) ? file_name.find('.') : file_name.rfind('.');
-    if (dot == std::string_view::npos || (dot == 0 && !fits_short_form(file_name)))
+    const bool fits = fits_8_3(file_name, NameBytes::kCp932);
+    std::size_t dot = fits ? file_name.find('.') : file_name.rfind('.');
+    if (dot == std::string_view::npos || (dot == 0 && !fits))
         return "";
     const std::string ext = platform::ascii_upper(file_name.substr(dot + 1));
     return is_ascii(ext) ? ext.substr(0, 3) : platform::cp932_to_utf8(platform::utf8_to_cp932_lossy(
@@ -71,7 +74,7 @@ std::string row_extension(std::string_view file_name)
 
 std::string picture_key(std::string_view file_name)
 {
-    if (fits_short_form(file_name))
+    if (fits_8_3(file_name, NameBytes::kCp932))
         return RowKey(file_name);
     return RowKey("X." + row_extension(file_name));
 }

@@ -38,7 +38,7 @@ bool write_or_report(KeepEntries keep)
     const platform::Status written = save_comment_file(file, listed_rows(), keep);
     if (written)
         return true;
-    play_clip_or_beep("hendes_f.wav");
+    play_clip_or_beep(Clip::hendes);
     ui::msg_box("コメントファイルを保存できませんでした。\r\n" + comment_file_error_text(file, written.error()),
                 ui::kMbOk | ui::kMbExclamation, "ZUV Ver" + program().AppVersion);
     return false;
@@ -54,7 +54,7 @@ bool rewrite_from_complete_listing()
     const std::string pattern = s.FilePattern;
     const std::string pattern_box = form4->Text1.text();
     const bool sound = set.SoundOn;
-    set.ListAttr = 16;
+    set.ListAttr = kListAttrSubdirectories;
     s.FilePattern = "*.*";
     form4->Text1.set_text("*.*");
     set.SoundOn = false;
@@ -73,7 +73,7 @@ bool AskSaveComments()
 {
     auto& cmt = comment_tables();
     const bool own_file = cmt.CommentFile == kCommentFileName;
-    play_clip("yokutt_f.wav");
+    play_clip(Clip::yokutt);
     const std::string question = std::string("コメント内容が変更されました。\r\n") +
                                  (own_file ? "コメントファイル（ZUVI.DAT）を保存しますか？"
                                            : "コメントファイル（ZUVIx.DAT）を保存しますか？");
@@ -87,7 +87,7 @@ bool AskSaveComments()
     bool saved = false;
     if (!own_file) {
         saved = write_or_report(KeepEntries::All);
-    } else if (s.ListedAttr == 0 || s.ListedPattern != "*.*") {
+    } else if (s.ListedAttr == kListAttrFilesOnly || s.ListedPattern != "*.*") {
         saved = write_or_report(KeepEntries::All);
         if (saved) {
             cmt.CommentsChanged = 0;

@@ -21,7 +21,8 @@ const std::array<bool, 256> kForbidden = [] {
     std::array<bool, 256> table{};
     for (int c = 0; c < 256; ++c) {
         const char ch = static_cast<char>(c);
-        table[static_cast<std::size_t>(c)] = ch != '.' && !fits_8_3(std::string_view(&ch, 1));
+        table[static_cast<std::size_t>(c)] =
+            ch != '.' && !fits_8_3(std::string_view(&ch, 1), NameBytes::kUtf8);
     }
     return table;
 }();

@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/dos_attributes.h"
 #include "platform/dos_error.h"
 #include "platform/drive_map.h"
 
@@ -29,16 +30,6 @@ namespace zuv::platform {
 
 class DirectoryCopy;
 class DosNameIndex;
-
-// DOS attribute bits.
-enum Attribute : int {
-    kAttrReadOnly = 0x01,   // the user cannot write it (files only: directories never carry it)
-    kAttrHidden = 0x02,     // the name begins with "."
-    kAttrSystem = 0x04,     // neither a regular file nor a directory (or a dangling link)
-    kAttrVolume = 0x08,
-    kAttrDirectory = 0x10,
-    kAttrArchive = 0x20,    // never set by this file system
-};
 
 struct DosDateTime {
     int year = 1980, month = 1, day = 1, hour = 0, minute = 0, second = 0;   // local time

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <tuple>
 
 #include "platform/alias_maker.h"
+#include "platform/text_codec.h"
 
 namespace zuv::platform {
 namespace {
@@ -22,12 +24,14 @@ std::size_t char_length(std::string_view text, std::size_t i)
     return n;
 }
 
-// Control characters and "*+,/:;<=>?[\]| and the blank, by table: every byte of every
-// name of a directory passes through here.
+// Control characters, DEL, "*+,/:;<=>?[\]| and the blank, by table: every byte of every
+// name of a directory passes through here. Tested on the UTF-8 text, where each of them is
+// one byte, so that a CP932 trail byte never counts as one.
 constexpr std::array<bool, 256> kForbidden = [] {
     std::array<bool, 256> table{};
     for (int c = 0; c < 0x20; ++c)
         table[c] = true;
+    table[0x7F] = true;
     for (char c : std::string_view("\"*+,/:;<=>?[\\]| "))
         table[static_cast<unsigned char>(c)] = true;
     return table;
@@ -82,11 +86,22 @@ std::string ascii_upper(std::string_view text)
     return out;
 }
 
-bool fits_8_3(std::string_view name)
+bool fits_8_3(std::string_view name, NameBytes bytes)
 {
+    if (name == "..")
+        return true;
     for (char c : name)
         if (forbidden_in_name(static_cast<unsigned char>(c)))
             return false;
+    // A printable ASCII character is its own CP932 byte: plain ASCII names, by far the most
+    // common, are counted as they stand.
+    std::optional<std::string> cp932;
+    if (bytes == NameBytes::kCp932 && !is_ascii(name)) {
+        cp932 = utf8_to_cp932(name);
+        if (!cp932)
+            return false;
+        name = *cp932;
+    }
     std::size_t dot = name.find('.');
     if (dot == std::string_view::npos)
         return !name.empty() && name.size() <= 8;
@@ -122,7 +137,7 @@ std::vector<std::string> short_names(const std::vector<std::string>& names)
     std::vector<std::string> result(names.size());
     std::vector<std::size_t> long_ones;
     for (std::size_t i = 0; i < names.size(); ++i) {
-        if (fits_8_3(names[i]))
+        if (fits_8_3(names[i], NameBytes::kUtf8))
             result[i] = names[i];
         else
             long_ones.push_back(i);

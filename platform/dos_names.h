@@ -19,9 +19,17 @@ namespace zuv::platform {
 
 std::string ascii_upper(std::string_view text);
 
-// True when the name fits 8.3 in UTF-8 bytes: 1..8 before an optional single dot, at most 3
-// after it, and no character that DOS names forbid.
-bool fits_8_3(std::string_view name);
+// The bytes the 8.3 test counts: those of the UTF-8 text, as the short names of the DOS
+// layer and DIRKIT's 12-byte name fields hold it, or those of the CP932 text that a
+// comment file's 12-byte key is written in (a double-byte character counts 2, a half-width
+// katakana 1, while each is 3 in UTF-8).
+enum class NameBytes { kUtf8, kCp932 };
+
+// True when the name fits 8.3 counted in `bytes`: 1..8 bytes before an optional single dot,
+// 1..3 after it, and no character that DOS names forbid (control characters, DEL, the
+// blank and "*+,/:;<=>?[\]|); counted in CP932, every character must be one CP932 can
+// write. ".." (the parent entry) fits.
+bool fits_8_3(std::string_view name, NameBytes bytes);
 
 // DOS wildcard match as find-first makes it, case-insensitive (ASCII): the name part and
 // the extension part (split at the last ".") are matched each on its own; "?" is one

@@ -59,4 +59,13 @@ char dos_drive_letter(std::string_view path)
     return path[0] >= 'a' ? char(path[0] - 'a' + 'A') : path[0];
 }
 
+std::string normalise_target(std::string t)
+{
+    if (t.size() == 1 && is_drive_letter(t[0]))
+        t += ':';
+    if (!t.empty() && t.back() != '\\' && t.back() != ':')
+        t += '\\';
+    return t;
+}
+
 }  // namespace zuv::platform

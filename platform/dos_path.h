@@ -1,5 +1,6 @@
 // Texts of DOS paths: joining a directory and a name with "\", the parent and the last
-// component of a path, the trailing "\" of a directory, and the drive letter of a path.
+// component of a path, the trailing "\" of a directory, the drive letter of a path, and
+// the target directory of a copy or move.
 // Pure text work; nothing here asks the file system.
 #pragma once
 
@@ -34,5 +35,11 @@ std::string without_trailing_backslash(std::string_view path);
 
 // The upper-case drive letter of "X:..."; 0 when the path names no drive.
 char dos_drive_letter(std::string_view path);
+
+// A typed or chosen target directory made ready for a file name: a drive letter alone gets
+// ":", then a text ending in neither "\" nor ":" gets "\": "D" -> "D:", "C:\TMP" ->
+// "C:\TMP\", "." -> ".\"; "C:\TMP\" and "D:" stay. The file n then goes to the result + n.
+// An empty text stays empty.
+std::string normalise_target(std::string t);
 
 }  // namespace zuv::platform

@@ -308,4 +308,10 @@ int DriveMap::drive_type(int drive_number) const
     return d ? d->type : kDriveNoRootDir;
 }
 
+bool DriveMap::is_remote(char letter) const
+{
+    const Drive* d = find(letter);
+    return d && d->type == kDriveRemote;
+}
+
 }  // namespace zuv::platform

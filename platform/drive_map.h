@@ -53,6 +53,7 @@ public:
     const Drive* find(char letter) const;       // either case; nullptr when not mapped
     const std::vector<Drive>& drives() const { return m_drives; }   // in letter order
     int drive_type(int drive_number) const;     // 0 = A:; kDriveNoRootDir when not mapped
+    bool is_remote(char letter) const;          // either case; a mapped drive of kDriveRemote
 
 private:
     std::vector<Drive> m_drives;

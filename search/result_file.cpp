@@ -15,7 +15,7 @@ std::string ResultFile::name() const
 
 void report_result_failure(const std::string& path, int error)
 {
-    play_clip_or_beep("hendes_f.wav");
+    play_clip_or_beep(Clip::hendes);
     ui::msg_box(path + "\r\n" + platform::system_error_text(error), ui::kMbOk | ui::kMbExclamation, "ZUV");
 }
 

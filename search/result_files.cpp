@@ -3,6 +3,7 @@
 
 #include "listing/row_key.h"
 #include "platform/dos_fs.h"
+#include "platform/dos_path.h"
 
 namespace zuv {
 
@@ -19,18 +20,9 @@ std::vector<std::size_t> delete_result_files(const std::vector<ResultFile>& file
     return deleted;
 }
 
-std::string normalized_copy_target(std::string target)
-{
-    if (target.size() == 1)
-        target += ':';
-    if (!target.empty() && !target.ends_with('\\') && !target.ends_with(':'))
-        target += '\\';
-    return target;
-}
-
 int copy_result_files(const std::vector<ResultFile>& files, const std::string& target)
 {
-    const std::string dir = normalized_copy_target(target);
+    const std::string dir = platform::normalise_target(target);
     auto& fs = platform::dos();
     int copied = 0;
     for (const ResultFile& file : files) {

@@ -14,10 +14,6 @@ namespace zuv {
 // that were deleted.
 std::vector<std::size_t> delete_result_files(const std::vector<ResultFile>& files);
 
-// The target as the directory picker gives it, made ready for a file name: one character
-// gets ":", a target ending in neither "\" nor ":" gets "\".
-std::string normalized_copy_target(std::string target);
-
 // Copies each file (from its address) to `target` (normalised) + its name on disk,
 // replacing a file of that name; a copy onto the file itself is refused and leaves it
 // intact. The number copied.

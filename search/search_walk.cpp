@@ -75,7 +75,7 @@ void SearchWalk::walk(const std::string& dos_dir, const std::string& shown_dir, 
             let_events_run(entries);
             cut = !stopped_before && m_events.stop_requested();
         }
-        if (cut || r == 16)
+        if (cut || r == platform::kAttrDirectory)
             continue;
         // The name on disk: the long name of an alias, the 8.3 name as it stands. An entry
         // gone from DIRKIT's reading since it was reported keeps the name DIRKIT gave.
@@ -95,7 +95,7 @@ void SearchWalk::walk(const std::string& dos_dir, const std::string& shown_dir, 
          r = m_dirkit.find_next(line, 0)) {
         if (++entries == kEntriesPerEvents)
             let_events_run(entries);
-        if (r != 16 || m_events.stop_requested())
+        if (r != platform::kAttrDirectory || m_events.stop_requested())
             continue;
         const std::string name = name_of(line);
         if (name == "." || name == "..")

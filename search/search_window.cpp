@@ -245,7 +245,7 @@ void Form7::Command4_Click()
     if (target.empty())
         return;
     const int copied = copy_result_files(selected_results(List1), target);
-    play_clip("owari_f.wav");
+    play_clip(Clip::owari);
     ui::msg_box(std::to_string(copied) + " 個のファイルをコピーしました", ui::kMbOk, "ZUV");
 }
 

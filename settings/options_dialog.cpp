@@ -40,7 +40,7 @@ void Form5::Form_Load()
     // The three lists read the current drive and directory as the form loads.
     const Settings& s = settings();
     Check1.set_checked(s.SoundOn);
-    Check2.set_checked(s.ListAttr == 16);
+    Check2.set_checked(s.ListAttr == kListAttrSubdirectories);
     Text1.set_text(s.ViewerProg);
     Text2.set_text(s.EditorProg);
     Text3.set_text(s.FileManProg);

@@ -66,7 +66,7 @@ void apply_settings_line(Settings& s, const std::string& line)
     };
     const bool is_true = value_upper.find("TRUE") != std::string::npos;
     if (has("SUBDIR"))
-        s.ListAttr = is_true ? 16 : 0;
+        s.ListAttr = is_true ? kListAttrSubdirectories : kListAttrFilesOnly;
     if (has("SOUND"))
         s.SoundOn = is_true;
     if (has("EDITOR"))
@@ -111,7 +111,7 @@ platform::Status write_settings(Settings& s, const SettingsValues& v)
     auto written = platform::dos().write_text_lines(settings_path(), lines);
     if (!written)
         return written;
-    s.ListAttr = v.SubDir ? 16 : 0;
+    s.ListAttr = v.SubDir ? kListAttrSubdirectories : kListAttrFilesOnly;
     s.SoundOn = v.Sound;
     s.ViewerProg = v.View;
     s.EditorProg = v.Editor;

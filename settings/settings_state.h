@@ -4,10 +4,16 @@
 
 #include <string>
 
+#include "platform/dos_attributes.h"
+
 namespace zuv {
 
+// The values of ListAttr: the file attribute a listing asks for besides the files.
+inline constexpr int kListAttrFilesOnly = 0;
+inline constexpr int kListAttrSubdirectories = platform::kAttrDirectory;   // 16
+
 struct Settings {
-    int ListAttr = 0;               // 16 = list subdirectories, 0 = not
+    int ListAttr = kListAttrFilesOnly;   // or kListAttrSubdirectories
     bool SoundOn = false;
     std::string ViewerProg, EditorProg, FileManProg;
     std::string DList;              // the search window's drive letters

@@ -81,7 +81,7 @@ std::string one_line(std::string title)
 
 void report(const std::string& text, const std::string& reason)
 {
-    play_clip_or_beep("hendes_f.wav");
+    play_clip_or_beep(Clip::hendes);
     ui::msg_box(text + "\r\n" + reason, ui::kMbOk | ui::kMbExclamation);
 }
 
@@ -137,7 +137,7 @@ std::vector<NewComment> title_lines(const std::vector<Document>& documents, std:
 
 void ExtractTitles()
 {
-    play_clip("yorosi_f.wav");
+    play_clip(Clip::yorosi);
     if (ui::msg_box("ファイルから表題を摘出してコメントファイルを作成します",
                     ui::kMbOkCancel | ui::kMbExclamation, "コメント摘出") == ui::kIdCancel)
         return;

@@ -1,5 +1,5 @@
-// The toolbar's drive slots: the place a click on each slot goes to, the drive type of
-// every existing drive in drive order, and the letters of the remote drives.
+// The toolbar's drive slots: the place a click on each slot goes to and the drive type of
+// every existing drive in drive order (the drive map tells whether a drive is remote).
 #pragma once
 
 #include <string>
@@ -10,7 +10,6 @@ namespace zuv {
 struct DriveSlots {
     std::vector<std::string> DriveOfSlot;   // slot -> the place a click on it goes to
     std::vector<int> DriveType;             // slot -> GetDriveType code (room for 31 slots)
-    std::string NetDrives = "@";            // "@" + the letters of the remote drives
 };
 
 // The one instance for the run.

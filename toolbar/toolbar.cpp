@@ -47,7 +47,6 @@ void set_up_toolbar(Form1& f, const ui::DriveListBox& drives)
 
     // Drive types: every existing drive takes the next slot in drive order.
     s.DriveType.assign(kDriveTypeSlots, 0);
-    s.NetDrives.assign(1, '@');
     const auto& map = platform::dos().drive_map();
     int slot = 0;
     for (int drive = 0; drive < 26; ++drive) {
@@ -57,8 +56,6 @@ void set_up_toolbar(Form1& f, const ui::DriveListBox& drives)
         if (slot < kDriveTypeSlots)
             s.DriveType[slot] = type;
         ++slot;
-        if (type == platform::kDriveRemote)
-            s.NetDrives += char('A' + drive);
     }
 
     const std::string removable_current = f.image(4).drag_icon();

@@ -12,9 +12,8 @@ class Form1;
 // drive list), and its letter label shows the first character; later slots get empty texts.
 void fill_drive_slots(Form1& f, const ui::DriveListBox& drives);
 
-// Drive types from the drive map (GetDriveType codes), NetDrives, the toolbar arrangement
-// for the n drives of `drives`, and the variant-B icons and pictures of removable and
-// remote drives.
+// Drive types from the drive map (GetDriveType codes), the toolbar arrangement for the n
+// drives of `drives`, and the variant-B icons and pictures of removable and remote drives.
 void set_up_toolbar(Form1& f, const ui::DriveListBox& drives);
 
 // Shows the current-drive mark on the slot of the current directory's drive, colours its

@@ -64,6 +64,12 @@ void Control::set_visible(bool v)
     changed(Property::Visible);
 }
 
+void Control::show_again()
+{
+    set_visible(false);
+    set_visible(true);
+}
+
 void Control::set_enabled(bool v)
 {
     if (v == m_enabled) return;

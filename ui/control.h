@@ -81,6 +81,9 @@ public:
 
     bool visible() const { return m_visible; }
     void set_visible(bool v);
+    // Hides the control and shows it again, so that it is painted anew: the main window's
+    // grid after a dialog or a command that worked over it.
+    void show_again();
     bool enabled() const { return m_enabled; }
     void set_enabled(bool v);
 

@@ -106,7 +106,6 @@ TEST_F(MainWindowTest, ToolbarWithThreeDrives)
     EXPECT_FALSE(main().slot_icon(10, 'A').visible());
     EXPECT_EQ(main().slot_label(1).caption(), "d");
     EXPECT_EQ(drive_slots().DriveOfSlot[2], "n:");
-    EXPECT_EQ(drive_slots().NetDrives, "@N");
     // Removable D: shows variant B; remote N: shows B with the remote picture.
     EXPECT_TRUE(main().slot_icon(1, 'B').visible());
     EXPECT_EQ(main().slot_icon(1, 'C').picture(), main().image(4).drag_icon());

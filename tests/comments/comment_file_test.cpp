@@ -88,9 +88,27 @@ TEST_F(CommentFileTest, NetworkDriveWithoutOwnFileUsesTheSharedFile)
     write_file(drive_root('N') / "x.txt", "");
     write_file(app_dir() / "zuviX.dat", "X        TXT shared\r\n");
     start_main(drive_root('N'));
-    EXPECT_EQ(drive_slots().NetDrives, "@N");
     EXPECT_EQ(comment_tables().CommentFile, program().AppDir + "zuviX.dat");
     EXPECT_EQ(cell(0, 2), "shared");
+}
+
+// The drive map, not the toolbar, tells a network drive: the choice holds before any
+// toolbar is set up.
+TEST_F(CommentFileTest, NetworkDriveIsToldByTheDriveMapWithoutTheToolbar)
+{
+    map_drives({{'C', platform::kDriveFixed, ""}, {'N', platform::kDriveRemote, "nas"}});
+    program().AppDir = "Z:\\zuv\\";
+    ASSERT_TRUE(drive_slots().DriveType.empty());
+    const std::pair<char, const char*> drives[] = {{'N', "Z:\\zuv\\zuviX.dat"}, {'C', "zuvi.dat"}};
+    for (const auto& [letter, chosen] : drives) {
+        fs::current_path(drive_root(letter));
+        platform::install_dos(platform::dos().drive_map());
+        EXPECT_EQ(choose_comment_file(), chosen) << letter;
+    }
+    write_file(drive_root('N') / "zuvi.dat", "");
+    fs::current_path(drive_root('N'));
+    platform::install_dos(platform::dos().drive_map());
+    EXPECT_EQ(choose_comment_file(), "zuvi.dat");
 }
 
 }  // namespace

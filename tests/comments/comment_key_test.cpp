@@ -20,6 +20,10 @@ TEST(CommentKey, KeyOfAName)
         {"..", "         .  "},
         {"日本語.TXT", "日本語   TXT"},           // 6 CP932 bytes before the dot
         {"日本語です.TXT", "\"日本語です.TXT\""},  // 10 bytes
+        {"ｱｲｳｴｵｶｷｸ.ﾃｷｽ", "ｱｲｳｴｵｶｷｸ ﾃｷｽ"},         // one CP932 byte each
+        {"한.TXT", "\"&#xD55C;.TXT\""},          // fits in UTF-8 bytes, CP932 cannot write it
+        {"FOO", "FOO         "},
+        {"FOO.", "\"FOO.\""},                     // never the key of FOO beside it
         {"ABCDEFGHI", "\"ABCDEFGHI\""},
         {"ABC.HTML", "\"ABC.HTML\""},
         {"A.B.C", "\"A.B.C\""},

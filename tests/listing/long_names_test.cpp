@@ -53,6 +53,7 @@ TEST_F(LongNamesTest, CaptionsFileNamesAndKeys)
         {"\\VICTIM.TXT", "\\VICTIM.TXT", "", true},   // as it stands: the root's VICTIM.TXT
         {"STAR*.TXT", "STAR*.TXT", "", true},
         {"tab\there", "tab?here", "", true},
+        {"del\x7Fhere.txt", "del?here.txt", "", true},
     };
     const fs::path docs = drive_root('C') / "DOCS";
     for (const Case& c : cases)
@@ -70,8 +71,9 @@ TEST_F(LongNamesTest, CaptionsFileNamesAndKeys)
         // Every row's name reaches its own file, never another one.
         EXPECT_EQ(platform::dos().read_file(name).value_or("?"), c.host) << c.host;
         if (c.alias) {
-            EXPECT_TRUE(platform::fits_8_3(name)) << c.host << " " << name;
+            EXPECT_TRUE(platform::fits_8_3(name, platform::NameBytes::kUtf8)) << c.host << " " << name;
             EXPECT_EQ(name.find_first_of("\\*?\""), std::string::npos) << name;
+            EXPECT_TRUE(dos_path_can_carry(name)) << c.host << " " << name;
             EXPECT_EQ(listing().RowKey[std::size_t(row)], RowKey(name)) << c.host;
         } else {
             EXPECT_EQ(listing().RowKey[std::size_t(row)], c.key) << c.host;

@@ -60,5 +60,16 @@ TEST(DosPath, RootsAndDriveLetters)
     }
 }
 
+// The one rule of copy, move and the search window's copy: only a drive letter alone
+// becomes a drive; any other text ending in neither "\" nor ":" becomes a directory.
+TEST(DosPath, TargetIsMadeReadyForAFileName)
+{
+    struct Case { const char* target; const char* normalised; };
+    for (const Case& c : {Case{"d", "d:"}, Case{"D", "D:"}, Case{"d:", "d:"}, Case{"d:\\", "d:\\"},
+                          Case{"d:\\OUT", "d:\\OUT\\"}, Case{"OUT", "OUT\\"}, Case{".", ".\\"},
+                          Case{"1", "1\\"}, Case{"", ""}})
+        EXPECT_EQ(normalise_target(c.target), c.normalised) << c.target;
+}
+
 }  // namespace
 }  // namespace zuv::platform

@@ -18,16 +18,33 @@ TEST(AsciiUpper, ChangesOnlyAsciiLetters)
 
 TEST(Fits83, NamesThatFitAndNamesThatDoNot)
 {
-    struct Case { const char* name; bool fits; };
+    // Whether the name fits counted in UTF-8 bytes and counted in CP932 bytes.
+    struct Case { const char* name; bool utf8; bool cp932; };
     const Case cases[] = {
-        {"A", true}, {"AUTOEXEC.BAT", true}, {"readme.txt", true}, {"MAKEFILE", true},
-        {"A.C", true}, {"日本.TXT", true}, {"12345678.123", true},
-        {"123456789", false}, {"ABC.1234", false}, {"A.B.C", false}, {".bashrc", false},
-        {"FOO.", false}, {"MY FILE", false}, {"A+B.TXT", false}, {"A;B", false}, {"", false},
-        {"日本語.TXT", false},   // nine UTF-8 bytes before the dot
+        {"A", true, true}, {"AUTOEXEC.BAT", true, true}, {"readme.txt", true, true},
+        {"MAKEFILE", true, true}, {"A.C", true, true}, {"日本.TXT", true, true},
+        {"12345678.123", true, true}, {"..", true, true},
+        {"123456789", false, false}, {"ABC.1234", false, false}, {"A.B.C", false, false},
+        {".bashrc", false, false}, {"FOO.", false, false}, {"MY FILE", false, false},
+        {"A+B.TXT", false, false}, {"A;B", false, false}, {"", false, false}, {".", false, false},
+        {"A\x7F.TXT", false, false},             // DEL is a control character
+        {"日本語.TXT", false, true},              // nine UTF-8 bytes before the dot, six CP932
+        {"ｱｲｳｴｵｶｷｸ.ﾃｷｽ", false, true},         // half-width katakana: one CP932 byte each
+        {"日本語です", false, false},             // ten CP932 bytes
+        {"한.TXT", true, false},                 // CP932 cannot write it
+        {"TXT.é", true, false},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(fits_8_3(c.name), c.fits) << c.name;
+    for (const Case& c : cases) {
+        EXPECT_EQ(fits_8_3(c.name, NameBytes::kUtf8), c.utf8) << c.name;
+        EXPECT_EQ(fits_8_3(c.name, NameBytes::kCp932), c.cp932) << c.name;
+    }
+}
+
+// An alias is what a DOS path addresses a name by: it holds no character a DOS name forbids.
+TEST(ShortNames, AliasesHoldNoForbiddenCharacter)
+{
+    const std::vector<std::string> shorts = short_names({"A\x7F.TXT", "tab\there", "a:b.txt"});
+    EXPECT_EQ(shorts, (std::vector<std::string>{"A_~1.TXT", "TAB_HE~1", "A_B~1.TXT"}));
 }
 
 TEST(Wildcard, DosMatching)
@@ -107,7 +124,7 @@ TEST(ShortNames, TenAndMoreShortenTheBaseAndStayUnique)
     std::set<std::string> unique(shorts.begin(), shorts.end());
     EXPECT_EQ(unique.size(), names.size());
     for (const std::string& s : shorts) {
-        EXPECT_TRUE(fits_8_3(s)) << s;
+        EXPECT_TRUE(fits_8_3(s, NameBytes::kUtf8)) << s;
         EXPECT_EQ(s.substr(s.size() - 4), ".JPE");
     }
     EXPECT_TRUE(unique.count("PHOTOG~1.JPE"));

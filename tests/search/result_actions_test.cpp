@@ -228,20 +228,6 @@ protected:
     std::vector<std::string> asked;
 };
 
-struct TargetCase {
-    const char* target;
-    const char* normalized;
-};
-
-TEST(CopyTarget, GetsWhatAFileNameNeeds)
-{
-    const TargetCase cases[] = {
-        {"d", "d:"}, {"d:", "d:"}, {"d:\\", "d:\\"}, {"d:\\OUT", "d:\\OUT\\"}, {"OUT", "OUT\\"},
-    };
-    for (const TargetCase& c : cases)
-        EXPECT_EQ(normalized_copy_target(c.target), c.normalized) << c.target;
-}
-
 TEST_F(ResultCopy, CopiesTheSelectedFilesAndCountsOnlyWhatWasCopied)
 {
     touch('C', "A.TXT");

@@ -48,6 +48,19 @@ TEST_F(ControlsTest, PropertySettersTellObserversOnlyOfRealChanges)
     EXPECT_EQ(f.Label1.font(), (Font{"ＭＳ ゴシック", 13.5, true}));
 }
 
+// Shown again, a control is hidden and shown once each, so that the renderer paints it
+// anew; a hidden one ends shown.
+TEST_F(ControlsTest, ShowAgainHidesAndShowsTheControl)
+{
+    f.Label1.show_again();
+    EXPECT_TRUE(f.Label1.visible());
+    EXPECT_EQ(observer.count(f.Label1, Property::Visible), 2);
+    f.Label1.set_visible(false);
+    f.Label1.show_again();
+    EXPECT_TRUE(f.Label1.visible());
+    EXPECT_EQ(observer.count(f.Label1, Property::Visible), 4);
+}
+
 TEST_F(ControlsTest, TextBoxChangeRunsForEveryNewTextByCodeOrUser)
 {
     std::vector<std::string> changes;
