@@ -46,6 +46,13 @@ struct DosDateTime {
     auto operator<=>(const DosDateTime&) const = default;
 };
 
+// What a listing shows of one entry, from one look-up of it.
+struct EntryDetails {
+    bool directory = false;    // a directory (links followed)
+    std::uint64_t length = 0;  // 0 for a directory and for a dangling link
+    DosDateTime modified;
+};
+
 struct DirEntry {
     std::string name;        // the host name, UTF-8, as it stands on disk
     std::string short_name;  // the name itself when it fits 8.3, else its alias
@@ -91,6 +98,9 @@ public:
     Result<int> attributes(std::string_view path) const;
     Result<std::uint64_t> file_length(std::string_view path) const;
     Result<DosDateTime> file_date_time(std::string_view path) const;
+    // What file_length and file_date_time give, and whether the entry is a directory (the
+    // only attribute a directory can carry but the hidden one), from one look-up.
+    Result<EntryDetails> entry_details(std::string_view path) const;
     // Subdirectories of a directory (hidden ones included, "." and ".." not), by upper-cased name.
     Result<std::vector<DirEntry>> subdirectories(std::string_view dir) const;
     // Regular files matching any of the ";"-separated DOS patterns, hidden and system files

@@ -290,6 +290,19 @@ Result<DosDateTime> DosFileSystem::file_date_time(std::string_view path) const
     return dos_date_time(f->entry.st.st_mtim);
 }
 
+Result<EntryDetails> DosFileSystem::entry_details(std::string_view path) const
+{
+    Result<FoundEntry> f = find_existing(path);
+    if (!f)
+        return fail<EntryDetails>(f.error());
+    EntryDetails details;
+    details.directory = f->entry.is_directory();
+    if (!details.directory && !f->entry.dangling)
+        details.length = static_cast<std::uint64_t>(f->entry.st.st_size);
+    details.modified = dos_date_time(f->entry.st.st_mtim);
+    return details;
+}
+
 Result<std::vector<std::string>> DosFileSystem::subdirectory_names(std::string_view dir) const
 {
     auto reading = read_directory(dir);
