@@ -29,9 +29,10 @@ void CommentIndex::load()
     auto& s = comment_tables();
     s.NumCmts = -1;
     s.Listed.clear();
+    s.ListedFile.reset();
     s.TooLarge = false;
     m_lines.reset();
-    m_bytes.clear();
+    m_bytes.reset();
     if (!platform::dos().exists_normal(s.CommentFile))
         return;
     platform::Result<std::string> bytes = read_comment_file(s.CommentFile);
@@ -44,31 +45,30 @@ void CommentIndex::load()
         }
         return;
     }
-    m_bytes = std::move(*bytes);
+    m_bytes = std::make_shared<const std::string>(std::move(*bytes));
+    s.ListedFile = m_bytes;
     int lines = 0;
     std::size_t keyed = 0;
-    for_each_line(m_bytes, [&](std::string_view line) {
+    for_each_line(*m_bytes, [&](std::string_view line) {
         ++lines;
         keyed += key_can_match(line) ? 1 : 0;
     });
-    m_lines.emplace(m_bytes, keyed);
-    for_each_line(m_bytes, [&](std::string_view line) {
+    m_lines.emplace(*m_bytes, keyed);
+    for_each_line(*m_bytes, [&](std::string_view line) {
         if (key_can_match(line))
             (void)m_lines->insert(line);
     });
     s.NumCmts = lines;
 }
 
-const std::string* CommentIndex::match(const std::string& key)
+std::string_view CommentIndex::match(const std::string& key)
 {
     if (!m_lines)
-        return nullptr;
+        return {};
     const std::string_view line = m_lines->find(key);
-    if (line.data() == nullptr)
-        return nullptr;
-    auto& listed = comment_tables().Listed;
-    listed.push_back({key, comment_line_text(line), std::string(line)});
-    return &listed.back().shown;
+    if (line.data() != nullptr)
+        comment_tables().Listed.push_back({key, line});
+    return line;
 }
 
 }  // namespace zuv

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "comments/comment_file.h"
+#include "comments/comment_line.h"
 #include "comments/comment_tables.h"
 #include "forms/form1.h"
 #include "forms/form4.h"
@@ -231,8 +232,8 @@ void ListDirectory(const std::string& pattern)
             grid.set_cell_picture(row, 1, main.Picture2[file_picture(picture, s.AssocExts)].picture());
             grid.set_cell_text(row, 1, caption);
         }
-        if (const std::string* comment = comments.match(s.RowKey[row]))
-            grid.set_cell_text(row, 2, *comment);
+        if (const std::string_view line = comments.match(s.RowKey[row]); line.data())
+            grid.set_cell_text(row, 2, comment_line_text(line));
         if (row < kEarlyRows || s.NumRows <= kSmallListing)
             fill_size_and_date(row);
         if (row == kEarlyRows && s.NumRows > kSmallListing)
