@@ -50,9 +50,8 @@ public:
     {
         if (!m_read) {
             m_read = true;
-            if (auto entries = platform::dos().entries(dir))
-                for (const auto& e : *entries)
-                    m_alias.emplace(e.name, e.short_name);
+            if (auto aliases = platform::dos().aliases(dir))
+                m_alias = std::move(*aliases);
         }
         auto it = m_alias.find(host_name);
         return it == m_alias.end() ? host_name : it->second;

@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/dos_error.h"
@@ -113,6 +114,10 @@ public:
     // many thousand entries. Sizes and dates are then asked per name as they are needed.
     Result<std::vector<std::string>> subdirectory_names(std::string_view dir) const;
     Result<std::vector<std::string>> file_names(std::string_view dir, std::string_view patterns) const;
+    // The short names that entries() gives the entries whose names do not fit 8.3, by host
+    // name (every other entry is its own short name), from the names alone: no query per
+    // entry.
+    Result<std::unordered_map<std::string, std::string>> aliases(std::string_view dir) const;
 
     // Changes.
     // Keeps the source's modification time; the copy gets the target's name only when it is
@@ -187,7 +192,7 @@ public:
     struct Target;
 
     // While a hold is alive, the enumeration calls (subdirectory_names, file_names,
-    // subdirectories, files, entries) read each host directory once and answer from that
+    // subdirectories, files, entries, aliases) read each host directory once and answer from that
     // reading, so that the calls of one listing see one state of the directory and the
     // directory is not read again for each of them.
     class ReadingHold {
