@@ -1,6 +1,8 @@
 // Choosing, loading and matching comment entries.
 #include "comments/comment_file.h"
 
+#include <algorithm>
+
 #include "comments/comment_file_io.h"
 #include "comments/comment_file_name.h"
 #include "comments/comment_line.h"
@@ -47,18 +49,18 @@ void CommentIndex::load()
     }
     m_bytes = std::make_shared<const std::string>(std::move(*bytes));
     s.ListedFile = m_bytes;
-    int lines = 0;
-    std::size_t keyed = 0;
-    for_each_line(*m_bytes, [&](std::string_view line) {
-        ++lines;
-        keyed += key_can_match(line) ? 1 : 0;
-    });
-    m_lines.emplace(*m_bytes, keyed);
-    for_each_line(*m_bytes, [&](std::string_view line) {
+    // Every line ends in LF but perhaps the last. The index is made for as many keys as
+    // there can be lines of a 12-byte key and its line end (it grows for a file of shorter
+    // quoted keys), so that a file of empty lines takes no room for them.
+    const std::string& text = *m_bytes;
+    const std::size_t lines = std::size_t(std::count(text.begin(), text.end(), '\n')) +
+                              (!text.empty() && text.back() != '\n' ? 1 : 0);
+    m_lines.emplace(text, std::min(lines, text.size() / 13 + 1));
+    for_each_line(text, [&](std::string_view line) {
         if (key_can_match(line))
             (void)m_lines->insert(line);
     });
-    s.NumCmts = lines;
+    s.NumCmts = int(lines);
 }
 
 std::string_view CommentIndex::match(const std::string& key)
