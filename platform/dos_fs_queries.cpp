@@ -46,12 +46,15 @@ Kind kind_of(const std::string& dir, const dirent& e)
     }
 }
 
-// Every entry of a host directory but "." and ".."; 0 or a DOS error.
-int list_directory(const std::string& dir, std::vector<Listed>& out)
+// Every entry of a host directory but "." and ".."; 0 or a DOS error. `bytes` is the
+// directory's size, from which room for its entries is made at once (file systems give
+// a directory some 20 to 30 bytes an entry, or less).
+int list_directory(const std::string& dir, std::uint64_t bytes, std::vector<Listed>& out)
 {
     DIR* d = opendir(dir.c_str());
     if (!d)
         return errno == ENOENT || errno == ENOTDIR ? kPathNotFound : last_dos_error();
+    out.reserve(std::size_t(std::min<std::uint64_t>(bytes / 24, 1u << 18)));
     while (dirent* e = readdir(d)) {
         std::string_view name = e->d_name;
         if (name == "." || name == "..")
@@ -281,7 +284,7 @@ Result<std::shared_ptr<const DosFileSystem::Reading>> DosFileSystem::read_direct
         return fail<std::shared_ptr<const Reading>>(kPathNotFound);
     auto reading = std::make_shared<Reading>();
     reading->host = std::move(*h);
-    if (int err = list_directory(reading->host, reading->listed))
+    if (int err = list_directory(reading->host, std::uint64_t(entry.st.st_size), reading->listed))
         return fail<std::shared_ptr<const Reading>>(err);
     if (m_holds > 0)
         m_held = reading;
