@@ -2,6 +2,7 @@
 #include "comments/comment_file.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "comments/comment_file_io.h"
 #include "comments/comment_file_name.h"
@@ -14,6 +15,20 @@
 #include "voice/voice.h"
 
 namespace zuv {
+
+namespace {
+
+// The lines of a file's bytes as for_each_line counts them: one for each LF, and one more
+// for a last line without it.
+std::size_t line_count(std::string_view text)
+{
+    std::size_t lines = 0;
+    for (std::size_t at = text.find('\n'); at != std::string_view::npos; at = text.find('\n', at + 1))
+        ++lines;
+    return lines + (!text.empty() && text.back() != '\n' ? 1 : 0);
+}
+
+}  // namespace
 
 std::string choose_comment_file()
 {
@@ -53,8 +68,7 @@ void CommentIndex::load()
     // there can be lines of a 12-byte key and its line end (it grows for a file of shorter
     // quoted keys), so that a file of empty lines takes no room for them.
     const std::string& text = *m_bytes;
-    const std::size_t lines = std::size_t(std::count(text.begin(), text.end(), '\n')) +
-                              (!text.empty() && text.back() != '\n' ? 1 : 0);
+    const std::size_t lines = line_count(text);
     m_lines.emplace(text, std::min(lines, text.size() / 13 + 1));
     for_each_line(text, [&](std::string_view line) {
         if (key_can_match(line))
