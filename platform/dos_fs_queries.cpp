@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <optional>
@@ -66,17 +67,22 @@ int list_directory(const std::string& dir, std::uint64_t bytes, std::vector<List
 }
 
 // Sorts `keyed` by `head`: least significant byte first, one stable counting pass per
-// byte, a byte that is the same in every head skipped (names that share their beginning
-// cost no pass for it).
+// byte, the counts of all eight bytes taken in one look at the heads; a byte that is the
+// same in every head is skipped (names that share their beginning cost no pass for it).
 template <class Keyed>
 void sort_by_head(std::vector<Keyed>& keyed)
 {
+    if (keyed.empty())
+        return;
+    std::vector<std::array<std::size_t, 256>> counts(8);
+    for (const Keyed& k : keyed)
+        for (int byte = 0; byte < 8; ++byte)
+            ++counts[std::size_t(byte)][(k.head >> (8 * byte)) & 0xFF];
     std::vector<Keyed> other(keyed.size());
-    for (int shift = 0; shift < 64; shift += 8) {
-        std::size_t count[256] = {};
-        for (const Keyed& k : keyed)
-            ++count[(k.head >> shift) & 0xFF];
-        if (!keyed.empty() && count[(keyed.front().head >> shift) & 0xFF] == keyed.size())
+    for (int byte = 0; byte < 8; ++byte) {
+        const int shift = 8 * byte;
+        std::array<std::size_t, 256>& count = counts[std::size_t(byte)];
+        if (count[(keyed.front().head >> shift) & 0xFF] == keyed.size())
             continue;
         std::size_t at = 0;
         for (std::size_t& c : count) {
