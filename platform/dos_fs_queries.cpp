@@ -96,42 +96,43 @@ void sort_by_head(std::vector<Keyed>& keyed)
     }
 }
 
-// The indices of `listed` in name order: by the upper-cased name, then by the bytes. The
-// upper-cased names are made once, into one block of text; each name's first 8 of them,
-// zero-padded, form a number (a name holds no NUL byte, so the padding orders a shorter
-// name first as the text comparison does). The numbers are sorted by their bytes, and
-// only names that share a number are compared as text.
+unsigned char upper_byte(char c)
+{
+    const auto u = static_cast<unsigned char>(c);
+    return u >= 'a' && u <= 'z' ? static_cast<unsigned char>(u - 'a' + 'A') : u;
+}
+
+// The indices of `listed` in name order: by the upper-cased name, then by the bytes. Each
+// name's first 8 bytes upper-cased, zero-padded, form a number (a name holds no NUL byte,
+// so the padding orders a shorter name first as the text comparison does). The numbers
+// are sorted by their bytes, and only names that share a number are compared as text.
 std::vector<std::uint32_t> name_order(const std::vector<Listed>& listed)
 {
     struct Keyed {
         std::uint64_t head;
-        std::uint32_t at, size, index;
+        std::uint32_t index;
     };
-    std::size_t total = 0;
-    for (const Listed& l : listed)
-        total += l.name.size();
-    std::string upper(total, '\0');
     std::vector<Keyed> keyed(listed.size());
-    std::size_t at = 0;
     for (std::size_t i = 0; i < listed.size(); ++i) {
         const std::string& n = listed[i].name;
-        Keyed& k = keyed[i];
-        k = {0, std::uint32_t(at), std::uint32_t(n.size()), std::uint32_t(i)};
-        for (std::size_t j = 0; j < n.size(); ++j) {
-            const unsigned char c = static_cast<unsigned char>(n[j]);
-            const unsigned char u = c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 'a' + 'A') : c;
-            upper[at++] = static_cast<char>(u);
-            if (j < 8)
-                k.head |= std::uint64_t(u) << (8 * (7 - j));
-        }
+        std::uint64_t head = 0;
+        for (std::size_t j = 0; j < n.size() && j < 8; ++j)
+            head |= std::uint64_t(upper_byte(n[j])) << (8 * (7 - j));
+        keyed[i] = {head, std::uint32_t(i)};
     }
     sort_by_head(keyed);
+    auto upper_less = [](const std::string& a, const std::string& b) {
+        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                            [](char x, char y) { return upper_byte(x) < upper_byte(y); });
+    };
     auto before = [&](const Keyed& a, const Keyed& b) {
-        const int by_upper = std::string_view(upper).substr(a.at, a.size).compare(
-            std::string_view(upper).substr(b.at, b.size));
-        if (by_upper != 0)
-            return by_upper < 0;
-        return listed[a.index].name < listed[b.index].name;
+        const std::string& x = listed[a.index].name;
+        const std::string& y = listed[b.index].name;
+        if (upper_less(x, y))
+            return true;
+        if (upper_less(y, x))
+            return false;
+        return x < y;
     };
     for (std::size_t first = 0; first < keyed.size();) {
         std::size_t last = first + 1;
