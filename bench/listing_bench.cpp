@@ -8,6 +8,7 @@
 //   bench_listing [ROOT]   (default: a fresh directory under /tmp, removed afterwards;
 //                          a given ROOT is kept, and a later run reuses its directories)
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -67,19 +68,24 @@ double median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
-// Runs `ls OPTION DIR` with its output thrown away; milliseconds from fork to its end.
+// Runs `ls OPTION DIR` with its output thrown away; milliseconds from its start to its end.
+// It is started by posix_spawn, which shares this process's memory until the exec instead
+// of copying its page tables: neither side pays for this process's size (a fork would make
+// `ls` slower, and this process's next writes fault on every page the fork shared).
 double time_ls(const char* option, const fs::path& dir)
 {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    char* const argv[] = {const_cast<char*>("ls"), const_cast<char*>(option), const_cast<char*>(dir.c_str()),
+                          nullptr};
     const auto start = Clock::now();
-    pid_t pid = fork();
-    if (pid == 0) {
-        int null = open("/dev/null", O_WRONLY);
-        dup2(null, 1);
-        execlp("ls", "ls", option, dir.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
+    pid_t pid = 0;
+    const int failed = posix_spawnp(&pid, "ls", &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
     int status = 0;
-    waitpid(pid, &status, 0);
+    if (failed == 0)
+        waitpid(pid, &status, 0);
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 

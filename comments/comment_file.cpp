@@ -1,6 +1,9 @@
 // Choosing, loading and matching comment entries.
 #include "comments/comment_file.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "comments/comment_file_io.h"
 #include "comments/comment_file_name.h"
 #include "comments/comment_line.h"
@@ -11,6 +14,20 @@
 #include "voice/voice.h"
 
 namespace zuv {
+
+namespace {
+
+// The lines of a file's bytes as for_each_line counts them: one for each LF, and one more
+// for a last line without it.
+std::size_t line_count(std::string_view text)
+{
+    std::size_t lines = 0;
+    for (std::size_t at = text.find('\n'); at != std::string_view::npos; at = text.find('\n', at + 1))
+        ++lines;
+    return lines + (!text.empty() && text.back() != '\n' ? 1 : 0);
+}
+
+}  // namespace
 
 std::string choose_comment_file()
 {
@@ -27,9 +44,10 @@ void CommentIndex::load()
     auto& s = comment_tables();
     s.NumCmts = -1;
     s.Listed.clear();
+    s.ListedFile.reset();
     s.TooLarge = false;
     m_lines.reset();
-    m_bytes.clear();
+    m_bytes.reset();
     if (!platform::dos().exists_normal(s.CommentFile))
         return;
     platform::Result<std::string> bytes = read_comment_file(s.CommentFile);
@@ -42,31 +60,29 @@ void CommentIndex::load()
         }
         return;
     }
-    m_bytes = std::move(*bytes);
-    int lines = 0;
-    std::size_t keyed = 0;
-    for_each_line(m_bytes, [&](std::string_view line) {
-        ++lines;
-        keyed += key_can_match(line) ? 1 : 0;
-    });
-    m_lines.emplace(m_bytes, keyed);
-    for_each_line(m_bytes, [&](std::string_view line) {
+    m_bytes = std::make_shared<const std::string>(std::move(*bytes));
+    s.ListedFile = m_bytes;
+    // Every line ends in LF but perhaps the last. The index is made for as many keys as
+    // there can be lines of a 12-byte key and its line end (it grows for a file of shorter
+    // quoted keys), so that a file of empty lines takes no room for them.
+    const std::string& text = *m_bytes;
+    const std::size_t lines = line_count(text);
+    m_lines.emplace(text, std::min(lines, text.size() / 13 + 1));
+    for_each_line(text, [&](std::string_view line) {
         if (key_can_match(line))
             (void)m_lines->insert(line);
     });
-    s.NumCmts = lines;
+    s.NumCmts = int(lines);
 }
 
-const std::string* CommentIndex::match(const std::string& key)
+std::string_view CommentIndex::match(const std::string& key)
 {
     if (!m_lines)
-        return nullptr;
+        return {};
     const std::string_view line = m_lines->find(key);
-    if (line.data() == nullptr)
-        return nullptr;
-    auto& listed = comment_tables().Listed;
-    listed.push_back({key, comment_line_text(line), std::string(line)});
-    return &listed.back().shown;
+    if (line.data() != nullptr)
+        comment_tables().Listed.push_back({key, line});
+    return line;
 }
 
 }  // namespace zuv

@@ -7,8 +7,10 @@
 // stays linear.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "comments/line_key_set.h"
 
@@ -24,12 +26,14 @@ public:
     // count (-1 when there is none or it cannot be read). A file over the size limit is
     // told to the user by name and not read: TooLarge is set and NumCmts stays -1.
     void load();
-    // The comment of the first line of the key, or nullptr when none (valid until the
-    // next match); the entry is remembered in the tables' Listed for the save.
-    const std::string* match(const std::string& key);
+    // The first line of the key (CP932 bytes, no line end: the row shows its
+    // comment_line_text), or an empty view (data() null) when none. The line lies in the
+    // bytes the tables' ListedFile holds, and is remembered in their Listed for the save;
+    // nothing is copied but the key.
+    std::string_view match(const std::string& key);
 
 private:
-    std::string m_bytes;
+    std::shared_ptr<const std::string> m_bytes;
     std::optional<LineKeySet> m_lines;   // over m_bytes
 };
 

@@ -90,7 +90,11 @@ std::string comment_line_text(std::string_view line)
     else
         from = boundary_from(line, kKeyBytes + 1);
     from = std::min(from, line.size());
-    return without_references(platform::cp932_to_utf8(prefix(line, from, kShownBytes, true)));
+    const std::string_view shown = prefix(line, from, kShownBytes, true);
+    // ASCII without a reference is the text itself.
+    if (platform::is_ascii(shown) && shown.find('&') == std::string_view::npos)
+        return std::string(shown);
+    return without_references(platform::cp932_to_utf8(shown));
 }
 
 bool key_can_match(std::string_view line)

@@ -61,7 +61,7 @@ std::string comment_file_bytes(const std::vector<CommentRow>& rows, std::string_
     for (const CommentRow& row : rows) {
         const auto base = listed.find(row.key);
         const bool had_one = base != listed.end();
-        if (had_one && base->second->shown == row.text) {
+        if (had_one && comment_line_text(base->second->line) == row.text) {
             bytes += base->second->line;   // not edited: the line as it was listed
             bytes += "\r\n";
         } else if (!row.text.empty()) {

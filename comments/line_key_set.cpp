@@ -12,7 +12,15 @@ namespace zuv {
 namespace {
 
 std::size_t key_hash(std::string_view key) { return std::hash<std::string_view>{}(key); }
-std::uint8_t tag_of(std::size_t hash) { return std::uint8_t(hash >> (8 * (sizeof hash - 1))); }
+// The slot a hash starts at comes from its high bits, its tag from the low ones: keys
+// whose lines lie near each other in the table seldom share a tag.
+std::uint8_t tag_of(std::size_t hash) { return std::uint8_t(hash); }
+// The slot a hash starts at among `size`, by a multiplication rather than a division.
+std::size_t home_of(std::size_t hash, std::size_t size)
+{
+    return std::size_t((static_cast<unsigned __int128>(hash) * size) >> 64);
+}
+std::size_t next_of(std::size_t i, std::size_t size) { return i + 1 == size ? 0 : i + 1; }
 
 // The key of a line as comment_line_key gives it: its bytes themselves when they are ASCII
 // (the same in UTF-8, and no copy), else their UTF-8 text in `decoded`.
@@ -49,11 +57,11 @@ bool LineKeySet::insert(std::string_view line)
     std::string decoded, held;
     const std::string_view key = key_of(line, decoded);
     const std::size_t hash = key_hash(key);
-    std::size_t i = hash % m_slots.size();
+    std::size_t i = home_of(hash, m_slots.size());
     while (m_slots[i] != 0) {
         if (m_tags[i] == tag_of(hash) && key_of(line_at(m_slots[i]), held) == key)
             return false;
-        i = (i + 1) % m_slots.size();
+        i = next_of(i, m_slots.size());
     }
     m_slots[i] = std::uint32_t(line.data() - m_bytes.data()) + 1;
     m_tags[i] = tag_of(hash);
@@ -67,16 +75,12 @@ std::string_view LineKeySet::find(const std::string& key) const
         return {};
     std::string held;
     const std::size_t hash = key_hash(key);
-    std::size_t i = hash % m_slots.size();
-    while (m_slots[i] != 0) {
-        if (m_tags[i] != tag_of(hash)) {
-            i = (i + 1) % m_slots.size();
+    for (std::size_t i = home_of(hash, m_slots.size()); m_slots[i] != 0; i = next_of(i, m_slots.size())) {
+        if (m_tags[i] != tag_of(hash))
             continue;
-        }
         const std::string_view line = line_at(m_slots[i]);
         if (key_of(line, held) == key)
             return line;
-        i = (i + 1) % m_slots.size();
     }
     return {};
 }
@@ -91,9 +95,9 @@ void LineKeySet::grow()
         if (slot == 0)
             continue;
         const std::size_t hash = key_hash(key_of(line_at(slot), decoded));
-        std::size_t i = hash % m_slots.size();
+        std::size_t i = home_of(hash, m_slots.size());
         while (m_slots[i] != 0)
-            i = (i + 1) % m_slots.size();
+            i = next_of(i, m_slots.size());
         m_slots[i] = slot;
         m_tags[i] = tag_of(hash);
     }

@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const char* name : {"README.TXT", "a", "日本語.doc", "LONGFILENAME.TEXT", "한국어.txt"})
         (void)index.match(row_key_for(name));
     for_each_line(bytes, [&](std::string_view line) {
-        if (key_can_match(line) && index.match(comment_line_key(line)) == nullptr)
+        if (key_can_match(line) && index.match(comment_line_key(line)).data() == nullptr)
             fuzz::fail("a loaded key does not match");
     });
     return 0;

@@ -28,8 +28,8 @@ std::vector<CommentRow> listed(const std::string& bytes, const std::vector<std::
     index.load();
     std::vector<CommentRow> rows;
     for (const std::string& key : keys) {
-        const std::string* shown = index.match(key);
-        rows.push_back({key, shown ? *shown : ""});
+        const std::string_view line = index.match(key);
+        rows.push_back({key, line.data() ? comment_line_text(line) : ""});
     }
     return rows;
 }

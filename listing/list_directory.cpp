@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "comments/comment_file.h"
+#include "comments/comment_line.h"
 #include "comments/comment_tables.h"
 #include "forms/form1.h"
 #include "forms/form4.h"
@@ -41,24 +42,24 @@ void blank_columns(ui::Grid& grid, int last_row, int first_col, int last_col)
     grid.set_fill_style(ui::GridFill::CurrentCell);
 }
 
-// The short aliases of the current directory's entries, read once and only when a name
-// needs one.
+// The short aliases of the current directory's entries, read only when a name needs one,
+// from the reading the names came from.
 class ShortNames {
 public:
-    std::string of(const std::string& dir, const std::string& host_name)
+    void read_for(const std::string& dir, const std::vector<std::string>& host_names)
     {
-        if (!m_read) {
-            m_read = true;
-            if (auto entries = platform::dos().entries(dir))
-                for (const auto& e : *entries)
-                    m_alias.emplace(e.name, e.short_name);
-        }
+        if (std::all_of(host_names.begin(), host_names.end(), dos_path_can_carry))
+            return;
+        if (auto aliases = platform::dos().aliases(dir))
+            m_alias = std::move(*aliases);
+    }
+    const std::string& of(const std::string& host_name) const
+    {
         auto it = m_alias.find(host_name);
         return it == m_alias.end() ? host_name : it->second;
     }
 
 private:
-    bool m_read = false;
     std::unordered_map<std::string, std::string> m_alias;
 };
 
@@ -171,6 +172,8 @@ void ListDirectory(const std::string& pattern)
     }
     for (int i = 0; i < files.list_count() && listed < n; ++i)
         host[listed++] = files.list(i);
+    ShortNames aliases;
+    aliases.read_for(current, host);
 
     one_reading.reset();
 
@@ -199,7 +202,6 @@ void ListDirectory(const std::string& pattern)
     const std::vector<int> twin_of = case_twins(host, s.NumRows);
     s.HostName = std::move(host);
 
-    ShortNames aliases;
     for (int row = 0; row < s.NumRows; ++row) {
         const std::string& host_name = s.HostName[row];
         const bool carried = dos_path_can_carry(host_name);
@@ -209,7 +211,7 @@ void ListDirectory(const std::string& pattern)
         const bool long_form = twin && twin_of[row] < row;
         s.CaseTwin[row] = twin;
         s.FileName[row] = twin && carried ? host_name
-                                          : listed_file_name(host_name, carried ? host_name : aliases.of(current, host_name));
+                                          : listed_file_name(host_name, carried ? host_name : aliases.of(host_name));
         // The name the 8.3 key and caption are made from: upper case as for any 8.3 name.
         // Upper-casing keeps a name's fit, so one test of it serves the key, the caption
         // and the picture; a name a DOS path cannot carry never fits itself.
@@ -232,8 +234,8 @@ void ListDirectory(const std::string& pattern)
             grid.set_cell_picture(row, 1, main.Picture2[file_picture(picture, s.AssocExts)].picture());
             grid.set_cell_text(row, 1, caption);
         }
-        if (const std::string* comment = comments.match(s.RowKey[row]))
-            grid.set_cell_text(row, 2, *comment);
+        if (const std::string_view line = comments.match(s.RowKey[row]); line.data())
+            grid.set_cell_text(row, 2, comment_line_text(line));
         if (row < kEarlyRows || s.NumRows <= kSmallListing)
             fill_size_and_date(row);
         if (row == kEarlyRows && s.NumRows > kSmallListing)

@@ -35,18 +35,15 @@ void fill_size_and_date(int row)
         grid.set_text("");
         return;
     }
-    // A directory is "< DIR > " when the directory bit is its only attribute but the hidden
-    // one, which every name beginning with "." carries.
-    auto attributes = fs.attributes(name);
-    if (attributes && (*attributes & ~platform::kAttrHidden) == platform::kAttrDirectory) {
+    // A directory is "< DIR > ": the directory bit is then its only attribute but the
+    // hidden one, which every name beginning with "." carries.
+    auto details = fs.entry_details(name);
+    if (details && details->directory)
         grid.set_text(kDirText);
-    } else {
-        auto length = fs.file_length(name);
-        grid.set_text(length ? std::to_string(*length) : "");
-    }
+    else
+        grid.set_text(details ? std::to_string(details->length) : "");
     grid.set_col(4);
-    auto when = fs.file_date_time(name);
-    grid.set_text(when ? format_listing_date(*when) : "");
+    grid.set_text(details ? format_listing_date(details->modified) : "");
 }
 
 }  // namespace zuv

@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/dos_attributes.h"
@@ -35,6 +36,13 @@ struct DosDateTime {
     int year = 1980, month = 1, day = 1, hour = 0, minute = 0, second = 0;   // local time
     bool operator==(const DosDateTime&) const = default;
     auto operator<=>(const DosDateTime&) const = default;
+};
+
+// What a listing shows of one entry, from one look-up of it.
+struct EntryDetails {
+    bool directory = false;    // a directory (links followed)
+    std::uint64_t length = 0;  // 0 for a directory and for a dangling link
+    DosDateTime modified;
 };
 
 struct DirEntry {
@@ -82,6 +90,9 @@ public:
     Result<int> attributes(std::string_view path) const;
     Result<std::uint64_t> file_length(std::string_view path) const;
     Result<DosDateTime> file_date_time(std::string_view path) const;
+    // What file_length and file_date_time give, and whether the entry is a directory (the
+    // only attribute a directory can carry but the hidden one), from one look-up.
+    Result<EntryDetails> entry_details(std::string_view path) const;
     // Subdirectories of a directory (hidden ones included, "." and ".." not), by upper-cased name.
     Result<std::vector<DirEntry>> subdirectories(std::string_view dir) const;
     // Regular files matching any of the ";"-separated DOS patterns, hidden and system files
@@ -94,6 +105,10 @@ public:
     // many thousand entries. Sizes and dates are then asked per name as they are needed.
     Result<std::vector<std::string>> subdirectory_names(std::string_view dir) const;
     Result<std::vector<std::string>> file_names(std::string_view dir, std::string_view patterns) const;
+    // The short names that entries() gives the entries whose names do not fit 8.3, by host
+    // name (every other entry is its own short name), from the names alone: no query per
+    // entry.
+    Result<std::unordered_map<std::string, std::string>> aliases(std::string_view dir) const;
 
     // Changes.
     // Keeps the source's modification time; the copy gets the target's name only when it is
@@ -168,7 +183,7 @@ public:
     struct Target;
 
     // While a hold is alive, the enumeration calls (subdirectory_names, file_names,
-    // subdirectories, files, entries) read each host directory once and answer from that
+    // subdirectories, files, entries, aliases) read each host directory once and answer from that
     // reading, so that the calls of one listing see one state of the directory and the
     // directory is not read again for each of them.
     class ReadingHold {

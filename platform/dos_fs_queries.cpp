@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <optional>
@@ -46,12 +47,15 @@ Kind kind_of(const std::string& dir, const dirent& e)
     }
 }
 
-// Every entry of a host directory but "." and ".."; 0 or a DOS error.
-int list_directory(const std::string& dir, std::vector<Listed>& out)
+// Every entry of a host directory but "." and ".."; 0 or a DOS error. `bytes` is the
+// directory's size, from which room for its entries is made at once (file systems give
+// a directory some 20 to 30 bytes an entry, or less).
+int list_directory(const std::string& dir, std::uint64_t bytes, std::vector<Listed>& out)
 {
     DIR* d = opendir(dir.c_str());
     if (!d)
         return errno == ENOENT || errno == ENOTDIR ? kPathNotFound : last_dos_error();
+    out.reserve(std::size_t(std::min<std::uint64_t>(bytes / 24, 1u << 18)));
     while (dirent* e = readdir(d)) {
         std::string_view name = e->d_name;
         if (name == "." || name == "..")
@@ -62,49 +66,86 @@ int list_directory(const std::string& dir, std::vector<Listed>& out)
     return 0;
 }
 
-// Into name order: by the upper-cased name, then by the bytes. The upper-cased names are
-// made once, into one block of text; each name's first 8 of them, zero-padded, form a
-// number that decides most comparisons (a name holds no NUL byte, so the padding orders
-// a shorter name first as the text comparison does).
-void sort_names(std::vector<std::string>& names)
+// Sorts `keyed` by `head`: least significant byte first, one stable counting pass per
+// byte, the counts of all eight bytes taken in one look at the heads; a byte that is the
+// same in every head is skipped (names that share their beginning cost no pass for it).
+template <class Keyed>
+void sort_by_head(std::vector<Keyed>& keyed)
+{
+    if (keyed.empty())
+        return;
+    std::vector<std::array<std::size_t, 256>> counts(8);
+    for (const Keyed& k : keyed)
+        for (int byte = 0; byte < 8; ++byte)
+            ++counts[std::size_t(byte)][(k.head >> (8 * byte)) & 0xFF];
+    std::vector<Keyed> other(keyed.size());
+    for (int byte = 0; byte < 8; ++byte) {
+        const int shift = 8 * byte;
+        std::array<std::size_t, 256>& count = counts[std::size_t(byte)];
+        if (count[(keyed.front().head >> shift) & 0xFF] == keyed.size())
+            continue;
+        std::size_t at = 0;
+        for (std::size_t& c : count) {
+            const std::size_t n = c;
+            c = at;
+            at += n;
+        }
+        for (const Keyed& k : keyed)
+            other[count[(k.head >> shift) & 0xFF]++] = k;
+        keyed.swap(other);
+    }
+}
+
+unsigned char upper_byte(char c)
+{
+    const auto u = static_cast<unsigned char>(c);
+    return u >= 'a' && u <= 'z' ? static_cast<unsigned char>(u - 'a' + 'A') : u;
+}
+
+// The indices of `listed` in name order: by the upper-cased name, then by the bytes. Each
+// name's first 8 bytes upper-cased, zero-padded, form a number (a name holds no NUL byte,
+// so the padding orders a shorter name first as the text comparison does). The numbers
+// are sorted by their bytes, and only names that share a number are compared as text.
+std::vector<std::uint32_t> name_order(const std::vector<Listed>& listed)
 {
     struct Keyed {
         std::uint64_t head;
-        std::uint32_t at, size, index;
+        std::uint32_t index;
     };
-    std::size_t total = 0;
-    for (const std::string& n : names)
-        total += n.size();
-    std::string upper(total, '\0');
-    std::vector<Keyed> keyed(names.size());
-    std::size_t at = 0;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        const std::string& n = names[i];
-        Keyed& k = keyed[i];
-        k = {0, std::uint32_t(at), std::uint32_t(n.size()), std::uint32_t(i)};
-        for (std::size_t j = 0; j < n.size(); ++j) {
-            const unsigned char c = static_cast<unsigned char>(n[j]);
-            const unsigned char u = c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 'a' + 'A') : c;
-            upper[at++] = static_cast<char>(u);
-            if (j < 8)
-                k.head |= std::uint64_t(u) << (8 * (7 - j));
-        }
+    std::vector<Keyed> keyed(listed.size());
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        const std::string& n = listed[i].name;
+        std::uint64_t head = 0;
+        for (std::size_t j = 0; j < n.size() && j < 8; ++j)
+            head |= std::uint64_t(upper_byte(n[j])) << (8 * (7 - j));
+        keyed[i] = {head, std::uint32_t(i)};
     }
-    auto before = [&](const Keyed& a, const Keyed& b) {
-        if (a.head != b.head)
-            return a.head < b.head;
-        const int by_upper = std::string_view(upper).substr(a.at, a.size).compare(
-            std::string_view(upper).substr(b.at, b.size));
-        if (by_upper != 0)
-            return by_upper < 0;
-        return names[a.index] < names[b.index];
+    sort_by_head(keyed);
+    auto upper_less = [](const std::string& a, const std::string& b) {
+        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                            [](char x, char y) { return upper_byte(x) < upper_byte(y); });
     };
-    std::sort(keyed.begin(), keyed.end(), before);
-    std::vector<std::string> sorted;
-    sorted.reserve(names.size());
-    for (const Keyed& k : keyed)
-        sorted.push_back(std::move(names[k.index]));
-    names = std::move(sorted);
+    auto before = [&](const Keyed& a, const Keyed& b) {
+        const std::string& x = listed[a.index].name;
+        const std::string& y = listed[b.index].name;
+        if (upper_less(x, y))
+            return true;
+        if (upper_less(y, x))
+            return false;
+        return x < y;
+    };
+    for (std::size_t first = 0; first < keyed.size();) {
+        std::size_t last = first + 1;
+        while (last < keyed.size() && keyed[last].head == keyed[first].head)
+            ++last;
+        if (last - first > 1)
+            std::sort(keyed.begin() + std::ptrdiff_t(first), keyed.begin() + std::ptrdiff_t(last), before);
+        first = last;
+    }
+    std::vector<std::uint32_t> order(keyed.size());
+    for (std::size_t i = 0; i < keyed.size(); ++i)
+        order[i] = keyed[i].index;
+    return order;
 }
 
 std::vector<std::string> split_patterns(std::string_view patterns)
@@ -127,41 +168,55 @@ std::vector<std::string> split_patterns(std::string_view patterns)
     return out;
 }
 
-bool matches_any(const std::vector<std::string>& patterns, const std::string& name)
-{
-    return std::any_of(patterns.begin(), patterns.end(),
-                       [&](const std::string& p) { return dos_wildcard_match(p, name); });
-}
-
 template <class T>
 Result<T> fail(int code) { return Result<T>::failure(code); }
 
 bool is_subdirectory(const Listed& l) { return l.kind == Kind::kDirectory; }
 
 // A regular file that is not hidden and matches one of the patterns.
-struct NormalFileMatching {
-    std::vector<std::string> patterns;
+class NormalFileMatching {
+public:
+    explicit NormalFileMatching(std::string_view patterns) : m_texts(split_patterns(patterns))
+    {
+        for (const std::string& p : m_texts)
+            m_patterns.emplace_back(p);
+    }
+    NormalFileMatching(const NormalFileMatching&) = delete;
+    NormalFileMatching& operator=(const NormalFileMatching&) = delete;
+
     bool operator()(const Listed& l) const
     {
-        return l.kind == Kind::kRegular && l.name.front() != '.' && matches_any(patterns, l.name);
+        return l.kind == Kind::kRegular && l.name.front() != '.' &&
+               std::any_of(m_patterns.begin(), m_patterns.end(),
+                           [&](const DosWildcard& p) { return p.matches(l.name); });
     }
+
+private:
+    std::vector<std::string> m_texts;
+    std::vector<DosWildcard> m_patterns;   // over m_texts
 };
 
-// The names of the listed entries that `keep` accepts, in listing order.
+// The names of the listed entries that `keep` accepts, in the order `order` gives them.
 template <class Keep>
-std::vector<std::string> names_kept(const std::vector<Listed>& listed, const Keep& keep)
+std::vector<std::string> names_kept(const std::vector<Listed>& listed, const std::vector<std::uint32_t>& order,
+                                    const Keep& keep)
 {
-    std::vector<std::string> names;
+    std::size_t kept = 0;
     for (const Listed& l : listed)
-        if (keep(l))
-            names.push_back(l.name);
+        kept += keep(l) ? 1 : 0;
+    std::vector<std::string> names;
+    names.reserve(kept);
+    for (std::uint32_t i : order)
+        if (keep(listed[i]))
+            names.push_back(listed[i].name);
     return names;
 }
 
 
-// Full entries for the names kept, with short names computed over the whole directory.
+// Full entries for the names kept (in name order), with short names computed over the
+// whole directory.
 std::vector<DirEntry> detailed(const std::string& host, const std::vector<Listed>& listed,
-                                      std::vector<std::string> kept)
+                               std::vector<std::string> kept)
 {
     std::vector<std::string> all;
     all.reserve(listed.size());
@@ -178,7 +233,6 @@ std::vector<DirEntry> detailed(const std::string& host, const std::vector<Listed
         return at != order.end() && all[*at] == name ? shorts[*at] : name;
     };
 
-    sort_names(kept);
     std::vector<DirEntry> out;
     out.reserve(kept.size());
     for (std::string& name : kept) {
@@ -202,10 +256,18 @@ std::vector<DirEntry> detailed(const std::string& host, const std::vector<Listed
 struct DosFileSystem::Reading {
     std::string host;
     std::vector<Listed> listed;
-    // The last answer of file_names from this reading, and its patterns: the lists of a
-    // form that loads ask for the same names more than once.
-    mutable std::optional<std::vector<std::string>> file_names;
-    mutable std::string file_patterns;
+
+    // The indices of `listed` in name order, made at the first need: the calls answered
+    // from a held reading sort it once.
+    const std::vector<std::uint32_t>& in_name_order() const
+    {
+        if (!m_order)
+            m_order = name_order(listed);
+        return *m_order;
+    }
+
+private:
+    mutable std::optional<std::vector<std::uint32_t>> m_order;
 };
 
 DosFileSystem::ReadingHold::ReadingHold(const DosFileSystem& fs) : m_fs(fs) { ++m_fs.m_holds; }
@@ -229,7 +291,7 @@ Result<std::shared_ptr<const DosFileSystem::Reading>> DosFileSystem::read_direct
         return fail<std::shared_ptr<const Reading>>(kPathNotFound);
     auto reading = std::make_shared<Reading>();
     reading->host = std::move(*h);
-    if (int err = list_directory(reading->host, reading->listed))
+    if (int err = list_directory(reading->host, std::uint64_t(entry.st.st_size), reading->listed))
         return fail<std::shared_ptr<const Reading>>(err);
     if (m_holds > 0)
         m_held = reading;
@@ -290,15 +352,26 @@ Result<DosDateTime> DosFileSystem::file_date_time(std::string_view path) const
     return dos_date_time(f->entry.st.st_mtim);
 }
 
+Result<EntryDetails> DosFileSystem::entry_details(std::string_view path) const
+{
+    Result<FoundEntry> f = find_existing(path);
+    if (!f)
+        return fail<EntryDetails>(f.error());
+    EntryDetails details;
+    details.directory = f->entry.is_directory();
+    if (!details.directory && !f->entry.dangling)
+        details.length = static_cast<std::uint64_t>(f->entry.st.st_size);
+    details.modified = dos_date_time(f->entry.st.st_mtim);
+    return details;
+}
+
 Result<std::vector<std::string>> DosFileSystem::subdirectory_names(std::string_view dir) const
 {
     auto reading = read_directory(dir);
     if (!reading)
         return fail<std::vector<std::string>>(reading.error());
-    const std::vector<Listed>& listed = (*reading)->listed;
-    std::vector<std::string> names = names_kept(listed, is_subdirectory);
-    sort_names(names);
-    return names;
+    const Reading& r = **reading;
+    return names_kept(r.listed, r.in_name_order(), is_subdirectory);
 }
 
 Result<std::vector<std::string>> DosFileSystem::file_names(std::string_view dir, std::string_view patterns) const
@@ -307,15 +380,7 @@ Result<std::vector<std::string>> DosFileSystem::file_names(std::string_view dir,
     if (!reading)
         return fail<std::vector<std::string>>(reading.error());
     const Reading& r = **reading;
-    if (r.file_names && r.file_patterns == patterns)
-        return *r.file_names;
-    std::vector<std::string> names = names_kept(r.listed, NormalFileMatching{split_patterns(patterns)});
-    sort_names(names);
-    if (m_holds > 0) {
-        r.file_names = names;
-        r.file_patterns = std::string(patterns);
-    }
-    return names;
+    return names_kept(r.listed, r.in_name_order(), NormalFileMatching(patterns));
 }
 
 Result<std::vector<DirEntry>> DosFileSystem::subdirectories(std::string_view dir) const
@@ -323,8 +388,8 @@ Result<std::vector<DirEntry>> DosFileSystem::subdirectories(std::string_view dir
     auto reading = read_directory(dir);
     if (!reading)
         return fail<std::vector<DirEntry>>(reading.error());
-    const std::vector<Listed>& listed = (*reading)->listed;
-    return detailed((*reading)->host, listed, names_kept(listed, is_subdirectory));
+    const Reading& r = **reading;
+    return detailed(r.host, r.listed, names_kept(r.listed, r.in_name_order(), is_subdirectory));
 }
 
 Result<std::vector<DirEntry>> DosFileSystem::files(std::string_view dir, std::string_view patterns) const
@@ -332,8 +397,8 @@ Result<std::vector<DirEntry>> DosFileSystem::files(std::string_view dir, std::st
     auto reading = read_directory(dir);
     if (!reading)
         return fail<std::vector<DirEntry>>(reading.error());
-    const std::vector<Listed>& listed = (*reading)->listed;
-    return detailed((*reading)->host, listed, names_kept(listed, NormalFileMatching{split_patterns(patterns)}));
+    const Reading& r = **reading;
+    return detailed(r.host, r.listed, names_kept(r.listed, r.in_name_order(), NormalFileMatching(patterns)));
 }
 
 Result<std::vector<DirEntry>> DosFileSystem::entries(std::string_view dir) const
@@ -341,8 +406,27 @@ Result<std::vector<DirEntry>> DosFileSystem::entries(std::string_view dir) const
     auto reading = read_directory(dir);
     if (!reading)
         return fail<std::vector<DirEntry>>(reading.error());
+    const Reading& r = **reading;
+    return detailed(r.host, r.listed, names_kept(r.listed, r.in_name_order(), [](const Listed&) { return true; }));
+}
+
+Result<std::unordered_map<std::string, std::string>> DosFileSystem::aliases(std::string_view dir) const
+{
+    using Aliases = std::unordered_map<std::string, std::string>;
+    auto reading = read_directory(dir);
+    if (!reading)
+        return fail<Aliases>(reading.error());
     const std::vector<Listed>& listed = (*reading)->listed;
-    return detailed((*reading)->host, listed, names_kept(listed, [](const Listed&) { return true; }));
+    std::vector<std::string> all;
+    all.reserve(listed.size());
+    for (const Listed& l : listed)
+        all.push_back(l.name);
+    const std::vector<std::string> shorts = short_names(all);
+    Aliases out;
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (shorts[i] != all[i])
+            out.emplace(std::move(all[i]), shorts[i]);
+    return out;
 }
 
 }  // namespace zuv::platform

@@ -12,6 +12,8 @@
 // them back unchanged for a line or name whose decoded text the user did not change.
 #pragma once
 
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,10 +38,17 @@ std::string cp932_prefix(std::string_view utf8, std::size_t width);
 // character, so the width rules need no conversion.
 inline bool is_ascii(std::string_view text)
 {
-    for (unsigned char c : text)
-        if (c >= 0x80)
-            return false;
-    return true;
+    // Eight bytes at a time: their high bits gathered, then those of the rest.
+    std::uint64_t high = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, 8);
+        high |= word;
+    }
+    for (; i < text.size(); ++i)
+        high |= static_cast<unsigned char>(text[i]);
+    return (high & 0x8080808080808080ull) == 0;
 }
 
 }  // namespace zuv::platform

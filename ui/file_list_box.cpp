@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <unordered_set>
 
 #include "platform/dos_fs.h"
-#include "platform/dos_names.h"
 #include "platform/dos_path.h"
 #include "ui/dos_lists.h"
 
@@ -29,21 +29,30 @@ bool has_execute_bit(const std::string& host_path)
 platform::Result<std::vector<std::string>> FileListBox::names_in(const std::string& dir) const
 {
     const platform::DosFileSystem& fs = platform::dos();
+    // Both lists from one reading of the directory.
+    platform::DosFileSystem::ReadingHold one_reading(fs);
     auto names = fs.file_names(dir, m_pattern);
     if (!names || !m_executables)
         return names;
     auto all = fs.file_names(dir, "*.*");
     if (!all)
         return names;
+    const std::unordered_set<std::string> matched(names->begin(), names->end());
     for (const std::string& name : *all) {
-        if (std::find(names->begin(), names->end(), name) != names->end())
+        if (matched.count(name))
             continue;
         auto host = fs.host_path(platform::join_dos_path(dir, name));
         if (host && has_execute_bit(*host))
             names->push_back(name);
     }
-    std::stable_sort(names->begin(), names->end(), [](const std::string& a, const std::string& b) {
-        return platform::ascii_upper(a) < platform::ascii_upper(b);
+    // By the names upper-cased in ASCII, compared byte by byte as unsigned characters.
+    auto upper = [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u >= 'a' && u <= 'z' ? static_cast<unsigned char>(u - 'a' + 'A') : u;
+    };
+    std::stable_sort(names->begin(), names->end(), [&](const std::string& a, const std::string& b) {
+        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                            [&](char x, char y) { return upper(x) < upper(y); });
     });
     return names;
 }

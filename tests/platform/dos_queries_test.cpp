@@ -7,7 +7,9 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <ctime>
+#include <random>
 
 #include "platform/dos_fs.h"
 #include "temp_drives.h"
@@ -168,6 +170,87 @@ TEST_F(DosQueries, EntriesCarryShortNamesAttributesSizesAndDates)
     ASSERT_TRUE(root);
     for (const DirEntry& e : *root)
         EXPECT_EQ(e.attributes, dos().attributes("C:\\" + e.name).value_or(-1)) << e.name;
+}
+
+TEST_F(DosQueries, EntryDetailsAgreeWithTheSingleQueries)
+{
+    for (const std::string& path : std::vector<std::string>{"C:\\plain.txt", "C:\\PLAIN.TXT", "C:\\.hidden", "C:\\readonly.txt", "C:\\dir",
+             "C:\\.git", "C:\\locked", "C:\\fifo", "C:\\link-to-file", "C:\\link-to-dir", "C:\\dangling", "C:\\",
+             m_c + "/plain.txt", m_c + "/dir"}) {
+        Result<EntryDetails> details = dos().entry_details(path);
+        ASSERT_TRUE(details) << path;
+        EXPECT_EQ(details->directory, (dos().attributes(path).value_or(-1) & ~kAttrHidden) == kAttrDirectory) << path;
+        EXPECT_EQ(details->length, dos().file_length(path).value_or(99)) << path;
+        EXPECT_EQ(details->modified, dos().file_date_time(path).value_or({})) << path;
+    }
+    EXPECT_EQ(dos().entry_details("C:\\plain.txt").value_or({}).length, 5u);
+    EXPECT_TRUE(dos().entry_details("C:\\link-to-dir").value_or({}).directory);
+    EXPECT_EQ(dos().entry_details("C:\\none").error(), kFileNotFound);
+    EXPECT_EQ(dos().entry_details(m_c + "/none").error(), kFileNotFound);
+    EXPECT_EQ(dos().entry_details("C:\\none\\deeper").error(), kPathNotFound);
+}
+
+TEST_F(DosQueries, AliasesAreTheShortNamesOfTheEntriesThatNeedOne)
+{
+    m_drives.write("C/dir/Long Name Here.text", "");
+    m_drives.write("C/dir/Long Name Here.txt2", "");
+    m_drives.write("C/dir/LONGNA~1.TEX", "");   // takes the first alias
+    m_drives.write("C/dir/SHORT.TXT", "");
+    m_drives.write("C/dir/.hidden", "");
+    m_drives.mkdir("C/dir/Sub Directory");
+    std::unordered_map<std::string, std::string> expected;
+    for (const DirEntry& e : dos().entries("C:\\dir").value_or({}))
+        if (e.short_name != e.name)
+            expected.emplace(e.name, e.short_name);
+    EXPECT_EQ(expected.size(), 4u);   // the long names and ".hidden"
+    EXPECT_EQ(dos().aliases("C:\\dir").value_or({}), expected);
+    {
+        DosFileSystem::ReadingHold hold(dos());
+        EXPECT_EQ(dos().aliases("C:\\DIR").value_or({}), expected);
+        EXPECT_EQ(dos().aliases("C:\\DIR").value_or({}), expected);
+    }
+    EXPECT_EQ(dos().aliases("C:\\none").error(), kPathNotFound);
+}
+
+// Names that share their first eight letters are ordered by the rest, then by the bytes;
+// a shuffled run of such names comes out as a plain comparison orders them.
+TEST_F(DosQueries, EnumerationOrdersNamesThatShareABeginning)
+{
+    m_drives.mkdir("C/many");
+    std::vector<std::string> names = {"LONGNAME_b.txt", "longname_A.txt", "LONGNAME_a.txt", "longname", "LONGNAM",
+                                      "longnamE.x", "LongName", "a", "A", "AB", "a~1", "\xe6\x97\xa5\xe6\x9c\xac.txt",
+                                      "~tilde", "zz", "ZZ", "_x", "0123456789", "01234567"};
+    std::mt19937 random(27);
+    const char letters[] = "aAbBzZ09._~";
+    for (int i = 0; i < 400; ++i) {
+        std::string name = "Share";
+        const int length = 3 + int(random() % 9);
+        for (int j = 0; j < length; ++j)
+            name += letters[random() % (sizeof letters - 1)];
+        if (std::find(names.begin(), names.end(), name) == names.end() && name.back() != '.')
+            names.push_back(name);
+    }
+    for (const std::string& name : names)
+        m_drives.write("C/many/" + name, "");
+    auto upper = [](std::string s) {
+        for (char& c : s)
+            if (c >= 'a' && c <= 'z')
+                c = char(c - 'a' + 'A');
+        return s;
+    };
+    std::vector<std::string> expected = names;
+    std::sort(expected.begin(), expected.end(), [&](const std::string& a, const std::string& b) {
+        const std::string ua = upper(a), ub = upper(b);
+        return ua != ub ? ua < ub : a < b;
+    });
+    std::vector<std::string> listed;
+    for (const DirEntry& e : dos().entries("C:\\many").value_or({}))
+        listed.push_back(e.name);
+    EXPECT_EQ(listed, expected);
+    std::vector<std::string> files = expected;
+    files.erase(std::remove_if(files.begin(), files.end(), [](const std::string& n) { return n.front() == '.'; }),
+                files.end());
+    EXPECT_EQ(dos().file_names("C:\\many", "*.*").value_or({}), files);
 }
 
 TEST_F(DosQueries, EnumerationErrors)

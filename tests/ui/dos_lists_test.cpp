@@ -2,6 +2,7 @@
 // order, patterns, hidden and system files left out, the change events that tie them
 // together as the dialogs wire them, and a failing drive change that reverts.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -270,6 +271,26 @@ TEST_F(DosListsTest, FileListRefreshSeesNewFilesAndClearsTheHighlight)
     EXPECT_EQ(entries(f.File1), (std::vector<std::string>{"NEW.EXE", "PROG.EXE", "TOOL.COM"}));
     EXPECT_EQ(f.File1.list_index(), -1);
     EXPECT_EQ(f.File1.file_name(), "");
+}
+
+// A list of programs also shows the regular files with an execute bit that its pattern
+// does not match, all of them in name order (letters without case, then the bytes); hidden
+// files stay out, and a file matched by the pattern is listed once.
+TEST_F(DosListsTest, FileListOfProgramsTakesInExecutablesInNameOrder)
+{
+    for (const char* file : {"C/WORK/zz-run", "C/WORK/Build", "C/WORK/build", "C/WORK/.hidden-run", "C/WORK/run.sh"})
+        drives.write(file, "x");
+    for (const char* file : {"C/WORK/zz-run", "C/WORK/Build", "C/WORK/build", "C/WORK/.hidden-run", "C/WORK/run.sh",
+                             "C/WORK/PROG.EXE"})
+        ASSERT_EQ(::chmod(drives.path(file).c_str(), 0755), 0) << file;
+    SampleForm f;
+    f.load();
+    f.File1.set_lists_executables(true);
+    EXPECT_EQ(entries(f.File1),
+              (std::vector<std::string>{"Build", "build", "PROG.EXE", "run.sh", "TOOL.COM", "zz-run"}));
+    ASSERT_TRUE(f.File1.set_pattern("*.txt"));
+    EXPECT_EQ(entries(f.File1), (std::vector<std::string>{"A.TXT", "b.txt", "Build", "build", "my notes.v2.txt",
+                                                          "PROG.EXE", "run.sh", "zz-run"}));
 }
 
 TEST_F(DosListsTest, DriveListChoosesByTheFirstLetterOnly)
