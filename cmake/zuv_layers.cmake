@@ -33,7 +33,8 @@ add_library(zuv_program INTERFACE)
 target_link_libraries(zuv_program INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,zuv_app>")
 
 # Writes to `file` what each library of the program links, a line each ("target: library
-# library ..."), as the generator sees it once every CMakeLists.txt has had its say.
+# library ..."), as the generator sees it once every CMakeLists.txt has had its say (less
+# the markers CMake puts around links set from another directory).
 function(zuv_write_link_graph file)
   set(lines)
   foreach(target zuv_app zuv_fileops zuv_archive zuv_search zuv_titles zuv_launch zuv_listing
@@ -46,7 +47,7 @@ function(zuv_write_link_graph file)
       else()
         set(links "$<TARGET_PROPERTY:${target},LINK_LIBRARIES>")
       endif()
-      string(APPEND lines "${target}: $<JOIN:${links}, >\n")
+      string(APPEND lines "${target}: $<JOIN:$<FILTER:${links},EXCLUDE,^::@>, >\n")
     endif()
   endforeach()
   file(GENERATE OUTPUT ${file} CONTENT "${lines}")
