@@ -1,6 +1,6 @@
 # The program logic: one library per folder, from the lowest layer up (README, "Layers").
-# A folder links the library of each lower folder whose headers it includes, and never one
-# of its own layer or above. platform/ and ui/ make theirs in their own folders, each with
+# A folder links the library of each lower folder whose headers it includes and no other:
+# never one of its own layer or above. platform/ and ui/ make theirs in their own folders, each with
 # its Qt 6 side from qt/; no library here links Qt, which the program adds in app/qt/.
 # tests/app/layers_test.cpp checks these links against the layers, and
 # tools/check_link_layers.py that no library needs a symbol of one it does not link,

@@ -163,7 +163,7 @@ std::string folder_of(const std::string& target)
     return kLayers.contains(folder) ? folder : "";
 }
 
-TEST(Layers, EachFolderLinksTheLowerFoldersItIncludesAndNoOther)
+TEST(Layers, EachFolderLinksExactlyTheLowerFoldersItIncludes)
 {
     const auto graph = link_graph();
     ASSERT_FALSE(graph.empty()) << "no link graph in " << ZUV_LINK_GRAPH;
@@ -174,18 +174,23 @@ TEST(Layers, EachFolderLinksTheLowerFoldersItIncludesAndNoOther)
             continue;
         }
         const auto& links = it->second;
+        std::set<std::string> included_folders;
+        for (const auto& [file, included] : includes_below(source_tree() / folder, true)) {
+            if (included != folder && kLayers.contains(included)) {
+                included_folders.insert(included);
+                EXPECT_TRUE(links.contains("zuv_" + included))
+                    << file << " includes " << included << "/, which zuv_" << folder
+                    << " does not link";
+            }
+        }
         for (const auto& l : links) {
             if (const std::string other = folder_of(l); !other.empty()) {
                 EXPECT_GT(kLayers.at(other), layer)
                     << "zuv_" << folder << " (layer " << layer << ") links " << l << " (layer "
                     << kLayers.at(other) << ")";
-            }
-        }
-        for (const auto& [file, included] : includes_below(source_tree() / folder, true)) {
-            if (included != folder && kLayers.contains(included)) {
-                EXPECT_TRUE(links.contains("zuv_" + included))
-                    << file << " includes " << included << "/, which zuv_" << folder
-                    << " does not link";
+                EXPECT_TRUE(included_folders.contains(other))
+                    << "zuv_" << folder << " links " << l << ", yet no file of " << folder
+                    << "/ includes a header of " << other << "/";
             }
         }
     }
