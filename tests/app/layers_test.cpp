@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -96,6 +95,29 @@ TEST(Layers, OnlyTheProgramAndItsTestsIncludeApp)
                 << file << " includes a header of app/";
 }
 
+// The folder named as "`folder/`" at `pos` of `text`; "" when there is none.
+std::string folder_named_at(const std::string& text, std::size_t pos)
+{
+    if (pos >= text.size() || text[pos] != '`')
+        return "";
+    const auto end = text.find("/`", pos + 1);
+    if (end == std::string::npos)
+        return "";
+    const std::string name = text.substr(pos + 1, end - pos - 1);
+    return !name.empty() && name.find_first_not_of("abcdefghijklmnopqrstuvwxyz_") == std::string::npos
+               ? name
+               : "";
+}
+
+// The number of a list item "N. ..." at the start of `line`; 0 for any other line.
+int item_number(const std::string& line)
+{
+    const auto dot = line.find(". ");
+    if (dot == 0 || dot == std::string::npos || line.find_first_not_of("0123456789") != dot)
+        return 0;
+    return std::stoi(line.substr(0, dot));
+}
+
 // The layers of the README's "Layout of the source": a numbered item per layer, which names
 // its folders as "`folder/`" at its start and after each " · ".
 std::map<std::string, int> readme_layers()
@@ -106,9 +128,8 @@ std::map<std::string, int> readme_layers()
         ;
     // The items, each with its continuation lines joined to it.
     std::vector<std::string> items;
-    const std::regex item_start(R"(^\d+\. )");
     while (std::getline(in, line)) {
-        if (std::regex_search(line, item_start))
+        if (item_number(line) > 0)
             items.push_back(line);
         else if (!items.empty() && line.starts_with(" "))
             items.back() += " " + line.substr(line.find_first_not_of(' '));
@@ -116,16 +137,16 @@ std::map<std::string, int> readme_layers()
             break;
     }
     std::map<std::string, int> layers;
-    const std::regex first(R"(^(\d+)\. `([a-z_]+)/`)");
-    const std::regex more(R"( · `([a-z_]+)/`)");
+    const std::string separator = " · ";
     for (const auto& item : items) {
-        std::smatch m;
-        if (!std::regex_search(item, m, first))
+        const int layer = item_number(item);
+        const std::string first = folder_named_at(item, item.find(". ") + 2);
+        if (first.empty())
             continue;
-        const int layer = std::stoi(m[1]);
-        layers[m[2]] = layer;
-        for (std::sregex_iterator it(item.begin(), item.end(), more), end; it != end; ++it)
-            layers[(*it)[1]] = layer;
+        layers[first] = layer;
+        for (auto at = item.find(separator); at != std::string::npos; at = item.find(separator, at + 1))
+            if (const std::string more = folder_named_at(item, at + separator.size()); !more.empty())
+                layers[more] = layer;
     }
     return layers;
 }
