@@ -10,6 +10,7 @@ GRAPH and ARCHIVES are the files the configure step writes (build/zuv_link_graph
 build/zuv_link_archives.txt). Exit status 0 when nothing else is needed, 1 when something
 is, with a line per symbol.
 """
+import os
 import subprocess
 import sys
 
@@ -76,6 +77,10 @@ def main():
     archives = {t: paths[0] for t, paths in read_pairs(sys.argv[2]).items()}
     if not archives:
         print("no libraries listed in", sys.argv[2])
+        return 1
+    missing = [path for path in archives.values() if not os.path.exists(path)]
+    if missing:
+        print("not built yet (build the whole tree first):", " ".join(missing))
         return 1
     owner, needs = {}, {}
     for target, path in archives.items():
