@@ -2,4 +2,4 @@
 # same file system by CopyFiles (run headless), against `cp -p` doing the same in the same run.
 add_executable(bench_copy ${CMAKE_SOURCE_DIR}/bench/copy_bench.cpp)
 target_include_directories(bench_copy PRIVATE ${CMAKE_SOURCE_DIR})
-target_link_libraries(bench_copy PRIVATE zuv_logic zuv_ui zuv_platform)
+target_link_libraries(bench_copy PRIVATE zuv_program)

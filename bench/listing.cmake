@@ -1,10 +1,8 @@
 # bench_listing: ListDirectory headless against `ls -1` and `ls -l` on the same directories.
-if(TARGET zuv_logic)
-  add_executable(bench_listing ${CMAKE_SOURCE_DIR}/bench/listing_bench.cpp
-                 ${CMAKE_SOURCE_DIR}/tests/support/fresh_state.cpp)
-  target_link_libraries(bench_listing PRIVATE zuv_logic)
-  target_include_directories(bench_listing PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
-endif()
+add_executable(bench_listing ${CMAKE_SOURCE_DIR}/bench/listing_bench.cpp
+               ${CMAKE_SOURCE_DIR}/tests/support/fresh_state.cpp)
+target_link_libraries(bench_listing PRIVATE zuv_program)
+target_include_directories(bench_listing PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
 # bench_listing_window: the real window on 100,000 files under Xvfb against `ls -1`
 # (bench/listing_window_bench.py).
 find_package(Python3 COMPONENTS Interpreter)

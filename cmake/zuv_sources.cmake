@@ -37,3 +37,19 @@ function(zuv_test_program name folder)
   add_test(NAME ${name}.shuffled COMMAND ${name} --gtest_shuffle WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
   set_tests_properties(${name}.shuffled PROPERTIES LABELS shuffled)
 endfunction()
+
+# The library of one program folder, zuv_FOLDER, made of the folder's sources and linked
+# with the rest of the arguments (PUBLIC/PRIVATE and libraries, as target_link_libraries
+# takes them). A folder of headers only makes an interface library.
+function(zuv_folder_library folder)
+  zuv_folder_sources(sources ${folder})
+  if(sources)
+    add_library(zuv_${folder} STATIC ${sources})
+    target_link_libraries(zuv_${folder} ${ARGN})
+  else()
+    add_library(zuv_${folder} INTERFACE)
+    set(links ${ARGN})
+    list(TRANSFORM links REPLACE "^(PUBLIC|PRIVATE)$" INTERFACE)
+    target_link_libraries(zuv_${folder} ${links})
+  endif()
+endfunction()
