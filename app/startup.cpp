@@ -12,7 +12,7 @@
 #include "forms/window_sizing.h"
 #include "launch/assoc_exts.h"
 #include "listing/list_directory.h"
-#include "listing/listing_state.h"
+#include "listing/listing_model.h"
 #include "platform/app_dir.h"
 #include "platform/dos_fs.h"
 #include "platform/dos_path.h"
@@ -75,7 +75,7 @@ void run_startup(Form1& f)
 
     f.Grid1.set_row(0);
     f.Grid1.set_col(0);
-    listing().FilePattern = "*.*";
+    listing().set_file_pattern("*.*");
     form4->Text1.set_text("*.*");
     one_reading.reset();
     f.Grid1.set_col_alignment(3, ui::Alignment::Right);
@@ -87,7 +87,7 @@ void run_startup(Form1& f)
     // Marked rows stand out in the selection colour besides their "*".
     f.Grid1.set_highlight_rows(0, "*");
 
-    ListDirectory(listing().FilePattern);
+    ListDirectory(listing().FilePattern());
     start_listing_watch(f);
 
     if (!read)

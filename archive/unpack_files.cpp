@@ -5,9 +5,9 @@
 #include "archive/marked_rows.h"
 #include "archive/refresh_listing.h"
 #include "archive/unpack_calls.h"
-#include "forms/form1.h"
+#include "listing/listing_view.h"
 #include "launch/current_row.h"
-#include "listing/listing_state.h"
+#include "listing/listing_model.h"
 #include "platform/dos_fs.h"
 #include "platform/dos_path.h"
 #include "ui/dialogs.h"
@@ -17,9 +17,9 @@ namespace zuv {
 
 std::vector<std::string> unpack_archive_names()
 {
-    if (listing().NumMarked == 0)
+    if (listing().NumMarked() == 0)
         return {current_row_file_name()};
-    return walk_marked_names();
+    return marked_names();
 }
 
 void UnpackFiles(TargetDirAsker ask_target_dir) { unpack_files_with(ask_target_dir, load_lha_library); }
@@ -27,14 +27,13 @@ void UnpackFiles(TargetDirAsker ask_target_dir) { unpack_files_with(ask_target_d
 void unpack_files_with(TargetDirAsker ask_target_dir, LhaLoader load)
 {
     play_clip("nyuryo_f.wav");
-    const std::string prompt = listing().NumMarked > 0 ? "マークの付いたファイルを\r\n解凍します"
+    const std::string prompt = listing().NumMarked() > 0 ? "マークの付いたファイルを\r\n解凍します"
                                                        : current_row_file_name() + " を解凍します";
     std::string destination = ask_target_dir(platform::dos().current_directory(), prompt, "解凍先");
     if (destination.empty())
         return;
     destination = platform::with_trailing_backslash(destination);
-    Form1& main = *form1;
-    main.set_mouse_pointer(ui::kPointerHourglass);
+    show_busy(true);
     std::vector<UnpackCall> calls = unpack_calls(unpack_archive_names(), destination);
     // liblha.so is needed (and its modes set) only when an archive goes to it.
     const platform::LhaLibrary* library = nullptr;
@@ -42,7 +41,7 @@ void unpack_files_with(TargetDirAsker ask_target_dir, LhaLoader load)
         std::string error;
         library = load(error);
         if (!library) {
-            main.set_mouse_pointer(ui::kPointerDefault);
+            show_busy(false);
             report_archive_failure(error);
             return;
         }
@@ -50,7 +49,7 @@ void unpack_files_with(TargetDirAsker ask_target_dir, LhaLoader load)
         (void)library->set_background_mode(0);
     }
     run_unpack_calls(library, calls, "ファイルを解凍しています");
-    main.set_mouse_pointer(ui::kPointerDefault);
+    show_busy(false);
     std::string reports;
     for (const UnpackCall& call : calls)
         if (call.lha.result != 0)

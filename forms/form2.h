@@ -1,6 +1,9 @@
-// The comment dialog Form2: edits the comment of one grid row. Shown modally and unloaded
+// The comment dialog Form2: edits the comment of one listed row. Shown modally and unloaded
 // when it closes; the constructor and the event routines are defined in comments/form2.cpp.
 #pragma once
+
+#include <functional>
+#include <string>
 
 #include "ui/form.h"
 #include "ui/form_ref.h"
@@ -18,8 +21,8 @@ public:
     ui::CommandButton& Command2 = control<ui::CommandButton>("Command2");
     ui::TextBox& Text1 = control<ui::TextBox>("Text1");
 
-    // The grid row whose comment the dialog edits; set by the caller before showing it.
-    int edited_row = 0;
+    // Keeps the text of an OK; set by the caller before showing the dialog.
+    std::function<void(std::string)> keep_comment;
 
 private:
     void Form_Load();

@@ -9,7 +9,7 @@
 #include "forms/form1.h"
 #include "forms/form4.h"
 #include "listing/list_directory.h"
-#include "listing/listing_state.h"
+#include "listing/listing_model.h"
 #include "listing/save_comments.h"
 #include "platform/dos_fs.h"
 #include "platform/dos_names.h"
@@ -44,22 +44,6 @@ void follow_current_directory()
         (void)form4->dirList.set_path(current);
 }
 
-// The row listing `name`, matched exactly, else ignoring ASCII letter case; -1 when the
-// listing has none.
-int row_of(const std::string& name)
-{
-    const auto& names = listing().FileName;
-    const int rows = listing().NumRows;
-    for (int r = 0; r < rows; ++r)
-        if (names[std::size_t(r)] == name)
-            return r;
-    const std::string upper = platform::ascii_upper(name);
-    for (int r = 0; r < rows; ++r)
-        if (platform::ascii_upper(names[std::size_t(r)]) == upper)
-            return r;
-    return -1;
-}
-
 void make_current(int row, int col)
 {
     auto& grid = form1->Grid1;
@@ -78,9 +62,9 @@ Place current_place()
 {
     const auto& grid = form1->Grid1;
     const int row = grid.row();
-    if (row < 0 || row >= listing().NumRows)
+    if (!listing().has_row(row))
         return {};
-    return {listing().FileName[std::size_t(row)], grid.col()};
+    return {listing().FileName(row), grid.col()};
 }
 
 // Back on the file of `place` when the listing still has it.
@@ -88,7 +72,7 @@ void return_to(const Place& place)
 {
     if (place.name.empty())
         return;
-    if (const int row = row_of(place.name); row >= 0)
+    if (const int row = listing().row_of(place.name); row >= 0)
         make_current(row, place.col);
 }
 
@@ -111,7 +95,7 @@ void ChangeDrive(const std::string& target)
     auto& fs = platform::dos();
     platform::Status moved;
     if (target != "!") {
-        listing().FilePattern = "*.*";
+        listing().set_file_pattern("*.*");
         form4->Text1.set_text("*.*");
         moved = form4->dirList.set_path(target);
         if (moved)
@@ -133,7 +117,7 @@ void ChangeDrive(const std::string& target)
         form4->show_modal();
         return;
     }
-    ListDirectory(listing().FilePattern);
+    ListDirectory(listing().FilePattern());
 }
 
 bool EnterDirectory(const std::string& dir)
@@ -154,7 +138,7 @@ bool EnterDirectory(const std::string& dir)
         return false;
     }
     follow_current_directory();
-    ListDirectory(listing().FilePattern);
+    ListDirectory(listing().FilePattern());
     return true;
 }
 
@@ -178,26 +162,20 @@ void FollowDirectoryChange()
 {
     const Place place = current_place();
     auto& grid = form1->Grid1;
+    auto& s = listing();
     std::set<std::string> marked;
-    for (int r = 0; r < listing().NumRows; ++r)
-        if (grid.cell_text(r, 0) == "*")
-            marked.insert(listing().FileName[std::size_t(r)]);
+    for (int r : s.marked_rows())
+        marked.insert(s.FileName(r));
     const int top = grid.top_row();
 
     // The listing's clip is for a listing the user asked for; it is left out as on the
     // first listing of the run.
     program().FirstTime = true;
-    ListDirectory(listing().FilePattern);
+    ListDirectory(s.FilePattern());
 
-    auto& s = listing();
-    for (int r = 0; r < s.NumRows; ++r) {
-        if (!marked.contains(s.FileName[std::size_t(r)]) || grid.cell_text(r, 0) != "")
-            continue;
-        grid.set_row(r);
-        grid.set_col(0);
-        grid.set_text("*");
-        ++s.NumMarked;
-    }
+    for (int r = 0; r < s.NumRows(); ++r)
+        if (marked.contains(s.FileName(r)))
+            s.set_mark(r, true);
     make_current(0, 1);
     grid.set_top_row(top);
     return_to(place);

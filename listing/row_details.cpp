@@ -3,15 +3,10 @@
 
 #include <cstdio>
 
-#include "forms/form1.h"
-#include "listing/listing_state.h"
+#include "listing/listing_model.h"
 #include "listing/row_address.h"
 
 namespace zuv {
-
-namespace {
-const char kDirText[] = "< DIR > ";
-}
 
 std::string format_listing_date(const platform::DosDateTime& t)
 {
@@ -24,29 +19,30 @@ std::string format_listing_date(const platform::DosDateTime& t)
 void fill_size_and_date(int row)
 {
     auto& s = listing();
-    auto& grid = form1->Grid1;
-    auto& fs = platform::dos();
-    const std::string name = row_path(row);
-    grid.set_row(row);
-    grid.set_col(3);
-    if (s.FileName[row] == "..") {
-        grid.set_text(kDirText);
-        grid.set_col(4);
-        grid.set_text("");
+    if (!s.has_row(row))
+        return;
+    RowDetails details;
+    if (s.kind(row) == RowKind::Parent) {
+        details.size = RowDetails::Size::Directory;
+        s.set_details(row, details);
         return;
     }
+    auto& fs = platform::dos();
+    const std::string name = row_path(row);
     // A directory is "< DIR > " when the directory bit is its only attribute but the hidden
     // one, which every name beginning with "." carries.
     auto attributes = fs.attributes(name);
     if (attributes && (*attributes & ~platform::kAttrHidden) == platform::kAttrDirectory) {
-        grid.set_text(kDirText);
-    } else {
-        auto length = fs.file_length(name);
-        grid.set_text(length ? std::to_string(*length) : "");
+        details.size = RowDetails::Size::Directory;
+    } else if (auto length = fs.file_length(name)) {
+        details.size = RowDetails::Size::Length;
+        details.length = *length;
     }
-    grid.set_col(4);
-    auto when = fs.file_date_time(name);
-    grid.set_text(when ? format_listing_date(*when) : "");
+    if (auto when = fs.file_date_time(name)) {
+        details.has_date = true;
+        details.date = *when;
+    }
+    s.set_details(row, details);
 }
 
 }  // namespace zuv

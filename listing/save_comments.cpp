@@ -11,7 +11,7 @@
 #include "forms/form1.h"
 #include "forms/form4.h"
 #include "listing/change_drive.h"
-#include "listing/listing_state.h"
+#include "listing/listing_model.h"
 #include "platform/dos_fs.h"
 #include "settings/settings_state.h"
 #include "ui/dialogs.h"
@@ -25,10 +25,10 @@ namespace {
 std::vector<CommentRow> listed_rows()
 {
     const auto& s = listing();
-    const auto& grid = form1->Grid1;
     std::vector<CommentRow> rows;
-    for (int row = 0; row < s.NumRows && row < int(s.RowKey.size()); ++row)
-        rows.push_back({s.RowKey[std::size_t(row)], grid.cell_text(row, 2)});
+    rows.reserve(std::size_t(s.NumRows()));
+    for (int row = 0; row < s.NumRows(); ++row)
+        rows.push_back({s.RowKey(row), s.comment_of(row)});
     return rows;
 }
 
@@ -51,18 +51,18 @@ bool rewrite_from_complete_listing()
     auto& set = settings();
     auto& s = listing();
     const int list_attr = set.ListAttr;
-    const std::string pattern = s.FilePattern;
+    const std::string pattern = s.FilePattern();
     const std::string pattern_box = form4->Text1.text();
     const bool sound = set.SoundOn;
     set.ListAttr = 16;
-    s.FilePattern = "*.*";
+    s.set_file_pattern("*.*");
     form4->Text1.set_text("*.*");
     set.SoundOn = false;
     ChangeDrive("!");
     set.SoundOn = sound;
     const bool written = write_or_report(KeepEntries::ThatExist);
     set.ListAttr = list_attr;
-    s.FilePattern = pattern;
+    s.set_file_pattern(pattern);
     form4->Text1.set_text(pattern_box);
     return written;
 }
@@ -87,7 +87,7 @@ bool AskSaveComments()
     bool saved = false;
     if (!own_file) {
         saved = write_or_report(KeepEntries::All);
-    } else if (s.ListedAttr == 0 || s.ListedPattern != "*.*") {
+    } else if (s.ListedAttr() == 0 || s.ListedPattern() != "*.*") {
         saved = write_or_report(KeepEntries::All);
         if (saved) {
             cmt.CommentsChanged = 0;

@@ -50,14 +50,14 @@ TEST_F(ToolbarCommandsTest, TheCurrentDrivesMarkTogglesSubdirectories)
 {
     start_in_work();
     ASSERT_TRUE(main().slot_icon(0, 'C').visible());
-    ASSERT_EQ(listing().NumRows, 5);
+    ASSERT_EQ(listing().NumRows(), 5);
     main().slot_icon(0, 'C').fire_click();
     EXPECT_EQ(settings().ListAttr, 0);
     EXPECT_EQ(here(), "C:\\WORK");
-    EXPECT_EQ(listing().NumRows, 3);
+    EXPECT_EQ(listing().NumRows(), 3);
     main().slot_icon(0, 'C').fire_click();
     EXPECT_EQ(settings().ListAttr, 16);
-    EXPECT_EQ(listing().NumRows, 5);
+    EXPECT_EQ(listing().NumRows(), 5);
     // An unmarked slot leaves the switch alone.
     main().slot_icon(1, 'A').fire_click();
     EXPECT_EQ(settings().ListAttr, 16);

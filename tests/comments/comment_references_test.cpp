@@ -61,8 +61,8 @@ class CommentReferencesTest : public AppTest {
 protected:
     int row_of(const std::string& name) const
     {
-        for (int r = 0; r < listing().NumRows; ++r)
-            if (listing().FileName[std::size_t(r)] == name)
+        for (int r = 0; r < listing().NumRows(); ++r)
+            if (listing().FileName(r) == name)
                 return r;
         ADD_FAILURE() << name;
         return 0;

@@ -108,7 +108,7 @@ TEST_F(CopyFilesTest, ThreeMarkedFilesOneAnswerForAll)
         EXPECT_EQ(read_file(drive_root('D') / "A.TXT"), c.a);
         EXPECT_EQ(read_file(drive_root('D') / "B.TXT"), c.b);
         EXPECT_EQ(read_file(drive_root('D') / "C.TXT"), c.c);
-        EXPECT_EQ(listing().NumMarked, 3);
+        EXPECT_EQ(listing().NumMarked(), 3);
     }
 }
 
@@ -152,7 +152,8 @@ TEST_F(CopyFilesTest, AFileIsNeverCopiedOntoItself)
     start_in_work({{"A.TXT", "a"}, {"B.TXT", "b"}});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        listing().NumMarked = 0;
+        for (int r = 0; r < listing().NumRows(); ++r)
+            listing().set_mark(r, false);
         if (c.marked) {
             mark(0);
             mark(1);
@@ -200,7 +201,8 @@ TEST_F(CopyFilesTest, CopiesKeepTheNameAsSpelledOnDisk)
     for (bool marked : {false, true}) {
         SCOPED_TRACE(marked);
         fs::remove(drive_root('D') / "readme.txt");
-        listing().NumMarked = 0;
+        for (int r = 0; r < listing().NumRows(); ++r)
+            listing().set_mark(r, false);
         current(1);   // readme.txt
         if (marked) {
             mark(0);

@@ -59,10 +59,10 @@ TEST_F(Form4Test, DecideListsTheHighlightedDirectoryWithThePatternAndSwitch)
     dialog().Command1.user_click();
     EXPECT_FALSE(form4.loaded());
     EXPECT_EQ(settings().ListAttr, 0);
-    EXPECT_EQ(listing().FilePattern, "*.TXT");
+    EXPECT_EQ(listing().FilePattern(), "*.TXT");
     EXPECT_EQ(platform::dos().current_directory(), "C:\\w\\sub");
     EXPECT_EQ(main().Label11.caption(), "C:\\w\\sub\\*.TXT");
-    EXPECT_EQ(listing().NumRows, 1);
+    EXPECT_EQ(listing().NumRows(), 1);
     EXPECT_EQ(cell(0, 1), "C        TXT");
 }
 
@@ -109,7 +109,7 @@ TEST_F(Form4Test, CancelChangesNothing)
     dialog().Command2.user_click();
     EXPECT_FALSE(form4.loaded());
     EXPECT_EQ(settings().ListAttr, 16);
-    EXPECT_EQ(listing().FilePattern, "*.*");
+    EXPECT_EQ(listing().FilePattern(), "*.*");
     EXPECT_EQ(platform::dos().current_directory(), "C:\\w");
     EXPECT_TRUE(grid().visible());
 }

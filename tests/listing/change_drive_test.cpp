@@ -48,12 +48,12 @@ TEST_F(ChangeDriveTest, PlacesThatExist)
     start_main(drive_root('C'));
     ASSERT_TRUE(platform::dos().change_directory("D:\\DATA"));
     for (const Case& c : cases) {
-        listing().FilePattern = "*.C";
+        listing().set_file_pattern("*.C");
         ChangeDrive(c.target);
         EXPECT_EQ(platform::dos().current_directory(), c.directory) << c.target;
         EXPECT_EQ(form4->dirList.path(), c.directory) << c.target;
         EXPECT_EQ(form4->DrvList.drive_letter(), c.directory[0]) << c.target;
-        EXPECT_EQ(listing().FilePattern, "*.*") << c.target;
+        EXPECT_EQ(listing().FilePattern(), "*.*") << c.target;
         EXPECT_EQ(form4->Text1.text(), "*.*") << c.target;
         EXPECT_EQ(cell(0, 1), c.first_name) << c.target;
     }
@@ -63,12 +63,12 @@ TEST_F(ChangeDriveTest, PlacesThatExist)
 TEST_F(ChangeDriveTest, BangListsTheSameDirectoryAgain)
 {
     start_main(drive_root('C') / "WORK");
-    listing().FilePattern = "*.C";
+    listing().set_file_pattern("*.C");
     write_file(drive_root('C') / "WORK" / "NEW.C", "");
     ChangeDrive("!");
     EXPECT_EQ(platform::dos().current_directory(), "C:\\WORK");
-    EXPECT_EQ(listing().FilePattern, "*.C");
-    EXPECT_EQ(listing().FileName[listing().NumRows - 1], "NEW.C");
+    EXPECT_EQ(listing().FilePattern(), "*.C");
+    EXPECT_EQ(listing().FileName(listing().NumRows() - 1), "NEW.C");
 }
 
 TEST_F(ChangeDriveTest, ErrorsKeepTheListingAndOpenTheWildcardDialog)

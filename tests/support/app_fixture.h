@@ -14,7 +14,7 @@
 #include "core/program_identity.h"
 #include "forms/form1.h"
 #include "forms/form4.h"
-#include "listing/listing_state.h"
+#include "listing/listing_model.h"
 #include "platform/dos_fs.h"
 #include "platform/temp_drives.h"
 #include "platform/testing/recording_services.h"
