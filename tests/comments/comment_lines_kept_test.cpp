@@ -32,8 +32,7 @@ protected:
     {
         grid().set_row(row_of(name));
         grid().set_col(2);
-        grid().set_text(text);
-        ++comment_tables().CommentsChanged;
+        listing().set_comment(grid().row(), text);
     }
     void save()
     {

@@ -89,8 +89,7 @@ TEST_F(CommentReferencesTest, EveryNameKeepsItsOwnCommentAsTyped)
     for (const auto& c : cases) {
         grid().set_row(row_of(c.name));
         grid().set_col(2);
-        grid().set_text(c.comment);
-        ++comment_tables().CommentsChanged;
+        listing().set_comment(grid().row(), c.comment);
     }
     m_ui.answer_message(ui::kIdYes);
     ASSERT_TRUE(AskSaveComments());

@@ -51,8 +51,7 @@ public:
         start_main(work());
         grid().set_row(row_of("B.TXT"));
         grid().set_col(2);
-        grid().set_text("edited");
-        comment_tables().CommentsChanged = 1;
+        listing().set_comment(grid().row(), "edited");
         m_ui.answer_message(ui::kIdYes);
         EXPECT_TRUE(AskSaveComments());
     }

@@ -66,7 +66,7 @@ TEST_F(CopyFilesTest, OneFileAndTheSameNameQuestion)
         EXPECT_EQ(played("owari_f.wav"), c.copied);
         EXPECT_NE(std::find(m_ui.log().begin(), m_ui.log().end(), "pointer Form1 11"), m_ui.log().end());
         EXPECT_EQ(main().mouse_pointer(), ui::kPointerDefault);
-        EXPECT_EQ(grid().col(), c.copied ? 2 : 1);
+        EXPECT_EQ(grid().col(), 1);   // the copy reads the comment from the listing, not the grid
     }
 }
 

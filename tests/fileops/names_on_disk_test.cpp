@@ -244,9 +244,9 @@ TEST_F(NamesOnDiskTest, ACopiedTwinsCommentIsKeyedAsTheTargetListsIt)
         fresh({{"A.TXT", "upper"}, {"a.txt", "lower"}});
         grid().set_row(row_of_host("A.TXT"));
         grid().set_col(2);
-        grid().set_text("capital");
+        listing().set_comment(grid().row(), "capital");
         grid().set_row(row_of_host("a.txt"));
-        grid().set_text("small");
+        listing().set_comment(grid().row(), "small");
         if (c.rows.size() == 1) {
             current(row_of_host(c.rows.front()));
         } else {

@@ -84,8 +84,7 @@ TEST_F(Form4Test, DecideAsksTheSaveQuestionFirst)
     fs::create_directories(drive_root('C') / "w" / "zuvi.dat");   // cannot be replaced
     grid().set_row(2);
     grid().set_col(2);
-    grid().set_text("edited");
-    comment_tables().CommentsChanged = 1;
+    listing().set_comment(grid().row(), "edited");
     ASSERT_TRUE(dialog().dirList.set_path("C:\\w\\sub"));
     m_ui.answer_message(ui::kIdYes);
     m_ui.answer_message(ui::kIdOk);

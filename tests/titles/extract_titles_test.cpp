@@ -178,8 +178,7 @@ TEST_F(ExtractTitlesTest, AnUnsavedEditIsSavedOrDroppedBeforeTheTitlesAreAdded)
         start_main(work());
         grid().set_row(row_of("NOTE.TXT"));
         grid().set_col(2);
-        grid().set_text("edited");
-        comment_tables().CommentsChanged = 1;
+        listing().set_comment(grid().row(), "edited");
         make_current("REPORT.DOC");
         m_ui.clear_log();
         m_ui.answer_message(ui::kIdOk);
@@ -202,8 +201,7 @@ TEST_F(ExtractTitlesTest, AFailedSaveStopsBeforeAnyTitleAndKeepsTheEdit)
     start_main(work());
     grid().set_row(row_of("NOTE.TXT"));
     grid().set_col(2);
-    grid().set_text("edited");
-    comment_tables().CommentsChanged = 1;
+    listing().set_comment(grid().row(), "edited");
     make_current("REPORT.DOC");
     m_ui.answer_message(ui::kIdOk);
     m_ui.answer_message(ui::kIdYes);
