@@ -2,7 +2,6 @@
 // lists the files of dirList's directory that match Text1's pattern.
 #include "forms/form4.h"
 
-#include "forms/form1.h"
 #include "forms/form4_controls.h"
 #include "listing/list_directory.h"
 #include "listing/listing_model.h"
@@ -83,8 +82,7 @@ void Form4::Command1_Click()
 
 void Form4::Command2_Click()
 {
-    if (form1.peek())
-        redraw_rows();
+    redraw_rows();
     unload();
 }
 

@@ -6,8 +6,6 @@ namespace zuv {
 
 // The current row of the main grid.
 int current_row();
-// Makes `row` (clamped to the rows) the current row, keeping the column.
-void go_to_row(int row);
 // The hourglass pointer on the main window, or the normal one again.
 void show_busy(bool busy);
 // A drag of the grid's rows that has begun ends without a drop.
