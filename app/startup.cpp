@@ -8,7 +8,6 @@
 #include "app/listing_watch.h"
 #include "core/program_identity.h"
 #include "forms/form1.h"
-#include "forms/form4.h"
 #include "forms/window_sizing.h"
 #include "launch/assoc_exts.h"
 #include "listing/list_directory.h"
@@ -76,7 +75,6 @@ void run_startup(Form1& f)
     f.Grid1.set_row(0);
     f.Grid1.set_col(0);
     listing().set_file_pattern("*.*");
-    form4->Text1.set_text("*.*");
     one_reading.reset();
     f.Grid1.set_col_alignment(3, ui::Alignment::Right);
     f.Grid1.set_col_alignment(4, ui::Alignment::Right);

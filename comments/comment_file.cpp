@@ -67,7 +67,7 @@ const std::string* CommentIndex::match(const std::string& key)
     if (line.data() == nullptr)
         return nullptr;
     auto& listed = comment_tables().Listed;
-    listed.push_back({key, comment_line_text(line), std::string(line)});
+    listed.add(key, comment_line_text(line), line);
     return &listed.back().shown;
 }
 

@@ -2,7 +2,9 @@
 // the entries that listed rows show, and the count of unsaved changes.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zuv {
@@ -14,10 +16,39 @@ struct ListedComment {
     std::string line;    // the whole line as the file held it (CP932 bytes, no line end)
 };
 
+// The entries listed rows show, in the order the rows were matched. Each keeps its key and
+// its line in one block of text; its shown comment is made again from the line
+// (comment_line_text) when asked for, so that 100,000 entries cost a few megabytes.
+class ListedComments {
+public:
+    struct View {
+        std::string_view key;
+        std::string_view line;
+    };
+    void add(const std::string& key, std::string shown, std::string_view line);
+    // The key and shown comment of the entry added last (its line stands in the block).
+    const ListedComment& back() const { return m_last; }
+    std::size_t size() const { return m_entries.size(); }
+    bool empty() const { return m_entries.empty(); }
+    View view(std::size_t i) const;
+    ListedComment operator[](std::size_t i) const;
+    void clear();
+
+private:
+    struct Entry {
+        std::uint32_t at = 0;
+        std::uint32_t line_length = 0;
+        std::uint32_t key_length = 0;
+    };
+    std::string m_text;
+    std::vector<Entry> m_entries;
+    ListedComment m_last;
+};
+
 struct CommentTables {
     std::string CommentFile;             // "zuvi.dat" or AppDir + "zuviX.dat"
     int NumCmts = -1;                    // lines of the file; -1 when the listing read none
-    std::vector<ListedComment> Listed;   // in the order the rows were matched
+    ListedComments Listed;
     bool TooLarge = false;               // the file is over the size limit: never written
     int CommentsChanged = 0;
 };

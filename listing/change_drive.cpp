@@ -7,9 +7,9 @@
 #include "comments/comment_tables.h"
 #include "core/program_identity.h"
 #include "forms/form1.h"
-#include "forms/form4.h"
 #include "listing/list_directory.h"
 #include "listing/listing_model.h"
+#include "listing/listing_view.h"
 #include "listing/save_comments.h"
 #include "platform/dos_fs.h"
 #include "platform/dos_names.h"
@@ -30,18 +30,36 @@ bool comments_saved_or_dropped()
 
 void report_change_error(int code)
 {
-    form1->set_mouse_pointer(ui::kPointerDefault);
+    show_busy(false);
     play_clip_or_beep("hendes_f.wav");
     ui::msg_box(change_error_text(code), ui::kMbOk, "ZUV");
 }
 
-// The wildcard dialog's directory list shows the current directory, which the listing
-// reads its subdirectories and files from.
-void follow_current_directory()
+// Whether `dir` resolves to a directory that can be read: the test the place must pass
+// before the file system goes there.
+platform::Status readable_directory(const std::string& dir)
 {
-    const std::string current = platform::dos().current_directory();
-    if (form4->dirList.path() != current)
-        (void)form4->dirList.set_path(current);
+    auto& fs = platform::dos();
+    auto full = fs.full_path(dir);
+    if (!full)
+        return platform::Status::failure(full.error());
+    if (auto names = fs.subdirectory_names(*full); !names)
+        return platform::Status::failure(names.error());
+    return {};
+}
+
+// A readable directory on a drive of the drive map.
+platform::Status reachable_place(const std::string& target)
+{
+    if (platform::Status readable = readable_directory(target); !readable)
+        return readable;
+    const char letter = target.empty() ? 0 : platform::ascii_upper(target.substr(0, 1))[0];
+    if (letter < 'A' || letter > 'Z')
+        return platform::Status::failure(platform::kInvalidCall);
+    for (const platform::Drive& d : platform::dos().drive_map().drives())
+        if (platform::ascii_upper(std::string(1, d.letter))[0] == letter)
+            return {};
+    return platform::Status::failure(platform::kDeviceUnavailable);
 }
 
 void make_current(int row, int col)
@@ -88,36 +106,27 @@ std::string change_error_text(int code)
     }
 }
 
-void ChangeDrive(const std::string& target)
+PlaceChange ChangeDrive(const std::string& target)
 {
     if (!comments_saved_or_dropped())
-        return;
+        return PlaceChange::NotSaved;
     auto& fs = platform::dos();
     platform::Status moved;
     if (target != "!") {
         listing().set_file_pattern("*.*");
-        form4->Text1.set_text("*.*");
-        moved = form4->dirList.set_path(target);
-        if (moved)
-            moved = form4->DrvList.set_drive(target);
+        moved = reachable_place(target);
         if (moved)
             moved = fs.change_drive(target);
         if (moved && target.size() > 2)
             moved = fs.change_directory(target);
-        if (moved)
-            follow_current_directory();
     }
-    form1->set_mouse_pointer(ui::kPointerDefault);
+    show_busy(false);
     if (!moved) {
-        // The dialog opens on the place the listing shows.
-        (void)form4->DrvList.set_drive_silently(fs.current_directory());
-        follow_current_directory();
         report_change_error(moved.error());
-        play_clip("nyuryo_f.wav");
-        form4->show_modal();
-        return;
+        return PlaceChange::Unreachable;
     }
     ListDirectory(listing().FilePattern());
+    return PlaceChange::Listed;
 }
 
 bool EnterDirectory(const std::string& dir)
@@ -126,18 +135,15 @@ bool EnterDirectory(const std::string& dir)
         return false;
     auto& fs = platform::dos();
     const std::string before = fs.current_directory();
-    platform::Status moved = form4->dirList.set_path(dir);
+    platform::Status moved = readable_directory(dir);
     if (moved)
         moved = fs.change_directory(dir);
     if (!moved) {
-        // The lists go back to the directory on screen.
         if (fs.current_directory() != before)
             (void)fs.change_directory(before);
-        follow_current_directory();
         report_change_error(moved.error());
         return false;
     }
-    follow_current_directory();
     ListDirectory(listing().FilePattern());
     return true;
 }

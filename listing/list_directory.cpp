@@ -116,6 +116,8 @@ void ListDirectory(const std::string& pattern)
     auto& grid = main.Grid1;
     auto& fs = platform::dos();
     main.set_mouse_pointer(ui::kPointerHourglass);
+    s.clear_rows();
+    cmt.Listed.clear();
 
     // The subdirectories and the files of the pattern come from one reading of the
     // directory, let go once the rows' names are taken from it.
@@ -136,19 +138,25 @@ void ListDirectory(const std::string& pattern)
 
     // Host names of the rows; FileName, key and caption follow from them below.
     std::vector<std::string> host;
-    host.reserve(std::size_t(n));
     int first_file_row = 0;
     if (list_attr == 16) {
+        host.reserve(std::size_t(n));
         if (current.size() > 3)
             host.push_back("..");
         for (std::string& name : dirs)
             host.push_back(std::move(name));
         first_file_row = int(host.size());
+        for (std::string& name : files)
+            host.push_back(std::move(name));
+        std::vector<std::string>().swap(files);
+    } else {
+        host = std::move(files);
     }
-    for (std::string& name : files)
-        host.push_back(std::move(name));
     std::vector<std::string>().swap(dirs);
-    std::vector<std::string>().swap(files);
+    // Most rows need their name and a 12-byte key.
+    std::size_t names_bytes = 0;
+    for (const std::string& name : host)
+        names_bytes += name.size() + 12;
 
     one_reading.reset();
 
@@ -166,7 +174,7 @@ void ListDirectory(const std::string& pattern)
     }
     auto listed_host_dir = fs.host_path(current);
     grid.show_source(&s);
-    s.start({pattern, list_attr, listed_host_dir ? *listed_host_dir : "", n + 1, std::move(pictures)});
+    s.start({pattern, list_attr, listed_host_dir ? *listed_host_dir : "", n + 1, names_bytes, std::move(pictures)});
 
     cmt.CommentFile = choose_comment_file();
     main.Label11.set_caption(path_display_text(current, pattern));

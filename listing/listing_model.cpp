@@ -198,16 +198,21 @@ void ListingModel::start(ListingStart start)
     m_listed_attr = start.list_attr;
     m_listed_host_dir = std::move(start.host_dir);
     m_pictures = std::move(start.pictures);
-    m_num_marked = 0;
-    m_nothing_found = false;
-    // The blocks of the last listing are let go before the new one is made.
-    std::vector<Row>().swap(m_rows);
-    std::string().swap(m_names);
-    std::string().swap(m_comments);
+    clear_rows();
     m_rows.reserve(std::size_t(std::max(start.expected_rows, 0)));
+    m_names.reserve(start.names_bytes);
     m_shown_rows = std::max(start.expected_rows, 0);
     if (ui::GridSourceClient* c = client())
         c->source_rows_changed(m_shown_rows, 0);
+}
+
+void ListingModel::clear_rows()
+{
+    m_num_marked = 0;
+    m_nothing_found = false;
+    std::vector<Row>().swap(m_rows);
+    std::string().swap(m_names);
+    std::string().swap(m_comments);
 }
 
 void ListingModel::add_row(const NewRow& row)
@@ -244,9 +249,6 @@ void ListingModel::rows_shown() const { changed(0, NumRows() - 1); }
 
 void ListingModel::finish()
 {
-    m_rows.shrink_to_fit();
-    m_names.shrink_to_fit();
-    m_comments.shrink_to_fit();
     if (m_rows.empty()) {
         show_nothing_found();
         return;

@@ -49,6 +49,7 @@ struct ListingStart {
     int list_attr = 0;
     std::string host_dir;                // host path of the listed directory ("" when none)
     int expected_rows = 0;
+    std::size_t names_bytes = 0;         // room to reserve for the rows' names
     std::vector<std::string> pictures;   // asset names of the pictures the rows refer to
 };
 
@@ -101,9 +102,11 @@ public:
     // No rows; the grid shows one row, "  ファイルが見つかりません" in its comment column.
     void show_nothing_found();
 
-    // Making a listing: start drops the rows and shows expected_rows empty grid rows, the
+    // Making a listing: clear_rows lets the last listing's rows go before the directory is
+    // read (the grid, told nothing, shows empty cells until start), start drops the rows and shows expected_rows empty grid rows, the
     // listing adds its rows, rows_shown tells the grid the rows added so far, and finish
     // leaves the grid with the rows listed (or "nothing found").
+    void clear_rows();
     void start(ListingStart start);
     void add_row(const NewRow& row);
     void rows_shown() const;

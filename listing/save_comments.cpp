@@ -9,7 +9,6 @@
 #include "comments/comment_tables.h"
 #include "core/program_identity.h"
 #include "forms/form1.h"
-#include "forms/form4.h"
 #include "listing/change_drive.h"
 #include "listing/listing_model.h"
 #include "platform/dos_fs.h"
@@ -45,25 +44,22 @@ bool write_or_report(KeepEntries keep)
 }
 
 // Lists the whole directory (subdirectories on, "*.*", no sound) and writes the file
-// again from it; the settings and the pattern box are put back afterwards.
+// again from it; the settings and the pattern are put back afterwards.
 bool rewrite_from_complete_listing()
 {
     auto& set = settings();
     auto& s = listing();
     const int list_attr = set.ListAttr;
     const std::string pattern = s.FilePattern();
-    const std::string pattern_box = form4->Text1.text();
     const bool sound = set.SoundOn;
     set.ListAttr = 16;
     s.set_file_pattern("*.*");
-    form4->Text1.set_text("*.*");
     set.SoundOn = false;
-    ChangeDrive("!");
+    (void)ChangeDrive("!");
     set.SoundOn = sound;
     const bool written = write_or_report(KeepEntries::ThatExist);
     set.ListAttr = list_attr;
     s.set_file_pattern(pattern);
-    form4->Text1.set_text(pattern_box);
     return written;
 }
 

@@ -2,7 +2,6 @@
 #include "search/result_jump.h"
 
 #include "comments/comment_tables.h"
-#include "forms/form4.h"
 #include "listing/list_directory.h"
 #include "listing/listing_model.h"
 #include "listing/save_comments.h"
@@ -39,10 +38,6 @@ bool jump_to_result(const std::string& path, const std::string& pattern)
         return false;
     listing().set_file_pattern(pattern);
     const std::string dir = result_directory(path);
-    Form4& wildcard = *form4;
-    wildcard.Text1.set_text(pattern);
-    (void)wildcard.DrvList.set_drive(path.substr(0, 2));
-    (void)wildcard.dirList.set_path(dir);
     auto& fs = platform::dos();
     platform::Status moved = fs.change_drive(path.substr(0, 2));
     if (moved)

@@ -156,7 +156,7 @@ TEST_F(GridKeysTest, EnterBackspaceAndBackslashWalkTheTree)
         go(s.row, s.col);
         grid().user_keystroke(s.key_code, 0, s.key_ascii);
         EXPECT_EQ(platform::dos().current_directory(), s.directory) << s.name;
-        EXPECT_EQ(form4->dirList.path(), s.directory) << s.name;
+        EXPECT_EQ(wildcard_dialog_opened().dirList.path(), s.directory) << s.name;
         EXPECT_EQ(main().Label11.caption(), platform::dos().current_directory().size() == 3
                                                 ? std::string(s.directory) + "*.*"
                                                 : std::string(s.directory) + "\\*.*")
@@ -174,7 +174,7 @@ TEST_F(GridKeysTest, EnteringADirectoryThatWentAwayKeepsTheListing)
     ASSERT_EQ(m_ui.boxes().size(), 1u);
     EXPECT_EQ(m_ui.boxes()[0].prompt, platform::system_error_text(platform::kPathNotFound));
     EXPECT_EQ(platform::dos().current_directory(), "C:\\WORK");
-    EXPECT_EQ(form4->dirList.path(), "C:\\WORK");
+    EXPECT_EQ(wildcard_dialog_opened().dirList.path(), "C:\\WORK");
     EXPECT_EQ(cell(1, 1), "[SUB]");
     EXPECT_EQ(listing().NumRows(), 5);
 }

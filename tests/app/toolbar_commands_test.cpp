@@ -92,6 +92,29 @@ TEST_F(ToolbarCommandsTest, SlotsGoToTheirOwnDrive)
     EXPECT_FALSE(main().slot_icon(0, 'C').visible());
 }
 
+TEST_F(ToolbarCommandsTest, ASlotThatCannotBeReachedOpensTheWildcardDialog)
+{
+    start_in_work();
+    const std::string before = here();
+    fs::remove_all(drive_root('E'));   // mapped, its medium missing
+    auto& places = drive_slots().DriveOfSlot;
+    ASSERT_GT(places.size(), 2u);
+    places[2] = "E:";
+    m_ui.clear_log();
+    m_ui.answer_message(ui::kIdOk);
+    m_ui.on_modal("Form4", [](ui::Form& f) {
+        auto& d = static_cast<Form4&>(f);
+        // It opens on the place the listing shows.
+        EXPECT_EQ(d.dirList.path(), platform::dos().current_directory());
+        d.Command2.user_click();
+    });
+    main().slot_icon(2, 'A').fire_click();
+    ASSERT_EQ(m_ui.boxes().size(), 1u);
+    EXPECT_EQ(m_ui.boxes()[0].prompt, "ディスクの準備ができていません");
+    EXPECT_EQ(m_ui.log().back(), "modal Form4");
+    EXPECT_EQ(here(), before);
+}
+
 TEST_F(ToolbarCommandsTest, ParentIconAndPathDisplay)
 {
     fs::create_directories(work() / "SUB" / "DEEP");

@@ -51,6 +51,12 @@ protected:
 
     Form1& main() { return *form1; }
     ui::Grid& grid() { return form1->Grid1; }
+    // The wildcard dialog as it opens now: loaded afresh, its lists on the current place.
+    Form4& wildcard_dialog_opened()
+    {
+        form4.destroy();
+        return *form4;
+    }
     std::string cell(int row, int col) { return grid().cell_text(row, col); }
     const std::vector<std::string>& events() const { return m_services.events(); }
     bool played(const std::string& clip) const;
