@@ -215,8 +215,8 @@ void ListDirectory(const std::string& pattern)
         made.caption = caption;
         made.case_twin = twin;
         made.picture = directory ? 0 : file_picture(key_fits ? short_key : picture_key(key_name), s.AssocExts());
-        if (const std::string* comment = comments.match(key))
-            made.comment = *comment;
+        if (comments.match(key))
+            made.listed_comment = int(cmt.Listed.size()) - 1;
         s.add_row(made);
         if (row < kEarlyRows || rows <= kSmallListing)
             fill_size_and_date(row);

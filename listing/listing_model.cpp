@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "comments/comment_line.h"
 #include "comments/comment_tables.h"
 #include "listing/row_details.h"
 #include "platform/dos_names.h"
@@ -19,6 +20,8 @@ enum : std::uint8_t {
     kFileNameIsHost = 4,   // FileName is the host name: not stored twice
     kCaptionIsKey = 8,     // the caption is RowKey: not stored twice
     kHasDate = 16,
+    kListedComment = 32,   // the comment is the listed entry `comment`
+    kEditedComment = 64,   // the comment stands in m_comments
 };
 
 const char kParentCaption[] = "[親 ﾃﾞｨﾚｸﾄﾘ]";
@@ -89,10 +92,17 @@ bool ListingModel::case_twin(int row) const { return has_row(row) && (m_rows[std
 
 std::string ListingModel::comment_of(int row) const
 {
-    if (!has_row(row))
-        return {};
-    const Row& r = m_rows[std::size_t(row)];
-    return m_comments.substr(r.comment, r.comment_length);
+    return has_row(row) ? comment_text(m_rows[std::size_t(row)]) : std::string();
+}
+
+std::string ListingModel::comment_text(const Row& r) const
+{
+    if (r.flags & kEditedComment)
+        return m_comments.substr(r.comment, r.comment_length);
+    const ListedComments& listed = comment_tables().Listed;
+    if ((r.flags & kListedComment) && r.comment < listed.size())
+        return comment_line_text(listed.view(r.comment).line);
+    return {};
 }
 
 bool ListingModel::is_marked(int row) const { return has_row(row) && (m_rows[std::size_t(row)].flags & kMarked); }
@@ -131,6 +141,7 @@ void ListingModel::set_comment(int row, std::string text)
     ++comment_tables().CommentsChanged;
     Row& r = m_rows[std::size_t(row)];
     // The old text stays in the block until the next listing; edits are few.
+    r.flags = std::uint8_t((r.flags & ~kListedComment) | kEditedComment);
     r.comment = std::uint32_t(m_comments.size());
     r.comment_length = std::uint32_t(text.size());
     m_comments += text;
@@ -155,7 +166,8 @@ void ListingModel::set_details(int row, const RowDetails& details)
         return;
     Row& r = m_rows[std::size_t(row)];
     r.size = details.size;
-    r.length = details.length;
+    r.length = std::uint32_t(details.length);
+    r.length_high = std::uint32_t(details.length >> 32);
     r.flags = std::uint8_t(details.has_date ? r.flags | kHasDate : r.flags & ~kHasDate);
     if (details.has_date) {
         const platform::DosDateTime& t = details.date;
@@ -239,9 +251,10 @@ void ListingModel::add_row(const NewRow& row)
     if (row.case_twin)
         r.flags |= kCaseTwin;
     r.picture = std::uint8_t(std::clamp(row.picture, 0, 255));
-    r.comment = std::uint32_t(m_comments.size());
-    r.comment_length = std::uint32_t(row.comment.size());
-    m_comments.append(row.comment);
+    if (row.listed_comment >= 0) {
+        r.flags |= kListedComment;
+        r.comment = std::uint32_t(row.listed_comment);
+    }
     m_rows.push_back(r);
 }
 
@@ -279,7 +292,7 @@ std::string ListingModel::size_text(const Row& r) const
 {
     switch (r.size) {
     case RowDetails::Size::Directory: return kDirText;
-    case RowDetails::Size::Length: return std::to_string(r.length);
+    case RowDetails::Size::Length: return std::to_string(std::uint64_t(r.length_high) << 32 | r.length);
     case RowDetails::Size::None: break;
     }
     return {};
@@ -311,7 +324,7 @@ std::string ListingModel::cell_text(int row, int col) const
         if (r.kind == RowKind::Directory)
             return "[" + std::string(caption_view(r)) + "]";
         return std::string(caption_view(r));
-    case 2: return m_comments.substr(r.comment, r.comment_length);
+    case 2: return comment_text(r);
     case 3: return size_text(r);
     case 4: return date_text(r);
     default: return {};

@@ -2,7 +2,9 @@
 // made with. Each row holds the entry's name exactly as on disk, its kind, FileName, RowKey,
 // whether a twin in another letter case stands beside it, its comment, size, date, picture
 // and mark. The names of all rows stand in one block of text and each row is a small
-// record of offsets, so that a listing of 100,000 files costs a few megabytes.
+// record of offsets, so that a listing of 100,000 files costs a few megabytes. A comment
+// as listed is the comment file's line the row matched (kept by the comment tables) and is
+// made from it when asked for; only edited comments are held here.
 //
 // The model is the source of the main grid's cells (ui/grid_source.h): the grid asks it for
 // the cells it draws and is told which rows changed. Only listing/ changes the model; the
@@ -30,7 +32,7 @@ struct NewRow {
     std::string_view caption;     // the name column's text (a directory's without its brackets)
     bool case_twin = false;
     int picture = 0;              // index into the listing's pictures
-    std::string_view comment;
+    int listed_comment = -1;      // the entry of comment_tables().Listed the row shows, or -1
 };
 
 // What the file system says of a row's entry for its size and date columns.
@@ -121,12 +123,14 @@ public:
 
 private:
     // One row: its texts in m_names (host name, FileName unless it is the host name, RowKey,
-    // caption unless it is the key) and in m_comments.
+    // caption unless it is the key); its comment the listed entry `comment` or, once edited,
+    // comment_length bytes at `comment` in m_comments.
     struct Row {
         std::uint32_t names = 0;
         std::uint32_t comment = 0;
         std::uint32_t comment_length = 0;
-        std::uint64_t length = 0;
+        std::uint32_t length_high = 0;
+        std::uint32_t length = 0;
         std::int8_t year = 0;     // the date: year % 100, month, day, hour, minute
         std::uint8_t month = 0, day = 0, hour = 0, minute = 0;
         std::uint16_t host_length = 0, file_name_length = 0, key_length = 0, caption_length = 0;
@@ -141,6 +145,7 @@ private:
     std::string_view key_view(const Row& r) const;
     std::string_view caption_view(const Row& r) const;
     std::string size_text(const Row& r) const;
+    std::string comment_text(const Row& r) const;
     std::string date_text(const Row& r) const;
     void changed(int first, int last) const;
 
