@@ -4,9 +4,9 @@
 
 #include "fileops/new_name.h"
 #include "fileops/row_removal.h"
-#include "listing/listing_view.h"
 #include "forms/form6_controls.h"
 #include "listing/listing_rows.h"
+#include "listing/listing_view.h"
 
 namespace zuv {
 

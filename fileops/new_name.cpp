@@ -8,8 +8,8 @@
 #include "fileops/error_report.h"
 #include "fileops/fileops_messages.h"
 #include "fileops/row_removal.h"
-#include "listing/listing_view.h"
 #include "listing/change_drive.h"
+#include "listing/listing_view.h"
 #include "listing/row_address.h"
 #include "platform/dos_fs.h"
 
