@@ -153,10 +153,11 @@ void ListDirectory(const std::string& pattern)
         host = std::move(files);
     }
     std::vector<std::string>().swap(dirs);
-    // Most rows need their name and a 12-byte key.
+    // Most rows need their name and a 12-byte key; some room is left for the others.
     std::size_t names_bytes = 0;
     for (const std::string& name : host)
         names_bytes += name.size() + 12;
+    names_bytes += names_bytes / 8 + 256;
 
     one_reading.reset();
 

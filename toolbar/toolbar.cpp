@@ -2,8 +2,9 @@
 // listing.
 #include "toolbar/toolbar.h"
 
+#include <cctype>
+
 #include "forms/form1.h"
-#include "forms/form4.h"
 #include "forms/window_sizing.h"
 #include "platform/dos_fs.h"
 #include "platform/dos_names.h"
@@ -19,14 +20,17 @@ constexpr int kDriveTypeSlots = 31;
 
 }  // namespace
 
+// The slots take the drives in the order of the drive map, as the drive lists show them:
+// "c:" for drive C, its label the letter.
 void fill_drive_slots(Form1& f)
 {
     auto& s = drive_slots();
-    auto& drives = form4->DrvList;
+    const auto& drives = platform::dos().drive_map().drives();
     s.DriveOfSlot.assign(kDriveSlots, "");
     for (int i = 0; i < kDriveSlots; ++i) {
-        const std::string entry = i < drives.list_count() ? drives.list(i) : "";
-        s.DriveOfSlot[i] = entry.substr(0, 2);
+        const char letter = i < int(drives.size()) ? drives[std::size_t(i)].letter : 0;
+        const std::string entry = letter ? std::string{char(std::tolower(static_cast<unsigned char>(letter))), ':'} : "";
+        s.DriveOfSlot[i] = entry;
         f.slot_label(i).set_caption(entry.substr(0, 1));
     }
 }
@@ -34,7 +38,7 @@ void fill_drive_slots(Form1& f)
 void set_up_toolbar(Form1& f)
 {
     auto& s = drive_slots();
-    const int n = form4->DrvList.list_count();
+    const int n = int(platform::dos().drive_map().drives().size());
 
     // The arrangement for n drives: unused slots hide, trash and path move right.
     // The eleventh slot, stored hidden and in a font of its own, shows like the others.
