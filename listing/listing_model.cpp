@@ -213,9 +213,8 @@ void ListingModel::start(ListingStart start)
     clear_rows();
     m_rows.reserve(std::size_t(std::max(start.expected_rows, 0)));
     m_names.reserve(start.names_bytes);
-    m_shown_rows = std::max(start.expected_rows, 0);
     if (ui::GridSourceClient* c = client())
-        c->source_rows_changed(m_shown_rows, 0);
+        c->source_rows_changed(std::max(start.expected_rows, 0), 0);
 }
 
 void ListingModel::clear_rows()
@@ -266,9 +265,8 @@ void ListingModel::finish()
         show_nothing_found();
         return;
     }
-    m_shown_rows = NumRows();
     if (ui::GridSourceClient* c = client())
-        c->source_rows_changed(m_shown_rows, 0);
+        c->source_rows_changed(NumRows(), 0);
 }
 
 void ListingModel::reset()
@@ -280,7 +278,6 @@ void ListingModel::reset()
     m_listed_pattern = "*.*";
     m_listed_host_dir.clear();
     m_num_marked = 0;
-    m_shown_rows = 0;
     m_nothing_found = false;
     std::vector<Row>().swap(m_rows);
     std::string().swap(m_names);

@@ -155,7 +155,6 @@ private:
     std::string m_listed_pattern = "*.*";
     std::string m_listed_host_dir;
     int m_num_marked = 0;
-    int m_shown_rows = 0;   // grid rows while the listing adds rows
     bool m_nothing_found = false;
     std::vector<Row> m_rows;
     std::string m_names;

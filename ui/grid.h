@@ -138,7 +138,8 @@ public:
     GridFill fill_style() const { return m_fill; }
     void set_fill_style(GridFill f) { m_fill = f; }
 
-    // Removes row r; the rows below move up by one. Out of range does nothing.
+    // Removes row r; the rows below move up by one. Out of range, or while a source is
+    // shown (the source removes its rows), does nothing.
     void remove_item(int r);
 
     // Row height in twips, from the font size; the page is the rows that fit the height.
