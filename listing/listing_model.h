@@ -105,9 +105,10 @@ public:
     void show_nothing_found();
 
     // Making a listing: clear_rows lets the last listing's rows go before the directory is
-    // read (the grid, told nothing, shows empty cells until start), start drops the rows and shows expected_rows empty grid rows, the
-    // listing adds its rows, rows_shown tells the grid the rows added so far, and finish
-    // leaves the grid with the rows listed (or "nothing found").
+    // read (the grid, told nothing, shows empty cells until start); start shows
+    // expected_rows empty grid rows; the listing adds its rows; rows_shown tells the grid
+    // the rows added so far; finish leaves the grid with the rows listed (or "nothing
+    // found").
     void clear_rows();
     void start(ListingStart start);
     void add_row(const NewRow& row);
