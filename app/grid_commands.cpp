@@ -1,6 +1,6 @@
 // The grid's event routines. A key is first looked up in the command keys, then Enter
 // acts on the cell; a listing without rows beeps after every key. Commands that need a
-// file act on column 1 of a file row; marks live in column 0 with NumMarked beside them.
+// file act on column 1 of a file row; marks are the listing's, shown in column 0.
 #include "app/grid_commands.h"
 
 #include <cstdlib>
@@ -21,7 +21,7 @@
 #include "launch/run_by_extension.h"
 #include "listing/change_drive.h"
 #include "listing/listing_rows.h"
-#include "listing/listing_state.h"
+#include "listing/listing_model.h"
 #include "listing/row_key.h"
 #include "platform/dos_fs.h"
 #include "settings/settings_state.h"
@@ -46,7 +46,7 @@ bool at_drive_root() { return platform::dos().current_directory().size() <= 3; }
 void open_current_row()
 {
     const int row = grid().row();
-    const std::string name = listing().FileName[std::size_t(row)];
+    const std::string name = listing().FileName(row);
     if (is_directory_row(row)) {
         (void)EnterDirectory(name);
         return;
@@ -65,7 +65,7 @@ void space_on_row()
     const int row = g.row();
     g.set_col(0);
     toggle_mark(row);
-    if (row < listing().NumRows - 1)
+    if (row < listing().NumRows() - 1)
         g.set_row(row + 1);
 }
 
@@ -73,30 +73,15 @@ void space_on_row()
 // or all cleared.
 void home_marks(bool invert)
 {
-    auto& g = grid();
     auto& s = listing();
-    const int row = g.row();
-    g.set_col(0);
-    const bool mark_all = s.NumMarked == 0;
-    for (int r = 0; r < s.NumRows; ++r) {
-        const std::string& mark = g.cell_text(r, 0);
-        if (mark == " ")
-            continue;
-        if (invert) {
-            toggle_mark(r);
-            continue;
-        }
-        g.set_row(r);
-        g.set_text(mark_all ? "*" : "");
+    const bool mark_all = s.NumMarked() == 0;
+    for (int r = 0; r < s.NumRows(); ++r) {
+        if (invert)
+            s.toggle_mark(r);
+        else
+            s.set_mark(r, mark_all);
     }
-    if (!invert) {
-        s.NumMarked = 0;
-        if (mark_all)
-            for (int r = 0; r < s.NumRows; ++r)
-                s.NumMarked += g.cell_text(r, 0) == "*";
-    }
-    g.set_row(row);
-    g.set_col(0);
+    grid().set_col(0);
 }
 
 void toggle_subdirectories()
@@ -142,8 +127,7 @@ void command_key(int key)
 
 void edit_current_comment()
 {
-    const int row = grid().row();
-    edit_comment(listing().FileName[std::size_t(row)]);
+    edit_row_comment(grid().row());
 }
 
 void Grid1_KeyPress(int& key_ascii)
@@ -152,7 +136,7 @@ void Grid1_KeyPress(int& key_ascii)
         key_ascii -= 'a' - 'A';
     const int key = key_ascii;
     command_key(key);
-    if (listing().NumRows < 1) {
+    if (listing().NumRows() < 1) {
         ui::beep();
         return;
     }
@@ -201,9 +185,7 @@ void Grid1_MouseDown(int button, int shift, int x, int y)
     if (g.col() == 0) {
         toggle_mark(g.row());
     } else if (g.col() == 3 || g.col() == 4) {
-        const int row = g.row();
-        complete_sizes_and_dates(row, row + kOnDemandRows);
-        g.set_row(row);
+        complete_sizes_and_dates(g.row(), g.row() + kOnDemandRows);
         g.set_col(3);
     }
 }
@@ -220,7 +202,7 @@ void Grid1_MouseMove(int button, int shift, int x, int y)
     }
     if (g.dragging())
         return;
-    const int marked = listing().NumMarked;
+    const int marked = listing().NumMarked();
     g.set_drag_icon(form1->image(marked < 2 ? 1 : marked == 2 ? 2 : 3).drag_icon());
     g.drag_begin();
 }
@@ -228,7 +210,7 @@ void Grid1_MouseMove(int button, int shift, int x, int y)
 void Grid1_DblClick()
 {
     auto& g = grid();
-    const int rows = listing().NumRows;
+    const int rows = listing().NumRows();
     if (rows == 0) {
         ui::beep();
         return;
@@ -239,11 +221,9 @@ void Grid1_DblClick()
     case 3:
     case 4:
         if (rows > kSmallListing) {
-            const int row = g.row();
             form1->set_mouse_pointer(ui::kPointerHourglass);
             play_clip(Clip::siba);
             complete_sizes_and_dates(0, rows - 1);
-            g.set_row(row);
             g.set_col(3);
             form1->set_mouse_pointer(ui::kPointerDefault);
         }

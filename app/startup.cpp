@@ -8,11 +8,10 @@
 #include "app/listing_watch.h"
 #include "core/program_identity.h"
 #include "forms/form1.h"
-#include "forms/form4.h"
 #include "forms/window_sizing.h"
 #include "launch/assoc_exts.h"
 #include "listing/list_directory.h"
-#include "listing/listing_state.h"
+#include "listing/listing_model.h"
 #include "platform/app_dir.h"
 #include "platform/dos_fs.h"
 #include "platform/dos_path.h"
@@ -60,7 +59,7 @@ void run_startup(Form1& f)
     // The wildcard dialog's lists, read as it loads (with the drive list) and again when its
     // pattern is set, come from one reading of the directory.
     std::optional<platform::DosFileSystem::ReadingHold> one_reading(std::in_place, platform::dos());
-    fill_drive_slots(f, form4->DrvList);
+    fill_drive_slots(f);
 
     const WindowSizing sizing = main_window_sizing();
     f.set_size(sizing.width, sizing.height);
@@ -71,12 +70,11 @@ void run_startup(Form1& f)
     for (int c = 0; c < 5; ++c)
         f.Grid1.set_col_width(c, sizing.column_widths[c]);
 
-    set_up_toolbar(f, form4->DrvList);
+    set_up_toolbar(f);
 
     f.Grid1.set_row(0);
     f.Grid1.set_col(0);
-    listing().FilePattern = "*.*";
-    form4->Text1.set_text("*.*");
+    listing().set_file_pattern("*.*");
     one_reading.reset();
     f.Grid1.set_col_alignment(3, ui::Alignment::Right);
     f.Grid1.set_col_alignment(4, ui::Alignment::Right);
@@ -87,7 +85,7 @@ void run_startup(Form1& f)
     // Marked rows stand out in the selection colour besides their "*".
     f.Grid1.set_highlight_rows(0, "*");
 
-    ListDirectory(listing().FilePattern);
+    ListDirectory(listing().FilePattern());
     start_listing_watch(f);
 
     if (!read)

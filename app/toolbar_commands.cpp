@@ -22,11 +22,14 @@ std::string slot_place(int slot)
     return slot >= 0 && slot < int(places.size()) ? places[std::size_t(slot)] : "";
 }
 
-// A slot without a drive (hidden by the arrangement) goes nowhere.
+// A slot without a drive (hidden by the arrangement) goes nowhere. A place that cannot
+// be reached opens the wildcard dialog, so that the user can pick another.
 void go_to(const std::string& place)
 {
-    if (!place.empty())
-        ChangeDrive(place);
+    if (place.empty() || ChangeDrive(place) != PlaceChange::Unreachable)
+        return;
+    play_clip(Clip::nyuryo);
+    form4->show_modal();
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "archive/archive_wait_window.h"
-#include "forms/form1.h"
+#include "listing/listing_view.h"
 #include "platform/shared_library.h"
 #include "ui/dialogs.h"
 #include "voice/voice.h"
@@ -53,12 +53,11 @@ std::optional<std::vector<LhaCall>> run_archive_operation(LhaLoader load,
                                                           const std::function<std::vector<LhaCall>()>& make_calls,
                                                           const std::string& text)
 {
-    Form1& main = *form1;
-    main.set_mouse_pointer(ui::kPointerHourglass);
+    show_busy(true);
     std::string error;
     const platform::LhaLibrary* library = load(error);
     if (!library) {
-        main.set_mouse_pointer(ui::kPointerDefault);
+        show_busy(false);
         report_archive_failure(error);
         return std::nullopt;
     }
@@ -66,7 +65,7 @@ std::optional<std::vector<LhaCall>> run_archive_operation(LhaLoader load,
     (void)library->set_background_mode(0);
     std::vector<LhaCall> calls = make_calls();
     run_lha_calls(*library, calls, text);
-    main.set_mouse_pointer(ui::kPointerDefault);
+    show_busy(false);
     return calls;
 }
 

@@ -1,5 +1,4 @@
-// The marked rows ("*" in column 0) of the main window's grid, in row order, reached by
-// making each row the grid's current row in column 0 as the archive commands walk them.
+// The names of the listing's marked rows, as the archive commands take them.
 #pragma once
 
 #include <string>
@@ -7,8 +6,7 @@
 
 namespace zuv {
 
-// The names of the marked rows, in row order; the grid's current cell ends in column 0 of
-// the last row.
-std::vector<std::string> walk_marked_names();
+// FileName of every marked row, in row order.
+std::vector<std::string> marked_names();
 
 }  // namespace zuv

@@ -6,7 +6,7 @@
 #include "archive/marked_rows.h"
 #include "archive/refresh_listing.h"
 #include "launch/current_row.h"
-#include "listing/listing_state.h"
+#include "listing/listing_model.h"
 #include "platform/program_start.h"
 #include "ui/dialogs.h"
 #include "voice/voice.h"
@@ -16,9 +16,9 @@ namespace zuv {
 std::string pack_command_line(const std::string& archive)
 {
     std::string command = "a " + platform::quote_argument(archive) + " ";
-    if (listing().NumMarked == 0)
+    if (listing().NumMarked() == 0)
         return command + platform::quote_argument(current_row_file_name());
-    for (const std::string& name : walk_marked_names())
+    for (const std::string& name : marked_names())
         command += " " + platform::quote_argument(name);
     return command;
 }

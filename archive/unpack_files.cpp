@@ -10,9 +10,9 @@
 #include "archive/marked_rows.h"
 #include "archive/refresh_listing.h"
 #include "fileops/target_dir_dialog.h"
-#include "forms/form1.h"
 #include "launch/current_row.h"
-#include "listing/listing_state.h"
+#include "listing/listing_model.h"
+#include "listing/listing_view.h"
 #include "platform/dos_fs.h"
 #include "platform/dos_path.h"
 #include "platform/program_start.h"
@@ -96,9 +96,9 @@ void run_unpack_calls(const platform::LhaLibrary* library, std::vector<UnpackCal
 
 std::vector<std::string> unpack_archive_names()
 {
-    if (listing().NumMarked == 0)
+    if (listing().NumMarked() == 0)
         return {current_row_file_name()};
-    return walk_marked_names();
+    return marked_names();
 }
 
 void UnpackFiles() { unpack_files_with(load_lha_library); }
@@ -106,14 +106,13 @@ void UnpackFiles() { unpack_files_with(load_lha_library); }
 void unpack_files_with(LhaLoader load)
 {
     play_clip(Clip::nyuryo);
-    const std::string prompt = listing().NumMarked > 0 ? "マークの付いたファイルを\r\n解凍します"
+    const std::string prompt = listing().NumMarked() > 0 ? "マークの付いたファイルを\r\n解凍します"
                                                        : current_row_file_name() + " を解凍します";
     std::string destination = AskTargetDir(platform::dos().current_directory(), prompt, kTargetLabelUnpack);
     if (destination.empty())
         return;
     destination = platform::with_trailing_backslash(destination);
-    Form1& main = *form1;
-    main.set_mouse_pointer(ui::kPointerHourglass);
+    show_busy(true);
     std::vector<UnpackCall> calls = unpack_calls(unpack_archive_names(), destination);
     // liblha.so is needed (and its modes set) only when an archive goes to it.
     const platform::LhaLibrary* library = nullptr;
@@ -121,7 +120,7 @@ void unpack_files_with(LhaLoader load)
         std::string error;
         library = load(error);
         if (!library) {
-            main.set_mouse_pointer(ui::kPointerDefault);
+            show_busy(false);
             report_archive_failure(error);
             return;
         }
@@ -129,7 +128,7 @@ void unpack_files_with(LhaLoader load)
         (void)library->set_background_mode(0);
     }
     run_unpack_calls(library, calls, "ファイルを解凍しています");
-    main.set_mouse_pointer(ui::kPointerDefault);
+    show_busy(false);
     std::string reports;
     for (const UnpackCall& call : calls)
         if (call.lha.result != 0)

@@ -23,7 +23,7 @@
 #include "fileops/target_dir_dialog.h"
 #include "forms/form1.h"
 #include "listing/list_directory.h"
-#include "listing/listing_state.h"
+#include "listing/listing_model.h"
 #include "platform/dos_fs.h"
 #include "ui/ui_backend.h"
 
@@ -70,12 +70,8 @@ void list_and_mark(const std::string& source_dir, bool mark_all)
     zuv::ListDirectory("*.*");
     auto& grid = zuv::form1->Grid1;
     auto& s = zuv::listing();
-    for (int r = 0; mark_all && r < s.NumRows; ++r) {
-        grid.set_row(r);
-        grid.set_col(0);
-        grid.set_text("*");
-        ++s.NumMarked;
-    }
+    for (int r = 0; mark_all && r < s.NumRows(); ++r)
+        s.set_mark(r, true);
     grid.set_row(0);
     grid.set_col(1);
 }

@@ -25,7 +25,7 @@
 #include "forms/form1.h"
 #include "forms/form4.h"
 #include "listing/list_directory.h"
-#include "listing/listing_state.h"
+#include "listing/listing_model.h"
 #include "listing/row_key.h"
 #include "platform/dos_fs.h"
 #include "support/fresh_state.h"
@@ -124,8 +124,8 @@ int list_one(const fs::path& root, int files)
             after_second = peak_kib();
     }
     const int expected = files == 0 ? 0 : files + 1;   // zuvi.dat is listed too
-    if (zuv::listing().NumRows != expected) {
-        std::fprintf(stderr, "listing gave %d rows, expected %d\n", zuv::listing().NumRows, expected);
+    if (zuv::listing().NumRows() != expected) {
+        std::fprintf(stderr, "listing gave %d rows, expected %d\n", zuv::listing().NumRows(), expected);
         return 1;
     }
     std::printf("%f %f %f %ld %ld\n", median(ours), median(ls1), median(lsl), after_second, peak_kib());

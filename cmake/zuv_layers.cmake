@@ -9,18 +9,18 @@ zuv_folder_library(core)
 zuv_folder_library(forms    PUBLIC zuv_ui)
 zuv_folder_library(settings PUBLIC zuv_core zuv_ui zuv_platform)
 zuv_folder_library(voice    PUBLIC zuv_settings zuv_core zuv_ui zuv_platform)
-zuv_folder_library(toolbar  PUBLIC zuv_forms zuv_ui zuv_platform)
-zuv_folder_library(comments PUBLIC zuv_voice zuv_forms zuv_core zuv_ui zuv_platform)
+zuv_folder_library(toolbar  PUBLIC zuv_forms zuv_platform)
+zuv_folder_library(comments PUBLIC zuv_voice zuv_core zuv_ui zuv_platform)
 zuv_folder_library(listing  PUBLIC zuv_comments zuv_toolbar zuv_voice zuv_settings zuv_forms zuv_core
                                    zuv_ui zuv_platform)
-zuv_folder_library(launch   PUBLIC zuv_listing zuv_comments zuv_voice zuv_settings zuv_forms zuv_core
+zuv_folder_library(launch   PUBLIC zuv_listing zuv_voice zuv_settings zuv_forms zuv_core
                                    zuv_ui zuv_platform)
-zuv_folder_library(fileops  PUBLIC zuv_listing zuv_comments zuv_voice zuv_forms zuv_ui zuv_platform)
-zuv_folder_library(archive  PUBLIC zuv_fileops zuv_launch zuv_listing zuv_voice zuv_forms zuv_ui zuv_platform
+zuv_folder_library(fileops  PUBLIC zuv_listing zuv_comments zuv_voice zuv_ui zuv_platform)
+zuv_folder_library(archive  PUBLIC zuv_fileops zuv_launch zuv_listing zuv_voice zuv_ui zuv_platform
                             PRIVATE PkgConfig::LIBARCHIVE)
-zuv_folder_library(search   PUBLIC zuv_fileops zuv_launch zuv_listing zuv_comments zuv_voice zuv_settings zuv_forms
+zuv_folder_library(search   PUBLIC zuv_fileops zuv_launch zuv_listing zuv_comments zuv_voice zuv_settings
                                    zuv_ui zuv_platform)
-zuv_folder_library(titles   PUBLIC zuv_listing zuv_comments zuv_voice zuv_forms zuv_ui zuv_platform)
+zuv_folder_library(titles   PUBLIC zuv_listing zuv_comments zuv_voice zuv_ui zuv_platform)
 zuv_folder_library(app      PUBLIC zuv_fileops zuv_archive zuv_search zuv_titles zuv_launch zuv_listing
                                    zuv_comments zuv_toolbar zuv_voice zuv_settings zuv_forms zuv_core
                                    zuv_ui zuv_platform)

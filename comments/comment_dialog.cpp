@@ -2,8 +2,6 @@
 #include "comments/comment_dialog.h"
 
 #include "comments/comment_dialog_state.h"
-#include "comments/comment_tables.h"
-#include "forms/form1.h"
 
 namespace zuv {
 
@@ -46,17 +44,11 @@ void Form2::remember_position()
 
 void Form2::Command1_Click()
 {
-    ++comment_tables().CommentsChanged;
     remember_position();
-    auto& grid = form1->Grid1;
-    const int row = grid.row(), col = grid.col();
-    grid.set_row(edited_row);
-    grid.set_col(2);
     // A character the CP932 comment file cannot hold is kept: the file writes it as a
     // numeric reference (comments/comment_references.h).
-    grid.set_text(Text1.text());
-    grid.set_row(row);
-    grid.set_col(col);
+    if (keep_comment)
+        keep_comment(Text1.text());
     unload();
 }
 
@@ -66,12 +58,11 @@ void Form2::Command2_Click()
     unload();
 }
 
-void edit_comment(const std::string& file_name)
+void edit_comment(const std::string& file_name, const std::string& comment, std::function<void(std::string)> keep)
 {
-    auto& grid = form1->Grid1;
     Form2& dialog = *form2;
-    dialog.edited_row = grid.row();
-    dialog.Text1.set_text(grid.cell_text(grid.row(), 2));
+    dialog.keep_comment = std::move(keep);
+    dialog.Text1.set_text(comment);
     dialog.Label1.set_caption(file_name);
     dialog.show_modal();
 }

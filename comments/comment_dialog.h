@@ -1,8 +1,9 @@
-// The comment dialog Form2: edits the comment of one grid row. Shown modally and unloaded
+// The comment dialog Form2: edits the comment of one listed row. Shown modally and unloaded
 // when it closes; the constructor and the event routines are defined in comment_dialog.cpp,
 // the stored layout in comment_dialog_layout.cpp.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 
@@ -13,10 +14,10 @@
 
 namespace zuv {
 
-// Opens Form2 modally on the grid's current row: its comment (column 2) in the box and
-// `file_name` in the label. OK counts one change and writes the box into the row's comment
-// cell; キャンセル changes nothing. Nothing is written to the comment file here.
-void edit_comment(const std::string& file_name);
+// Opens Form2 modally on a comment: `comment` in the box and `file_name` in the label. OK
+// hands the box's text to `keep`; キャンセル changes nothing. Nothing is written to the
+// comment file here.
+void edit_comment(const std::string& file_name, const std::string& comment, std::function<void(std::string)> keep);
 
 class Form2 : public ui::Form {
 public:
@@ -27,8 +28,8 @@ public:
     ui::CommandButton& Command2 = control<ui::CommandButton>("Command2");
     ui::TextBox& Text1 = control<ui::TextBox>("Text1");
 
-    // The grid row whose comment the dialog edits; set by the caller before showing it.
-    int edited_row = 0;
+    // Keeps the text of an OK; set by the caller before showing the dialog.
+    std::function<void(std::string)> keep_comment;
 
 private:
     void Form_Load();

@@ -44,10 +44,9 @@ void CommentIndex::load()
     auto& s = comment_tables();
     s.NumCmts = -1;
     s.Listed.clear();
-    s.ListedFile.reset();
     s.TooLarge = false;
     m_lines.reset();
-    m_bytes.reset();
+    m_bytes.clear();
     if (!platform::dos().exists_normal(s.CommentFile))
         return;
     platform::Result<std::string> bytes = read_comment_file(s.CommentFile);
@@ -60,12 +59,11 @@ void CommentIndex::load()
         }
         return;
     }
-    m_bytes = std::make_shared<const std::string>(std::move(*bytes));
-    s.ListedFile = m_bytes;
+    m_bytes = std::move(*bytes);
     // Every line ends in LF but perhaps the last. The index is made for as many keys as
     // there can be lines of a 12-byte key and its line end (it grows for a file of shorter
     // quoted keys), so that a file of empty lines takes no room for them.
-    const std::string& text = *m_bytes;
+    const std::string& text = m_bytes;
     const std::size_t lines = line_count(text);
     m_lines.emplace(text, std::min(lines, text.size() / 13 + 1));
     for_each_line(text, [&](std::string_view line) {
@@ -81,7 +79,7 @@ std::string_view CommentIndex::match(const std::string& key)
         return {};
     const std::string_view line = m_lines->find(key);
     if (line.data() != nullptr)
-        comment_tables().Listed.push_back({key, line});
+        comment_tables().Listed.add(key, line);
     return line;
 }
 

@@ -7,7 +7,6 @@
 // stays linear.
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,13 +26,12 @@ public:
     // told to the user by name and not read: TooLarge is set and NumCmts stays -1.
     void load();
     // The first line of the key (CP932 bytes, no line end: the row shows its
-    // comment_line_text), or an empty view (data() null) when none. The line lies in the
-    // bytes the tables' ListedFile holds, and is remembered in their Listed for the save;
-    // nothing is copied but the key.
+    // comment_line_text), or an empty view (data() null) when none; valid while the index
+    // lives. A matched key and its line are copied into the tables' Listed for the save.
     std::string_view match(const std::string& key);
 
 private:
-    std::shared_ptr<const std::string> m_bytes;
+    std::string m_bytes;
     std::optional<LineKeySet> m_lines;   // over m_bytes
 };
 

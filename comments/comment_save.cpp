@@ -45,10 +45,13 @@ bool comment_key_names_entry(const std::string& key)
 std::string comment_file_bytes(const std::vector<CommentRow>& rows, std::string_view current, KeepEntries keep)
 {
     // The entries the rows were listed with, by key (the first of a key shown twice).
-    std::unordered_map<std::string_view, const ListedComment*> listed;
-    listed.reserve(comment_tables().Listed.size());
-    for (const ListedComment& entry : comment_tables().Listed)
-        listed.emplace(entry.key, &entry);
+    const ListedComments& entries = comment_tables().Listed;
+    std::unordered_map<std::string_view, std::string_view> listed;
+    listed.reserve(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const ListedComments::View entry = entries[i];
+        listed.emplace(entry.key, entry.line);
+    }
     std::string bytes;
     bytes.reserve(current.size() + rows.size() * 16);
     // Keys written once: the rows' (their comments are the grid's), then every kept line's,
@@ -61,8 +64,8 @@ std::string comment_file_bytes(const std::vector<CommentRow>& rows, std::string_
     for (const CommentRow& row : rows) {
         const auto base = listed.find(row.key);
         const bool had_one = base != listed.end();
-        if (had_one && comment_line_text(base->second->line) == row.text) {
-            bytes += base->second->line;   // not edited: the line as it was listed
+        if (had_one && comment_line_text(base->second) == row.text) {
+            bytes += base->second;   // not edited: the line as it was listed
             bytes += "\r\n";
         } else if (!row.text.empty()) {
             bytes += comment_line(row.key, row.text);

@@ -2,26 +2,43 @@
 // the entries that listed rows show, and the count of unsaved changes.
 #pragma once
 
-#include <memory>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace zuv {
 
-// An entry of the comment file that a listed row shows; the row was given the comment
-// comment_line_text(line).
-struct ListedComment {
-    std::string key;         // the row's key
-    std::string_view line;   // the whole line as the file held it (CP932 bytes, no line
-                             // end), within the tables' ListedFile
+// The entries of the comment file that listed rows show, in the order the rows were
+// matched. Each keeps its key and its whole line (CP932 bytes, no line end) in one block
+// of text; the comment a row shows is made again from the line (comment_line_text) when
+// asked for, so that 100,000 entries cost a few megabytes.
+class ListedComments {
+public:
+    struct View {
+        std::string_view key;
+        std::string_view line;
+    };
+    void add(std::string_view key, std::string_view line);
+    std::size_t size() const { return m_entries.size(); }
+    bool empty() const { return m_entries.empty(); }
+    View operator[](std::size_t i) const;
+    void clear();
+
+private:
+    struct Entry {
+        std::uint32_t at = 0;
+        std::uint32_t line_length = 0;
+        std::uint32_t key_length = 0;
+    };
+    std::string m_text;
+    std::vector<Entry> m_entries;
 };
 
 struct CommentTables {
     std::string CommentFile;             // "zuvi.dat" or AppDir + "zuviX.dat"
     int NumCmts = -1;                    // lines of the file; -1 when the listing read none
-    std::shared_ptr<const std::string> ListedFile;   // the bytes the listing read from it
-    std::vector<ListedComment> Listed;   // in the order the rows were matched
+    ListedComments Listed;
     bool TooLarge = false;               // the file is over the size limit: never written
     int CommentsChanged = 0;
 };

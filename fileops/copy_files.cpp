@@ -17,8 +17,8 @@
 #include "fileops/target_dir_dialog.h"
 #include "fileops/target_names.h"
 #include "fileops/target_path.h"
-#include "forms/form1.h"
-#include "listing/listing_state.h"
+#include "listing/listing_model.h"
+#include "listing/listing_view.h"
 #include "listing/row_address.h"
 #include "listing/row_key.h"
 #include "platform/directory_copy.h"
@@ -101,9 +101,7 @@ public:
         if (m_target_names)
             m_target_names->add(name);
         ++m_count;
-        auto& grid = form1->Grid1;
-        grid.set_col(2);
-        const std::string comment = grid.text();
+        const std::string comment = listing().comment_of(r);
         if (comment.empty())
             return {};
         return put_comment_lines(comment_file_in(m_target), {{key_at_target(r, name), comment}});
@@ -146,8 +144,7 @@ private:
     // name a DOS path cannot carry keeps its alias's key.
     std::string key_at_target(int r, const std::string& name)
     {
-        const auto& keys = listing().RowKey;
-        const std::string key = r < int(keys.size()) ? keys[std::size_t(r)] : "";
+        const std::string key = listing().RowKey(r);
         if (!dos_path_can_carry(name))
             return key;
         if (!m_target_names)
@@ -188,7 +185,7 @@ Step copy_row(CopyRun& run, int r)
     platform::Status copied = wanted ? (*wanted ? run.copy(r) : platform::Status())
                                      : platform::Status::failure(wanted.error());
     if (!copied) {
-        form1->set_mouse_pointer(ui::kPointerDefault);
+        show_busy(false);
         report_failure(run.failure_text(copied.error(), r));
         return Step::Stop;
     }
@@ -201,36 +198,32 @@ CopyOutcome copy_files_with_outcome(const std::string& preset)
 {
     CopyOutcome outcome;
     const auto& s = listing();
-    Form1& main = *form1;
-    auto& grid = main.Grid1;
-    const std::string prompt = s.NumMarked == 0 ? row_real_name(grid.row()) + fileops_text::kCopyOne
+    const std::string prompt = s.NumMarked() == 0 ? row_real_name(current_row()) + fileops_text::kCopyOne
                                                 : fileops_text::kCopyMarked;
     std::string t = AskTargetDir(preset, prompt);
     if (t.empty())
         return outcome;
-    CopyRun run(platform::normalise_target(std::move(t)), s.NumMarked > 0);
-    main.set_mouse_pointer(ui::kPointerHourglass);
+    CopyRun run(platform::normalise_target(std::move(t)), s.NumMarked() > 0);
+    show_busy(true);
 
     bool stopped = false;
-    if (s.NumMarked == 0) {
-        const int r = grid.row();
+    if (s.NumMarked() == 0) {
+        const int r = current_row();
         Step step = copy_row(run, r);
         stopped = step == Step::Stop;
         if (step == Step::Copied)
             outcome.copied_rows.push_back(r);
     } else {
-        for (int r = 0; r < s.NumRows && !stopped; ++r) {
-            grid.set_row(r);
-            grid.set_col(0);
-            if (!row_is_marked(r))
-                continue;
+        for (int r : s.marked_rows()) {
             Step step = copy_row(run, r);
             stopped = step == Step::Stop;
             if (step == Step::Copied)
                 outcome.copied_rows.push_back(r);
+            if (stopped)
+                break;
         }
     }
-    main.set_mouse_pointer(ui::kPointerDefault);
+    show_busy(false);
     if (stopped)
         return outcome;
     if (run.any_onto_itself())

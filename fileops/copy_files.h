@@ -1,7 +1,7 @@
 // The three copies of the listed directory's files: CopyFiles (the current or the marked
 // files into a directory picked in Form3, with the same-name question and the comments),
-// CopyToTypedDir (the C key: the current file into a typed directory) and CopyCurrentTo
-// (the current file into a given directory, for the trash). None of them lists again, and
+// CopyToTypedDir (the C key: the current file into a typed directory) and CopyRowTo
+// (a row's file into a given directory, for the trash). None of them lists again, and
 // none copies a file onto itself.
 #pragma once
 
@@ -13,6 +13,6 @@ namespace zuv {
 void CopyFiles(const std::string& preset);
 void CopyToTypedDir();
 // Reports a failure itself (the error sound and message); true when the file was copied.
-bool CopyCurrentTo(const std::string& dir);
+bool CopyRowTo(int row, const std::string& dir);
 
 }  // namespace zuv

@@ -9,10 +9,10 @@
 #include "fileops/fileops_messages.h"
 #include "fileops/fileops_state.h"
 #include "fileops/row_removal.h"
-#include "forms/form1.h"
+#include "listing/listing_model.h"
 #include "listing/listing_rows.h"
+#include "listing/listing_view.h"
 #include "listing/row_address.h"
-#include "listing/listing_state.h"
 #include "platform/desktop_trash.h"
 #include "platform/dos_fs.h"
 #include "platform/dos_path.h"
@@ -37,29 +37,21 @@ bool listing_the_trash(const Trash& trash)
 
 // Deletes the file of the current row, through the trash (a file of the trash directory
 // directly). False: it stays (reported).
-bool delete_current(const Trash& trash)
+bool delete_row(const Trash& trash, int row)
 {
-    Form1& main = *form1;
-    const std::string n = row_path(main.Grid1.row());
+    const std::string n = row_path(row);
     auto& fs = platform::dos();
-    if (trash.kind == Trash::Kind::Directory && !listing_the_trash(trash) && !CopyCurrentTo(trash.dir))
+    if (trash.kind == Trash::Kind::Directory && !listing_the_trash(trash) && !CopyRowTo(row, trash.dir))
         return false;
     platform::Status deleted = trash.kind == Trash::Kind::Desktop
                                    ? platform::Status::of(platform::put_in_desktop_trash(fs, n))
                                    : fs.delete_file(n);
     if (deleted)
         return true;
-    main.set_mouse_pointer(ui::kPointerDefault);
+    show_busy(false);
     report_failure(deleted.error() == platform::kFileNotFound ? fileops_text::kDeleteNotFound
                                                               : fileops_text::kDeleteFailed);
     return false;
-}
-
-void take_out(int r)
-{
-    if (row_is_marked(r))
-        --listing().NumMarked;
-    take_row_out(r);
 }
 
 }  // namespace
@@ -80,51 +72,47 @@ Trash take_trash()
 
 void delete_rows(const Trash& trash, bool single, std::vector<bool> selected)
 {
-    Form1& main = *form1;
-    auto& grid = main.Grid1;
     auto& s = listing();
-    main.set_mouse_pointer(ui::kPointerHourglass);
+    show_busy(true);
     if (single) {
-        if (!delete_current(trash))
+        const int row = current_row();
+        if (!delete_row(trash, row))
             return;
-        take_out(grid.row());
+        take_row_out(row);
     } else {
-        grid.set_col(0);
-        selected.resize(std::size_t(std::max(s.NumRows, 0)), false);
-        for (int i = 0; i < s.NumRows;) {
+        selected.resize(std::size_t(std::max(s.NumRows(), 0)), false);
+        for (int i = 0; i < s.NumRows();) {
             if (!selected[std::size_t(i)]) {
                 ++i;
                 continue;
             }
-            grid.set_row(i);
-            if (!delete_current(trash))
+            if (!delete_row(trash, i))
                 return;
-            take_out(i);
+            take_row_out(i);
             selected.erase(selected.begin() + i);
         }
     }
-    main.set_mouse_pointer(ui::kPointerDefault);
+    show_busy(false);
 }
 
 void DeleteFiles()
 {
     const Trash trash = take_trash();
-    auto& grid = form1->Grid1;
     const auto& s = listing();
-    const bool single = s.NumMarked == 0;
+    const bool single = s.NumMarked() == 0;
     std::string question = fileops_text::kDeleteMarked;
     if (single) {
-        if (is_directory_row(grid.row())) {
+        if (is_directory_row(current_row())) {
             play_clip_or_beep(Clip::oyoshi);
             return;
         }
-        question = row_real_name(grid.row()) + fileops_text::kDeleteOne;
+        question = row_real_name(current_row()) + fileops_text::kDeleteOne;
     }
     play_clip(Clip::yorosi);
     if (ui::msg_box(question, ui::kMbYesNo) != ui::kIdYes)
         return;
     std::vector<bool> selected;
-    for (int r = 0; r < s.NumRows; ++r)
+    for (int r = 0; r < s.NumRows(); ++r)
         selected.push_back(row_is_marked(r));
     delete_rows(trash, single, std::move(selected));
 }

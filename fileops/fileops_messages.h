@@ -27,7 +27,6 @@ inline constexpr const char* kDeleteMarked = "マークの付いたファイル�
 inline constexpr const char* kDeleteCopied = "コピーしたファイルを削除します。　よろしいですか？";
 inline constexpr const char* kDeleteNotFound = "ファイルが見つかりませんでした";
 inline constexpr const char* kDeleteFailed = "ファイルを削除できませんでした";
-inline constexpr const char* kNothingFound = "  ファイルが見つかりません";
 
 // Move.
 inline constexpr const char* kMoveWhereTo = "をどのディレクトリに移動しますか？";

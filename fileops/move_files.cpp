@@ -14,8 +14,8 @@
 #include "fileops/fileops_state.h"
 #include "fileops/row_removal.h"
 #include "fileops/target_path.h"
-#include "forms/form1.h"
-#include "listing/listing_state.h"
+#include "listing/listing_model.h"
+#include "listing/listing_view.h"
 #include "listing/row_address.h"
 #include "platform/dos_fs.h"
 #include "platform/dos_path.h"
@@ -39,8 +39,7 @@ std::string move_error_text(int code)
 
 void MoveToTypedDir()
 {
-    Form1& main = *form1;
-    const int r = main.Grid1.row();
+    const int r = current_row();
     const std::string n = row_path(r);
     std::string answer = ui::input_box(row_real_name(r) + fileops_text::kMoveWhereTo);
     if (answer.empty())
@@ -53,37 +52,33 @@ void MoveToTypedDir()
         return;
     }
     if (platform::Status moved = fs.move_file(n, target, true); !moved) {
-        main.set_mouse_pointer(ui::kPointerDefault);
+        show_busy(false);
         report_failure(name_refused_or(moved.error(), t, row_real_name(r), move_error_text(moved.error())));
         return;
     }
-    if (row_is_marked(r))
-        --listing().NumMarked;
     take_row_out(r);
 }
 
 void MoveByMenu()
 {
-    Form1& main = *form1;
-    main.Grid1.drag_cancel();
+    cancel_row_drag();
     const CopyOutcome copy = copy_files_with_outcome(platform::dos().current_directory());
     // The grid is drawn again between the two steps.
-    main.Grid1.show_again();
+    redraw_rows();
     if (fileops_state().TargetDir.empty() || copy.copied_rows.empty())
         return;
 
     const auto& s = listing();
-    auto& grid = main.Grid1;
-    const bool single = s.NumMarked == 0;
-    std::vector<bool> selected(std::size_t(std::max(s.NumRows, 0)), false);
+    const bool single = s.NumMarked() == 0;
+    std::vector<bool> selected(std::size_t(std::max(s.NumRows(), 0)), false);
     for (int r : copy.copied_rows)
         selected[std::size_t(r)] = true;
     std::string question = fileops_text::kDeleteMarked;
     if (single) {
-        question = row_real_name(grid.row()) + fileops_text::kDeleteOne;
+        question = row_real_name(current_row()) + fileops_text::kDeleteOne;
     } else if (copy.copied_rows.size() == 1) {
         question = row_real_name(copy.copied_rows.front()) + fileops_text::kDeleteOne;
-    } else if (int(copy.copied_rows.size()) < s.NumMarked) {
+    } else if (int(copy.copied_rows.size()) < s.NumMarked()) {
         question = fileops_text::kDeleteCopied;
     }
     const Trash trash = take_trash();

@@ -4,8 +4,8 @@
 
 #include "fileops/new_name.h"
 #include "fileops/row_removal.h"
-#include "forms/form1.h"
 #include "listing/listing_rows.h"
+#include "listing/listing_view.h"
 
 namespace zuv {
 
@@ -26,7 +26,7 @@ Form6::Form6() : Form("Form6", form6_control_table())
 void Form6::Form_Load()
 {
     centre_on_screen();
-    const int row = form1->Grid1.row();
+    const int row = current_row();
     Text1.set_text(row_file_name(row));
     if (is_directory_row(row))
         Command2.set_enabled(false);

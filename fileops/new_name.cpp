@@ -8,8 +8,8 @@
 #include "fileops/error_report.h"
 #include "fileops/fileops_messages.h"
 #include "fileops/row_removal.h"
-#include "forms/form1.h"
 #include "listing/change_drive.h"
+#include "listing/listing_view.h"
 #include "listing/row_address.h"
 #include "platform/dos_fs.h"
 
@@ -36,7 +36,7 @@ bool valid_new_name(const std::string& name)
 // may go on.
 std::optional<std::string> refusal_free_source(const std::string& name)
 {
-    const int row = form1->Grid1.row();
+    const int row = current_row();
     const std::string& n = row_file_name(row);
     if (n == ".." || n.empty()) {
         report_failure(fileops_text::kParentNotRenamed);

@@ -7,12 +7,11 @@
 namespace zuv {
 
 // FileName(row) of the listing: the name every operation addresses the row's file by.
-const std::string& row_file_name(int row);
+std::string row_file_name(int row);
 bool row_is_marked(int row);
 
-// Takes row r out of the listing: the grid row goes, the entries of the per-row tables
-// after it move up (the empty entry after the last row becomes the new last entry) and
-// NumRows drops by one. The only row of a listing stays in the grid as the row "  ファイ
+// Takes row r out of the listing: the rows after it move up, NumMarked follows and NumRows
+// drops by one. The only row of a listing stays in the grid as the row "  ファイ
 // ルが見つかりません" with NumRows 0, with the error clip (a beep with the voice off).
 void take_row_out(int r);
 

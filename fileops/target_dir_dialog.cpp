@@ -6,21 +6,11 @@
 #include "fileops/target_dir_dialog.h"
 
 #include "fileops/fileops_state.h"
-#include "forms/form1.h"
+#include "listing/listing_view.h"
 
 namespace zuv {
 
 ui::FormRef<Form3> form3;
-
-namespace {
-
-void main_pointer_default()
-{
-    if (Form1* main = form1.peek())
-        main->set_mouse_pointer(ui::kPointerDefault);
-}
-
-}  // namespace
 
 Form3::Form3() : Form("Form3", form3_control_table())
 {
@@ -43,7 +33,7 @@ void Form3::Form_Load()
 
 void Form3::Form_QueryUnload()
 {
-    main_pointer_default();
+    show_busy(false);
     fileops_state().TargetDir.clear();
 }
 
@@ -57,14 +47,14 @@ void Form3::Dir1_Change() { Text1.set_text(Dir1.path()); }
 
 void Form3::Command1_Click()
 {
-    main_pointer_default();
+    show_busy(false);
     fileops_state().TargetDir = Text1.text();
     unload();
 }
 
 void Form3::Command2_Click()
 {
-    main_pointer_default();
+    show_busy(false);
     fileops_state().TargetDir.clear();
     unload();
 }

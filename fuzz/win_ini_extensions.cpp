@@ -6,7 +6,7 @@
 
 #include "comments/comment_key.h"
 #include "core/program_identity.h"
-#include "listing/listing_state.h"
+#include "listing/listing_model.h"
 #include "fuzz/fuzz_support.h"
 #include "launch/assoc_exts.h"
 #include "listing/row_key.h"
@@ -19,9 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::write_file(fuzz::drive_c() / "win.ini", fuzz::as_text(data, size));
     program().AppDir = "C:\\";
     LoadAssocExts();
-    if (listing().AssocExts.empty() || listing().AssocExts[0] != ' ')
+    if (listing().AssocExts().empty() || listing().AssocExts()[0] != ' ')
         fuzz::fail("the association list does not begin with a blank");
     for (const char* name : {"README.TXT", "a.doc", "NOEXT", "日本語.ｴｸｾﾙ", "X.EXE"})
-        file_picture(picture_key(name), listing().AssocExts);
+        file_picture(picture_key(name), listing().AssocExts());
     return 0;
 }

@@ -2,7 +2,7 @@
 #include "launch/assoc_exts.h"
 
 #include "core/program_identity.h"
-#include "listing/listing_state.h"
+#include "listing/listing_model.h"
 #include "platform/app_dir.h"
 #include "platform/dos_fs.h"
 #include "platform/dos_names.h"
@@ -45,7 +45,7 @@ void LoadAssocExts()
         if (eq != std::string::npos)
             list += upper.substr(0, eq + 1);
     }
-    listing().AssocExts = list;
+    listing().set_assoc_exts(list);
 }
 
 }  // namespace zuv

@@ -2,10 +2,9 @@
 // lists the files of dirList's directory that match Text1's pattern.
 #include "forms/form4.h"
 
-#include "comments/comment_tables.h"
-#include "forms/form1.h"
 #include "listing/list_directory.h"
-#include "listing/listing_state.h"
+#include "listing/listing_model.h"
+#include "listing/listing_view.h"
 #include "listing/save_comments.h"
 #include "platform/dos_fs.h"
 #include "settings/settings_state.h"
@@ -33,7 +32,7 @@ void Form4::Form_Load()
 {
     Check1.set_value(settings().ListAttr == kListAttrFilesOnly ? 0 : 1);
     centre_on_screen();
-    Text1.set_text(listing().FilePattern);
+    Text1.set_text(listing().FilePattern());
     // The lists read the current directory as the form loads; the pattern follows Text1.
     (void)FilList.set_pattern(Text1.text());
 }
@@ -59,14 +58,14 @@ void Form4::DrvList_Change()
 void Form4::Command1_Click()
 {
     // The listing on screen is left only when its changed comments are settled.
-    if (comment_tables().CommentsChanged > 0 && !AskSaveComments())
+    if (listing().CommentsChanged() > 0 && !AskSaveComments())
         return;
     Command1.set_mouse_pointer(ui::kPointerHourglass);
     // A highlighted entry counts, the parent and the entries above it too.
     if (dirList.list_index() != -1)
         (void)dirList.set_path(dirList.list(dirList.list_index()));
     settings().ListAttr = Check1.checked() ? kListAttrSubdirectories : kListAttrFilesOnly;
-    listing().FilePattern = Text1.text();
+    listing().set_file_pattern(Text1.text());
     auto& fs = platform::dos();
     platform::Status moved = fs.change_drive(std::string(1, DrvList.drive_letter()));
     if (moved)
@@ -76,14 +75,13 @@ void Form4::Command1_Click()
         ui::msg_box(platform::system_error_text(moved.error()), ui::kMbOk | ui::kMbExclamation);
         return;
     }
-    ListDirectory(listing().FilePattern);
+    ListDirectory(listing().FilePattern());
     unload();
 }
 
 void Form4::Command2_Click()
 {
-    if (auto* main = form1.peek())
-        main->Grid1.show_again();
+    redraw_rows();
     unload();
 }
 

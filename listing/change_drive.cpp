@@ -7,9 +7,9 @@
 #include "comments/comment_tables.h"
 #include "core/program_identity.h"
 #include "forms/form1.h"
-#include "forms/form4.h"
 #include "listing/list_directory.h"
-#include "listing/listing_state.h"
+#include "listing/listing_model.h"
+#include "listing/listing_view.h"
 #include "listing/save_comments.h"
 #include "platform/dos_fs.h"
 #include "platform/dos_names.h"
@@ -30,34 +30,36 @@ bool comments_saved_or_dropped()
 
 void report_change_error(int code)
 {
-    form1->set_mouse_pointer(ui::kPointerDefault);
+    show_busy(false);
     play_clip_or_beep(Clip::hendes);
     ui::msg_box(change_error_text(code), ui::kMbOk, "ZUV");
 }
 
-// The wildcard dialog's directory list shows the current directory, which the listing
-// reads its subdirectories and files from.
-void follow_current_directory()
+// Whether `dir` resolves to a directory that can be read: the test the place must pass
+// before the file system goes there.
+platform::Status readable_directory(const std::string& dir)
 {
-    const std::string current = platform::dos().current_directory();
-    if (form4->dirList.path() != current)
-        (void)form4->dirList.set_path(current);
+    auto& fs = platform::dos();
+    auto full = fs.full_path(dir);
+    if (!full)
+        return platform::Status::failure(full.error());
+    if (auto names = fs.subdirectory_names(*full); !names)
+        return platform::Status::failure(names.error());
+    return {};
 }
 
-// The row listing `name`, matched exactly, else ignoring ASCII letter case; -1 when the
-// listing has none.
-int row_of(const std::string& name)
+// A readable directory on a drive of the drive map.
+platform::Status reachable_place(const std::string& target)
 {
-    const auto& names = listing().FileName;
-    const int rows = listing().NumRows;
-    for (int r = 0; r < rows; ++r)
-        if (names[std::size_t(r)] == name)
-            return r;
-    const std::string upper = platform::ascii_upper(name);
-    for (int r = 0; r < rows; ++r)
-        if (platform::ascii_upper(names[std::size_t(r)]) == upper)
-            return r;
-    return -1;
+    if (platform::Status readable = readable_directory(target); !readable)
+        return readable;
+    const char letter = target.empty() ? 0 : platform::ascii_upper(target.substr(0, 1))[0];
+    if (letter < 'A' || letter > 'Z')
+        return platform::Status::failure(platform::kInvalidCall);
+    for (const platform::Drive& d : platform::dos().drive_map().drives())
+        if (platform::ascii_upper(std::string(1, d.letter))[0] == letter)
+            return {};
+    return platform::Status::failure(platform::kDeviceUnavailable);
 }
 
 void make_current(int row, int col)
@@ -78,9 +80,9 @@ Place current_place()
 {
     const auto& grid = form1->Grid1;
     const int row = grid.row();
-    if (row < 0 || row >= listing().NumRows)
+    if (!listing().has_row(row))
         return {};
-    return {listing().FileName[std::size_t(row)], grid.col()};
+    return {listing().FileName(row), grid.col()};
 }
 
 // Back on the file of `place` when the listing still has it.
@@ -88,7 +90,7 @@ void return_to(const Place& place)
 {
     if (place.name.empty())
         return;
-    if (const int row = row_of(place.name); row >= 0)
+    if (const int row = listing().row_of(place.name); row >= 0)
         make_current(row, place.col);
 }
 
@@ -104,36 +106,27 @@ std::string change_error_text(int code)
     }
 }
 
-void ChangeDrive(const std::string& target)
+PlaceChange ChangeDrive(const std::string& target)
 {
     if (!comments_saved_or_dropped())
-        return;
+        return PlaceChange::NotSaved;
     auto& fs = platform::dos();
     platform::Status moved;
     if (target != "!") {
-        listing().FilePattern = "*.*";
-        form4->Text1.set_text("*.*");
-        moved = form4->dirList.set_path(target);
-        if (moved)
-            moved = form4->DrvList.set_drive(target);
+        listing().set_file_pattern("*.*");
+        moved = reachable_place(target);
         if (moved)
             moved = fs.change_drive(target);
         if (moved && target.size() > 2)
             moved = fs.change_directory(target);
-        if (moved)
-            follow_current_directory();
     }
-    form1->set_mouse_pointer(ui::kPointerDefault);
+    show_busy(false);
     if (!moved) {
-        // The dialog opens on the place the listing shows.
-        (void)form4->DrvList.set_drive_silently(fs.current_directory());
-        follow_current_directory();
         report_change_error(moved.error());
-        play_clip(Clip::nyuryo);
-        form4->show_modal();
-        return;
+        return PlaceChange::Unreachable;
     }
-    ListDirectory(listing().FilePattern);
+    ListDirectory(listing().FilePattern());
+    return PlaceChange::Listed;
 }
 
 bool EnterDirectory(const std::string& dir)
@@ -142,19 +135,16 @@ bool EnterDirectory(const std::string& dir)
         return false;
     auto& fs = platform::dos();
     const std::string before = fs.current_directory();
-    platform::Status moved = form4->dirList.set_path(dir);
+    platform::Status moved = readable_directory(dir);
     if (moved)
         moved = fs.change_directory(dir);
     if (!moved) {
-        // The lists go back to the directory on screen.
         if (fs.current_directory() != before)
             (void)fs.change_directory(before);
-        follow_current_directory();
         report_change_error(moved.error());
         return false;
     }
-    follow_current_directory();
-    ListDirectory(listing().FilePattern);
+    ListDirectory(listing().FilePattern());
     return true;
 }
 
@@ -178,26 +168,20 @@ void FollowDirectoryChange()
 {
     const Place place = current_place();
     auto& grid = form1->Grid1;
+    auto& s = listing();
     std::set<std::string> marked;
-    for (int r = 0; r < listing().NumRows; ++r)
-        if (grid.cell_text(r, 0) == "*")
-            marked.insert(listing().FileName[std::size_t(r)]);
+    for (int r : s.marked_rows())
+        marked.insert(s.FileName(r));
     const int top = grid.top_row();
 
     // The listing's clip is for a listing the user asked for; it is left out as on the
     // first listing of the run.
     program().FirstTime = true;
-    ListDirectory(listing().FilePattern);
+    ListDirectory(s.FilePattern());
 
-    auto& s = listing();
-    for (int r = 0; r < s.NumRows; ++r) {
-        if (!marked.contains(s.FileName[std::size_t(r)]) || grid.cell_text(r, 0) != "")
-            continue;
-        grid.set_row(r);
-        grid.set_col(0);
-        grid.set_text("*");
-        ++s.NumMarked;
-    }
+    for (int r = 0; r < s.NumRows(); ++r)
+        if (marked.contains(s.FileName(r)))
+            s.set_mark(r, true);
     make_current(0, 1);
     grid.set_top_row(top);
     return_to(place);

@@ -2,8 +2,8 @@
 //
 // ChangeDrive is the routine behind the drive icons, the S key and the options dialog:
 // "!" lists the current directory again, "D:" goes to drive D's current directory,
-// "C:\WORK" to that directory. An error shows its message, then the wildcard dialog
-// opens so that the user can pick another place; the listing on screen stays.
+// "C:\WORK" to that directory. An error shows its message and the listing on screen
+// stays; the caller then opens the wildcard dialog, so that the user can pick another place.
 // EnterDirectory is the step of Enter on a directory row, Backspace, "\" and the parent
 // icon: an error is refused with its message and the listing on screen stays.
 // Both ask the save question first when comments were changed, and go no further when
@@ -17,7 +17,12 @@
 
 namespace zuv {
 
-void ChangeDrive(const std::string& target);
+enum class PlaceChange {
+    Listed,        // the place is listed
+    NotSaved,      // the changed comments could not be saved: nothing happened
+    Unreachable,   // the place cannot be reached (told to the user)
+};
+PlaceChange ChangeDrive(const std::string& target);
 
 // Makes `dir` (a name, "..", "\" or a path) the current directory and lists it with the
 // current pattern; false when the listing stayed (an error, or a failed save).

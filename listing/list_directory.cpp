@@ -10,12 +10,9 @@
 #include <vector>
 
 #include "comments/comment_file.h"
-#include "comments/comment_line.h"
 #include "comments/comment_tables.h"
 #include "forms/form1.h"
-#include "forms/form4.h"
-#include "listing/listing_state.h"
-#include "listing/row_address.h"
+#include "listing/listing_model.h"
 #include "listing/row_details.h"
 #include "listing/row_key.h"
 #include "platform/dos_fs.h"
@@ -31,16 +28,6 @@ namespace {
 
 constexpr int kEarlyRows = 31;      // rows filled before the first redraw of a big listing
 constexpr int kSmallListing = 100;  // up to this many rows everything is filled at once
-const char kParentCaption[] = "[親 ﾃﾞｨﾚｸﾄﾘ]";
-const char kNothingFound[] = "  ファイルが見つかりません";
-
-void blank_columns(ui::Grid& grid, int last_row, int first_col, int last_col)
-{
-    grid.select(0, first_col, last_row, last_col);
-    grid.set_fill_style(ui::GridFill::WholeSelection);
-    grid.set_text("");
-    grid.set_fill_style(ui::GridFill::CurrentCell);
-}
 
 // The short aliases of the current directory's entries, read only when a name needs one,
 // from the reading the names came from.
@@ -126,52 +113,51 @@ void ListDirectory(const std::string& pattern)
     auto& cmt = comment_tables();
     const int list_attr = settings().ListAttr;
     Form1& main = *form1;
-    Form4& wildcard = *form4;
     auto& grid = main.Grid1;
     auto& fs = platform::dos();
-
-    // The lists and the subdirectories come from one reading of the directory, let go
-    // once the rows' names are taken from them.
-    std::optional<platform::DosFileSystem::ReadingHold> one_reading(std::in_place, fs);
-    s.FilePattern = pattern;
-    s.ListedAttr = list_attr;
-    s.ListedPattern = pattern;
     main.set_mouse_pointer(ui::kPointerHourglass);
+    s.clear_rows();
+    cmt.Listed.clear();
 
-    // The lists must show the current directory; they may be stale after a change of the
-    // directory's contents.
+    // The subdirectories and the files of the pattern come from one reading of the
+    // directory, let go once the rows' names are taken from it.
+    std::optional<platform::DosFileSystem::ReadingHold> one_reading(std::in_place, fs);
+    s.set_file_pattern(pattern);
     const std::string current = fs.current_directory();
-    if (platform::ascii_upper(wildcard.dirList.path()) != platform::ascii_upper(current))
-        (void)wildcard.dirList.set_path(current);
-    (void)wildcard.dirList.refresh_entries();
-    (void)wildcard.FilList.refresh_entries();
-    const auto& dirs = wildcard.dirList;
-    const auto& files = wildcard.FilList;
-
-    int n = files.list_count() + 1;
+    std::vector<std::string> dirs;
     if (list_attr == kListAttrSubdirectories)
-        n += dirs.list_count() + 2;
+        if (auto names = fs.subdirectory_names(current))
+            dirs = std::move(*names);
+    std::vector<std::string> files;
+    if (auto names = fs.file_names(current, pattern))
+        files = std::move(*names);
+
+    int n = int(files.size()) + 1;
+    if (list_attr == kListAttrSubdirectories)
+        n += int(dirs.size()) + 2;
 
     // Host names of the rows; FileName, key and caption follow from them below.
-    std::vector<std::string> host(n + 1);
-    int listed = 0;
+    std::vector<std::string> host;
     int first_file_row = 0;
     if (list_attr == kListAttrSubdirectories) {
-        if (dirs.has_parent())
-            host[listed++] = "..";
-        // The names themselves: a name holding "\" cannot be cut out of a full path.
-        auto names = fs.subdirectory_names(current);
-        if (names) {
-            for (std::size_t i = 0; i < names->size() && listed < n; ++i)
-                host[listed++] = (*names)[i];
-        } else {
-            for (int i = 0; i < dirs.list_count() && listed < n; ++i)
-                host[listed++] = platform::last_dos_component(dirs.list(i));
-        }
-        first_file_row = listed;
+        host.reserve(std::size_t(n));
+        if (current.size() > 3)
+            host.push_back("..");
+        for (std::string& name : dirs)
+            host.push_back(std::move(name));
+        first_file_row = int(host.size());
+        for (std::string& name : files)
+            host.push_back(std::move(name));
+        std::vector<std::string>().swap(files);
+    } else {
+        host = std::move(files);
     }
-    for (int i = 0; i < files.list_count() && listed < n; ++i)
-        host[listed++] = files.list(i);
+    std::vector<std::string>().swap(dirs);
+    // Most rows need their name and a 12-byte key; some room is left for the others.
+    std::size_t names_bytes = 0;
+    for (const std::string& name : host)
+        names_bytes += name.size() + 12;
+    names_bytes += names_bytes / 8 + 256;
     ShortNames aliases;
     aliases.read_for(current, host);
 
@@ -181,83 +167,73 @@ void ListDirectory(const std::string& pattern)
     cmt.CommentsChanged = 0;
     voice_before_listing(n);
 
-    grid.set_rows(n + 1);
-    blank_columns(grid, n, 2, 4);
-    blank_columns(grid, n, 0, 0);
+    // The rows' pictures are those of Picture2, by index.
+    std::vector<std::string> pictures;
+    for (const ui::PictureBox* holder : main.Picture2) {
+        const std::size_t at = std::size_t(std::max(holder->index(), 0));
+        if (pictures.size() <= at)
+            pictures.resize(at + 1);
+        pictures[at] = holder->picture();
+    }
+    auto listed_host_dir = fs.host_path(current);
+    grid.show_source(&s);
+    s.start({pattern, list_attr, listed_host_dir ? *listed_host_dir : "", n + 1, names_bytes, std::move(pictures)});
 
     cmt.CommentFile = choose_comment_file();
-    s.FileName.assign(n + 1, "");
-    s.RowKey.assign(n + 1, "");
-
     main.Label11.set_caption(path_display_text(current, pattern));
 
     CommentIndex comments;
     comments.load();
 
-    s.NumRows = listed;
-    s.NumMarked = 0;
-    s.CaseTwin.assign(n + 1, 0);
-    auto listed_host_dir = fs.host_path(current);
-    s.ListedHostDir = listed_host_dir ? *listed_host_dir : "";
-    const std::vector<int> twin_of = case_twins(host, s.NumRows);
-    s.HostName = std::move(host);
+    const int rows = int(host.size());
+    const std::vector<int> twin_of = case_twins(host, rows);
 
-    for (int row = 0; row < s.NumRows; ++row) {
-        const std::string& host_name = s.HostName[row];
+    for (int row = 0; row < rows; ++row) {
+        const std::string& host_name = host[std::size_t(row)];
         const bool carried = dos_path_can_carry(host_name);
-        const bool twin = twin_of[row] >= 0;
+        const bool twin = twin_of[std::size_t(row)] >= 0;
         // The first of twins keeps the 8.3 key its name always had; the others are keyed
         // and shown by their whole name. Each is addressed by its name exactly as on disk.
-        const bool long_form = twin && twin_of[row] < row;
-        s.CaseTwin[row] = twin;
-        s.FileName[row] = twin && carried ? host_name
-                                          : listed_file_name(host_name, carried ? host_name : aliases.of(host_name));
+        const bool long_form = twin && twin_of[std::size_t(row)] < row;
+        const std::string file_name =
+            twin && carried ? host_name : listed_file_name(host_name, carried ? host_name : aliases.of(host_name));
         // The name the 8.3 key and caption are made from: upper case as for any 8.3 name.
         // Upper-casing keeps a name's fit, so one test of it serves the key, the caption
         // and the picture; a name a DOS path cannot carry never fits itself.
-        const bool key_fits = platform::fits_8_3(twin && carried ? host_name : s.FileName[row],
-                                                 platform::NameBytes::kCp932);
+        const bool key_fits = platform::fits_8_3(twin && carried ? host_name : file_name, platform::NameBytes::kCp932);
         const bool host_fits = carried && key_fits;
-        const std::string key_name = twin && carried && key_fits ? platform::ascii_upper(host_name) : s.FileName[row];
+        const std::string key_name = twin && carried && key_fits ? platform::ascii_upper(host_name) : file_name;
         const std::string short_key = key_fits ? RowKey(key_name) : std::string();
-        s.RowKey[row] = long_form ? quoted_key(host_name) : key_fits ? short_key : quoted_key(key_name);
+        const std::string key = long_form ? quoted_key(host_name) : key_fits ? short_key : quoted_key(key_name);
         const bool directory = row < first_file_row;
         const std::string caption = long_form ? shown_host_name(host_name)
                                     : host_fits ? (directory ? key_name : short_key)
                                                 : shown_host_name(host_name);
-        if (directory) {
-            grid.set_cell_picture(row, 1, main.Picture2[0].picture());
-            grid.set_cell_text(row, 1, s.FileName[row] == ".." ? kParentCaption : "[" + caption + "]");
-            grid.set_cell_text(row, 0, " ");
-        } else {
-            const std::string& picture = key_fits ? short_key : picture_key(key_name);
-            grid.set_cell_picture(row, 1, main.Picture2[file_picture(picture, s.AssocExts)].picture());
-            grid.set_cell_text(row, 1, caption);
-        }
-        if (const std::string_view line = comments.match(s.RowKey[row]); line.data())
-            grid.set_cell_text(row, 2, comment_line_text(line));
-        if (row < kEarlyRows || s.NumRows <= kSmallListing)
+        NewRow made;
+        made.kind = file_name == ".." ? RowKind::Parent : directory ? RowKind::Directory : RowKind::File;
+        made.host_name = host_name;
+        made.file_name = file_name;
+        made.key = key;
+        made.caption = caption;
+        made.case_twin = twin;
+        made.picture = directory ? 0 : file_picture(key_fits ? short_key : picture_key(key_name), s.AssocExts());
+        if (comments.match(key).data() != nullptr)
+            made.listed_comment = int(cmt.Listed.size()) - 1;
+        s.add_row(made);
+        if (row < kEarlyRows || rows <= kSmallListing)
             fill_size_and_date(row);
-        if (row == kEarlyRows && s.NumRows > kSmallListing)
+        if (row == kEarlyRows && rows > kSmallListing) {
+            s.rows_shown();
             main.refresh();
-    }
-
-    if (s.NumRows < 1) {
-        play_clip_or_beep(Clip::hendes);
-        grid.set_rows(1);
-        grid.set_row(0);
-        for (int col = 0; col < 5; ++col) {
-            grid.set_col(col);
-            grid.clear_cell_picture();
-            grid.set_text(col == 2 ? kNothingFound : "");
         }
-    } else {
-        grid.set_rows(s.NumRows);
     }
+    std::vector<std::string>().swap(host);
+
+    if (rows < 1)
+        play_clip_or_beep(Clip::hendes);
+    s.finish();
 
     MarkCurrentDrive(main);
-    if (platform::ascii_upper(wildcard.dirList.path()) != platform::ascii_upper(current))
-        (void)wildcard.dirList.set_path(current);
 
     grid.set_row(0);
     grid.set_col(1);

@@ -3,53 +3,34 @@
 
 #include <algorithm>
 
+#include "comments/comment_dialog.h"
 #include "forms/form1.h"
-#include "listing/listing_state.h"
+#include "listing/listing_model.h"
 #include "listing/row_details.h"
 
 namespace zuv {
 
-bool is_directory_row(int row)
-{
-    return row >= 0 && row < listing().NumRows && form1->Grid1.cell_text(row, 0) == " ";
-}
+bool is_directory_row(int row) { return listing().is_directory(row); }
 
 bool current_cell_is_file()
 {
     const auto& grid = form1->Grid1;
-    return grid.col() == 1 && grid.row() < listing().NumRows && !is_directory_row(grid.row());
+    return grid.col() == 1 && listing().has_row(grid.row()) && !is_directory_row(grid.row());
 }
 
-void toggle_mark(int row)
+void toggle_mark(int row) { listing().toggle_mark(row); }
+
+void edit_row_comment(int row)
 {
-    auto& grid = form1->Grid1;
-    auto& s = listing();
-    if (row < 0 || row >= s.NumRows)
-        return;
-    const std::string& mark = grid.cell_text(row, 0);
-    const int keep_row = grid.row(), keep_col = grid.col();
-    grid.set_row(row);
-    grid.set_col(0);
-    if (mark.empty()) {
-        grid.set_text("*");
-        ++s.NumMarked;
-    } else if (mark == "*") {
-        grid.set_text("");
-        --s.NumMarked;
-    }
-    grid.set_row(keep_row);
-    grid.set_col(keep_col);
+    edit_comment(listing().FileName(row), listing().comment_of(row),
+                 [row](std::string text) { listing().set_comment(row, std::move(text)); });
 }
 
 void complete_sizes_and_dates(int first, int last)
 {
-    const int rows = listing().NumRows;
-    auto& grid = form1->Grid1;
-    const int keep_row = grid.row(), keep_col = grid.col();
+    const int rows = listing().NumRows();
     for (int row = std::max(first, 0); row <= std::min(last, rows - 1); ++row)
         fill_size_and_date(row);
-    grid.set_row(keep_row);
-    grid.set_col(keep_col);
 }
 
 }  // namespace zuv

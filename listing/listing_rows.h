@@ -3,8 +3,7 @@
 
 namespace zuv {
 
-// A parent or directory row: its mark column holds one blank, which only the listing
-// writes there (a file's name may well contain "[").
+// A parent or directory row.
 bool is_directory_row(int row);
 
 // The current cell is a file's name: column 1 of a listed row that is not a directory.
@@ -13,6 +12,10 @@ bool current_cell_is_file();
 // Marks: toggles the mark of a file row ("" and "*"), keeping NumMarked; a directory row
 // stays as it is.
 void toggle_mark(int row);
+
+// The comment dialog on the row's comment: OK sets the row's comment, counted in
+// CommentsChanged even when the text stays; キャンセル changes nothing.
+void edit_row_comment(int row);
 
 // Sizes and dates of the rows first..last (clamped to the listing) on demand.
 void complete_sizes_and_dates(int first, int last);

@@ -19,8 +19,4 @@ std::string row_real_name(int row);
 // True when the listed directory holds another entry of this name in another letter case.
 bool row_has_case_twin(int row);
 
-// Takes row r out of the per-row tables: the entries after it move up and the empty entry
-// after the last row becomes the new last entry.
-void erase_row_entries(int row);
-
 }  // namespace zuv

@@ -3,15 +3,10 @@
 
 #include <cstdio>
 
-#include "forms/form1.h"
-#include "listing/listing_state.h"
+#include "listing/listing_model.h"
 #include "listing/row_address.h"
 
 namespace zuv {
-
-namespace {
-const char kDirText[] = "< DIR > ";
-}
 
 std::string format_listing_date(const platform::DosDateTime& t)
 {
@@ -24,26 +19,28 @@ std::string format_listing_date(const platform::DosDateTime& t)
 void fill_size_and_date(int row)
 {
     auto& s = listing();
-    auto& grid = form1->Grid1;
-    auto& fs = platform::dos();
-    const std::string name = row_path(row);
-    grid.set_row(row);
-    grid.set_col(3);
-    if (s.FileName[row] == "..") {
-        grid.set_text(kDirText);
-        grid.set_col(4);
-        grid.set_text("");
+    if (!s.has_row(row))
+        return;
+    RowDetails details;
+    if (s.kind(row) == RowKind::Parent) {
+        details.size = RowDetails::Size::Directory;
+        s.set_details(row, details);
         return;
     }
+    const std::string name = row_path(row);
     // A directory is "< DIR > ": the directory bit is then its only attribute but the
     // hidden one, which every name beginning with "." carries.
-    auto details = fs.entry_details(name);
-    if (details && details->directory)
-        grid.set_text(kDirText);
-    else
-        grid.set_text(details ? std::to_string(details->length) : "");
-    grid.set_col(4);
-    grid.set_text(details ? format_listing_date(details->modified) : "");
+    if (auto entry = platform::dos().entry_details(name)) {
+        if (entry->directory) {
+            details.size = RowDetails::Size::Directory;
+        } else {
+            details.size = RowDetails::Size::Length;
+            details.length = entry->length;
+        }
+        details.has_date = true;
+        details.date = entry->modified;
+    }
+    s.set_details(row, details);
 }
 
 }  // namespace zuv

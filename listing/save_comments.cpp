@@ -9,9 +9,8 @@
 #include "comments/comment_tables.h"
 #include "core/program_identity.h"
 #include "forms/form1.h"
-#include "forms/form4.h"
 #include "listing/change_drive.h"
-#include "listing/listing_state.h"
+#include "listing/listing_model.h"
 #include "platform/dos_fs.h"
 #include "settings/settings_state.h"
 #include "ui/dialogs.h"
@@ -25,10 +24,10 @@ namespace {
 std::vector<CommentRow> listed_rows()
 {
     const auto& s = listing();
-    const auto& grid = form1->Grid1;
     std::vector<CommentRow> rows;
-    for (int row = 0; row < s.NumRows && row < int(s.RowKey.size()); ++row)
-        rows.push_back({s.RowKey[std::size_t(row)], grid.cell_text(row, 2)});
+    rows.reserve(std::size_t(s.NumRows()));
+    for (int row = 0; row < s.NumRows(); ++row)
+        rows.push_back({s.RowKey(row), s.comment_of(row)});
     return rows;
 }
 
@@ -45,25 +44,22 @@ bool write_or_report(KeepEntries keep)
 }
 
 // Lists the whole directory (subdirectories on, "*.*", no sound) and writes the file
-// again from it; the settings and the pattern box are put back afterwards.
+// again from it; the settings and the pattern are put back afterwards.
 bool rewrite_from_complete_listing()
 {
     auto& set = settings();
     auto& s = listing();
     const int list_attr = set.ListAttr;
-    const std::string pattern = s.FilePattern;
-    const std::string pattern_box = form4->Text1.text();
+    const std::string pattern = s.FilePattern();
     const bool sound = set.SoundOn;
     set.ListAttr = kListAttrSubdirectories;
-    s.FilePattern = "*.*";
-    form4->Text1.set_text("*.*");
+    s.set_file_pattern("*.*");
     set.SoundOn = false;
-    ChangeDrive("!");
+    (void)ChangeDrive("!");
     set.SoundOn = sound;
     const bool written = write_or_report(KeepEntries::ThatExist);
     set.ListAttr = list_attr;
-    s.FilePattern = pattern;
-    form4->Text1.set_text(pattern_box);
+    s.set_file_pattern(pattern);
     return written;
 }
 
@@ -87,7 +83,7 @@ bool AskSaveComments()
     bool saved = false;
     if (!own_file) {
         saved = write_or_report(KeepEntries::All);
-    } else if (s.ListedAttr == kListAttrFilesOnly || s.ListedPattern != "*.*") {
+    } else if (s.ListedAttr() == kListAttrFilesOnly || s.ListedPattern() != "*.*") {
         saved = write_or_report(KeepEntries::All);
         if (saved) {
             cmt.CommentsChanged = 0;

@@ -2,9 +2,8 @@
 #include "search/result_jump.h"
 
 #include "comments/comment_tables.h"
-#include "forms/form4.h"
 #include "listing/list_directory.h"
-#include "listing/listing_state.h"
+#include "listing/listing_model.h"
 #include "listing/save_comments.h"
 #include "platform/dos_fs.h"
 #include "platform/dos_path.h"
@@ -30,19 +29,15 @@ std::string result_directory(const std::string& path)
 
 bool jump_to_result(const std::string& path, const std::string& pattern)
 {
-    listing().FilePattern = "*.*";
+    listing().set_file_pattern("*.*");
     if (!comments_saved())
         return false;
     if (path.empty())
         return true;
     if (!comments_saved())
         return false;
-    listing().FilePattern = pattern;
+    listing().set_file_pattern(pattern);
     const std::string dir = result_directory(path);
-    Form4& wildcard = *form4;
-    wildcard.Text1.set_text(pattern);
-    (void)wildcard.DrvList.set_drive(path.substr(0, 2));
-    (void)wildcard.dirList.set_path(dir);
     auto& fs = platform::dos();
     platform::Status moved = fs.change_drive(path.substr(0, 2));
     if (moved)

@@ -17,11 +17,10 @@
 
 #include "comments/comment_file_io.h"
 #include "comments/comment_file_name.h"
-#include "comments/comment_tables.h"
 #include "comments/document_titles.h"
-#include "forms/form1.h"
 #include "listing/change_drive.h"
-#include "listing/listing_state.h"
+#include "listing/listing_model.h"
+#include "listing/listing_view.h"
 #include "listing/row_address.h"
 #include "listing/save_comments.h"
 #include "platform/dos_fs.h"
@@ -51,21 +50,17 @@ bool is_directory(const std::string& name)
 // marked for the run, or -1, goes to `marked_for_run`.
 std::vector<Document> selected_documents(int& marked_for_run)
 {
-    auto& grid = form1->Grid1;
-    const auto& s = listing();
-    grid.set_col(0);
+    auto& s = listing();
     marked_for_run = -1;
-    if (s.NumMarked == 0) {
-        marked_for_run = grid.row();
-        grid.set_text("*");
+    if (s.NumMarked() == 0) {
+        marked_for_run = current_row();
+        s.set_mark(marked_for_run, true);
     }
     std::vector<Document> found;
-    for (int row = 0; row < s.NumRows && row < int(s.FileName.size()); ++row) {
-        grid.set_row(row);
-        const std::string& name = s.FileName[std::size_t(row)];
-        if (grid.cell_text(row, 0) == "*" && (is_j_document(name) || is_doc_document(name)) &&
-            !is_directory(row_path(row)))
-            found.push_back({name, row_path(row), row_real_name(row), s.RowKey[std::size_t(row)]});
+    for (int row : s.marked_rows()) {
+        const std::string name = s.FileName(row);
+        if ((is_j_document(name) || is_doc_document(name)) && !is_directory(row_path(row)))
+            found.push_back({name, row_path(row), row_real_name(row), s.RowKey(row)});
     }
     return found;
 }
@@ -143,29 +138,23 @@ void ExtractTitles()
         return;
     int marked_for_run = -1;
     const std::vector<Document> documents = selected_documents(marked_for_run);
-    auto& cmt = comment_tables();
-    if (cmt.CommentsChanged > 0) {
+    if (listing().CommentsChanged() > 0) {
         if (!AskSaveComments()) {
             // The edits could not be saved and stay on screen; so does the listing, without
             // the mark of this run.
-            auto& grid = form1->Grid1;
-            if (marked_for_run >= 0 && grid.cell_text(marked_for_run, 0) == "*") {
-                grid.set_row(marked_for_run);
-                grid.set_col(0);
-                grid.set_text("");
-            }
+            if (marked_for_run >= 0)
+                listing().set_mark(marked_for_run, false);
             return;
         }
         // Saved, or dropped by answering No: the new listing must not ask again.
-        cmt.CommentsChanged = 0;
+        listing().clear_comments_changed();
     }
 
-    auto& main = *form1;
     std::vector<Unread> unread;
-    main.set_mouse_pointer(ui::kPointerHourglass);
+    show_busy(true);
     const std::vector<NewComment> lines = title_lines(documents, unread);
     const platform::Status written = put_comment_lines(comment_file_in(""), lines);
-    main.set_mouse_pointer(ui::kPointerDefault);
+    show_busy(false);
     for (const Unread& u : unread)
         report(u.name + " を読めませんでした。", platform::system_error_text(u.error));
     if (!written)

@@ -2,6 +2,8 @@
 // listing.
 #include "toolbar/toolbar.h"
 
+#include <cctype>
+
 #include "forms/form1.h"
 #include "forms/window_sizing.h"
 #include "platform/dos_fs.h"
@@ -18,21 +20,25 @@ constexpr int kDriveTypeSlots = 31;
 
 }  // namespace
 
-void fill_drive_slots(Form1& f, const ui::DriveListBox& drives)
+// The slots take the drives in the order of the drive map, as the drive lists show them:
+// "c:" for drive C, its label the letter.
+void fill_drive_slots(Form1& f)
 {
     auto& s = drive_slots();
+    const auto& drives = platform::dos().drive_map().drives();
     s.DriveOfSlot.assign(kDriveSlots, "");
     for (int i = 0; i < kDriveSlots; ++i) {
-        const std::string entry = i < drives.list_count() ? drives.list(i) : "";
-        s.DriveOfSlot[i] = entry.substr(0, 2);
+        const char letter = i < int(drives.size()) ? drives[std::size_t(i)].letter : 0;
+        const std::string entry = letter ? std::string{char(std::tolower(static_cast<unsigned char>(letter))), ':'} : "";
+        s.DriveOfSlot[i] = entry;
         f.slot_label(i).set_caption(entry.substr(0, 1));
     }
 }
 
-void set_up_toolbar(Form1& f, const ui::DriveListBox& drives)
+void set_up_toolbar(Form1& f)
 {
     auto& s = drive_slots();
-    const int n = drives.list_count();
+    const int n = int(platform::dos().drive_map().drives().size());
 
     // The arrangement for n drives: unused slots hide, trash and path move right.
     // The eleventh slot, stored hidden and in a font of its own, shows like the others.

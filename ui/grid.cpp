@@ -11,8 +11,6 @@ namespace zuv::ui {
 
 namespace {
 
-const std::string kEmpty;
-
 int clamp_index(int v, int count) { return count <= 0 ? 0 : std::clamp(v, 0, count - 1); }
 
 }  // namespace
@@ -29,6 +27,7 @@ Grid::Grid(Form& form, std::string name, int index, Control* container)
 
 // Puts the rows back into slots 0..rows-1 in order and drops the free slots.
 void Grid::compact() {
+    if (m_source) return;
     std::vector<std::string> text(std::size_t(m_rows) * m_cols);
     std::vector<std::uint16_t> pic(std::size_t(m_rows) * m_cols, 0);
     for (int r = 0; r < m_rows; ++r)
@@ -43,28 +42,93 @@ void Grid::compact() {
     for (std::uint32_t i = 0; i < m_order.size(); ++i) m_order[i] = i;
 }
 
-void Grid::set_rows(int n) {
-    n = std::max(n, 0);
-    if (n == m_rows) return;
-    int first_changed = std::min(n, m_rows);
+Grid::~Grid() {
+    if (m_source) m_source->set_client(nullptr);
+}
+
+void Grid::show_source(GridSource* source) {
+    if (source == m_source) return;
+    if (m_source) m_source->set_client(nullptr);
+    m_source = source;
+    m_free.clear();
+    if (m_source) {
+        std::vector<std::string>().swap(m_text);
+        std::vector<std::uint16_t>().swap(m_pic);
+        std::vector<std::uint32_t>().swap(m_order);
+        m_source->set_client(this);
+    } else {
+        m_text.assign(std::size_t(m_rows) * m_cols, std::string());
+        m_pic.assign(std::size_t(m_rows) * m_cols, 0);
+        m_order.resize(std::size_t(m_rows));
+        for (std::uint32_t i = 0; i < m_order.size(); ++i) m_order[i] = i;
+    }
+    tell(GridChange::Rows, 0);
+}
+
+// The row count becomes n; own cells follow, and the current cell, the selection and the
+// first row on screen stay within the rows.
+void Grid::resize_rows(int n) {
     if (!m_free.empty()) compact();
     m_rows = n;
-    m_text.resize(std::size_t(m_rows) * m_cols);
-    m_pic.resize(std::size_t(m_rows) * m_cols, 0);
-    std::size_t old = m_order.size();
-    m_order.resize(std::size_t(m_rows));
-    for (std::size_t i = old; i < m_order.size(); ++i) m_order[i] = std::uint32_t(i);
+    if (!m_source) {
+        m_text.resize(std::size_t(m_rows) * m_cols);
+        m_pic.resize(std::size_t(m_rows) * m_cols, 0);
+        std::size_t old = m_order.size();
+        m_order.resize(std::size_t(m_rows));
+        for (std::size_t i = old; i < m_order.size(); ++i) m_order[i] = std::uint32_t(i);
+    }
     m_row = clamp_index(m_row, m_rows);
     m_sel_row0 = clamp_index(m_sel_row0, m_rows);
     m_sel_row1 = clamp_index(m_sel_row1, m_rows);
     m_top_row = std::clamp(m_top_row, 0, std::max(0, m_rows - page_rows()));
+}
+
+void Grid::set_rows(int n) {
+    n = std::max(n, 0);
+    if (n == m_rows) return;
+    int first_changed = std::min(n, m_rows);
+    resize_rows(n);
     tell(GridChange::Rows, first_changed);
+}
+
+void Grid::source_rows_changed(int rows, int first) {
+    rows = std::max(rows, 0);
+    first = std::min({first, rows, m_rows});
+    resize_rows(rows);
+    tell(GridChange::Rows, std::max(first, 0));
+}
+
+void Grid::source_row_removed(int r) {
+    if (r >= 0 && r < m_rows) drop_row(r);
+}
+
+void Grid::source_cells_changed(int first, int last) {
+    tell(GridChange::Cells, std::max(first, 0), std::min(last, m_rows - 1));
+}
+
+void Grid::source_detached() {
+    m_source = nullptr;
+    m_text.assign(std::size_t(m_rows) * m_cols, std::string());
+    m_pic.assign(std::size_t(m_rows) * m_cols, 0);
+    m_order.resize(std::size_t(m_rows));
+    for (std::uint32_t i = 0; i < m_order.size(); ++i) m_order[i] = i;
+    tell(GridChange::Rows, 0);
 }
 
 void Grid::set_cols(int n) {
     n = std::max(n, 0);
     if (n == m_cols) return;
     compact();
+    if (m_source) {
+        m_cols = n;
+        m_col_width.resize(n, kInitialColWidth);
+        m_col_align.resize(n, Alignment::Left);
+        m_col = clamp_index(m_col, m_cols);
+        m_sel_col0 = clamp_index(m_sel_col0, m_cols);
+        m_sel_col1 = clamp_index(m_sel_col1, m_cols);
+        tell(GridChange::Rows, 0);
+        return;
+    }
     std::vector<std::string> text(std::size_t(m_rows) * n);
     std::vector<std::uint16_t> pic(std::size_t(m_rows) * n, 0);
     int keep = std::min(n, m_cols);
@@ -95,11 +159,11 @@ void Grid::set_col(int c) {
     tell(GridChange::Current);
 }
 
-const std::string& Grid::text() const { return cell_text(m_row, m_col); }
+std::string Grid::text() const { return cell_text(m_row, m_col); }
 
 template <class F>
 void Grid::for_each_target(F f) {
-    if (m_rows == 0 || m_cols == 0) return;
+    if (m_source || m_rows == 0 || m_cols == 0) return;
     int r0 = m_row, r1 = m_row, c0 = m_col, c1 = m_col;
     if (m_fill == GridFill::WholeSelection) {
         std::tie(r0, r1) = std::minmax(m_sel_row0, m_sel_row1);
@@ -114,7 +178,7 @@ void Grid::set_text(const std::string& text) {
     for_each_target([&](std::size_t i) { m_text[i] = text; });
 }
 
-const std::string& Grid::cell_picture() const { return cell_picture(m_row, m_col); }
+std::string Grid::cell_picture() const { return cell_picture(m_row, m_col); }
 
 void Grid::set_cell_picture(const Control& holder) { set_cell_picture(holder.picture()); }
 
@@ -126,23 +190,25 @@ void Grid::set_cell_picture(const std::string& asset) {
 void Grid::clear_cell_picture() { set_cell_picture(std::string()); }
 
 void Grid::set_cell_text(int row, int col, std::string text) {
-    if (!in_grid(row, col)) return;
+    if (m_source || !in_grid(row, col)) return;
     m_text[cell(row, col)] = std::move(text);
     tell(GridChange::Cells, row, row);
 }
 
 void Grid::set_cell_picture(int row, int col, const std::string& asset) {
-    if (!in_grid(row, col)) return;
+    if (m_source || !in_grid(row, col)) return;
     m_pic[cell(row, col)] = picture_id(asset);
     tell(GridChange::Cells, row, row);
 }
 
-const std::string& Grid::cell_text(int row, int col) const {
-    return in_grid(row, col) ? m_text[cell(row, col)] : kEmpty;
+std::string Grid::cell_text(int row, int col) const {
+    if (!in_grid(row, col)) return {};
+    return m_source ? m_source->cell_text(row, col) : m_text[cell(row, col)];
 }
 
-const std::string& Grid::cell_picture(int row, int col) const {
-    return in_grid(row, col) ? m_pic_names[m_pic[cell(row, col)]] : kEmpty;
+std::string Grid::cell_picture(int row, int col) const {
+    if (!in_grid(row, col)) return {};
+    return m_source ? std::string(m_source->cell_picture(row, col)) : m_pic_names[m_pic[cell(row, col)]];
 }
 
 std::uint16_t Grid::picture_id(const std::string& asset) {
@@ -236,14 +302,20 @@ void Grid::select(int row0, int col0, int row1, int col1) {
 }
 
 void Grid::remove_item(int r) {
-    if (r < 0 || r >= m_rows) return;
-    // The row's slot is emptied and kept for reuse; only the row numbers move up.
-    for (int c = 0; c < m_cols; ++c) {
-        std::string().swap(m_text[cell(r, c)]);
-        m_pic[cell(r, c)] = 0;
+    if (m_source || r < 0 || r >= m_rows) return;
+    drop_row(r);
+}
+
+void Grid::drop_row(int r) {
+    if (!m_source) {
+        // The row's slot is emptied and kept for reuse; only the row numbers move up.
+        for (int c = 0; c < m_cols; ++c) {
+            std::string().swap(m_text[cell(r, c)]);
+            m_pic[cell(r, c)] = 0;
+        }
+        m_free.push_back(m_order[std::size_t(r)]);
+        m_order.erase(m_order.begin() + r);
     }
-    m_free.push_back(m_order[std::size_t(r)]);
-    m_order.erase(m_order.begin() + r);
     --m_rows;
     m_row = clamp_index(m_row, m_rows);
     m_sel_row0 = clamp_index(m_sel_row0, m_rows);
@@ -369,6 +441,10 @@ void Grid::save_design() {
 void Grid::restore_design() {
     Control::restore_design();
     if (!m_design) return;
+    if (m_source) {
+        m_source->set_client(nullptr);
+        m_source = nullptr;
+    }
     const Design& d = *m_design;
     m_rows = d.rows;
     m_cols = d.cols;

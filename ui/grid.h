@@ -2,7 +2,9 @@
 // a rectangular selection with its fill mode, and per-column width and alignment.
 //
 // Grid is a plain model: views register as GridObserver and are told which rows changed,
-// so a view can draw only what is on screen. Cells are stored flat (one string and one
+// so a view can draw only what is on screen. A grid either holds its cells or shows a
+// GridSource (ui/grid_source.h), a model that keeps the rows and answers for the cells the
+// view draws; the grid then keeps none of them and writes of cells do nothing. Own cells are stored flat (one string and one
 // picture id per cell, no object per cell) in row slots that a table of row numbers puts
 // in order, so 100,000 rows cost little, set_rows is a resize and removing a row moves
 // row numbers, not texts. The user_* calls are the entry points of user input, used by the Qt view
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "ui/control.h"
+#include "ui/grid_source.h"
 
 namespace zuv::ui {
 
@@ -49,7 +52,7 @@ enum : int {
 };
 }  // namespace keys
 
-class Grid : public Control {
+class Grid : public Control, public GridSourceClient {
 public:
     static constexpr int kInitialRows = 200;
     static constexpr int kInitialCols = 5;
@@ -57,6 +60,12 @@ public:
     static constexpr int kCtrlMask = 2;             // shift-state bit of Ctrl (Shift is 1)
 
     Grid(Form& form, std::string name, int index, Control* container);
+    ~Grid() override;
+
+    // Shows the rows of `source` from now on (nullptr: the grid holds its cells again, all
+    // empty). The source sets the row count; the grid's own cells are dropped.
+    void show_source(GridSource* source);
+    const GridSource* source() const { return m_source; }
 
     // Size. New rows are empty; rows beyond a smaller count are dropped.
     int rows() const { return m_rows; }
@@ -72,12 +81,12 @@ public:
 
     // Text of the current cell. In whole-selection mode writing fills every cell of the
     // selection.
-    const std::string& text() const;
+    std::string text() const;
     void set_text(const std::string& text);
 
     // Small picture (an asset name) of the current cell; set from the picture a holder
     // control carries. Follows the fill mode like the text.
-    const std::string& cell_picture() const;
+    std::string cell_picture() const;
     void set_cell_picture(const Control& holder);
     void set_cell_picture(const std::string& asset);
     void clear_cell_picture();
@@ -88,8 +97,8 @@ public:
     void set_cell_picture(int row, int col, const std::string& asset);
 
     // Direct reads for renderers and tests; "" outside the grid.
-    const std::string& cell_text(int row, int col) const;
-    const std::string& cell_picture(int row, int col) const;
+    std::string cell_text(int row, int col) const;
+    std::string cell_picture(int row, int col) const;
 
     int col_width(int c) const;
     void set_col_width(int c, int twips);
@@ -129,7 +138,8 @@ public:
     GridFill fill_style() const { return m_fill; }
     void set_fill_style(GridFill f) { m_fill = f; }
 
-    // Removes row r; the rows below move up by one. Out of range does nothing.
+    // Removes row r; the rows below move up by one. Out of range, or while a source is
+    // shown (the source removes its rows), does nothing.
     void remove_item(int r);
 
     // Row height in twips, from the font size; the page is the rows that fit the height.
@@ -166,7 +176,15 @@ public:
     void save_design() override;
     void restore_design() override;
 
+    // GridSourceClient: what the source shown tells.
+    void source_rows_changed(int rows, int first) override;
+    void source_row_removed(int r) override;
+    void source_cells_changed(int first, int last) override;
+    void source_detached() override;
+
 private:
+    void resize_rows(int n);
+    void drop_row(int r);
     std::size_t cell(int r, int c) const {
         return std::size_t(m_order[std::size_t(r)]) * std::size_t(m_cols) + std::size_t(c);
     }
@@ -197,6 +215,7 @@ private:
     GridFill m_fill = GridFill::CurrentCell;
     int m_top_row = 0;
     std::vector<GridObserver*> m_observers;
+    GridSource* m_source = nullptr;
 
     struct Design;
     std::shared_ptr<const Design> m_design;

@@ -49,7 +49,7 @@ protected:
     std::vector<std::string> marks()
     {
         std::vector<std::string> m;
-        for (int r = 0; r < listing().NumRows; ++r)
+        for (int r = 0; r < listing().NumRows(); ++r)
             m.push_back(cell(r, 0));
         return m;
     }

@@ -5,7 +5,7 @@
 #include "commands_fixture.h"
 #include "listing/list_directory.h"
 #include "forms/form4.h"
-#include "listing/listing_state.h"
+#include "listing/listing_model.h"
 #include "platform/dos_fs.h"
 #include "ui/dialogs.h"
 
@@ -54,7 +54,7 @@ TEST_F(GridKeysTest, MarkingKeepsNumMarkedEqualToTheStars)
         int stars = 0;
         for (const auto& m : marks())
             stars += m == "*";
-        EXPECT_EQ(listing().NumMarked, stars) << c.name;
+        EXPECT_EQ(listing().NumMarked(), stars) << c.name;
         EXPECT_EQ(grid().row(), c.row_after) << c.name;
         EXPECT_EQ(grid().col(), c.col_after) << c.name;
     }
@@ -126,11 +126,11 @@ TEST_F(GridKeysTest, SSwitchesSubdirectoriesAndListsAgain)
     start_in_work();
     press('s');
     EXPECT_EQ(settings().ListAttr, 0);
-    EXPECT_EQ(listing().NumRows, 3);
+    EXPECT_EQ(listing().NumRows(), 3);
     EXPECT_EQ(cell(0, 1), "A        TXT");
     press('S');
     EXPECT_EQ(settings().ListAttr, 16);
-    EXPECT_EQ(listing().NumRows, 5);
+    EXPECT_EQ(listing().NumRows(), 5);
 }
 
 TEST_F(GridKeysTest, EnterBackspaceAndBackslashWalkTheTree)
@@ -156,7 +156,7 @@ TEST_F(GridKeysTest, EnterBackspaceAndBackslashWalkTheTree)
         go(s.row, s.col);
         grid().user_keystroke(s.key_code, 0, s.key_ascii);
         EXPECT_EQ(platform::dos().current_directory(), s.directory) << s.name;
-        EXPECT_EQ(form4->dirList.path(), s.directory) << s.name;
+        EXPECT_EQ(wildcard_dialog_opened().dirList.path(), s.directory) << s.name;
         EXPECT_EQ(main().Label11.caption(), platform::dos().current_directory().size() == 3
                                                 ? std::string(s.directory) + "*.*"
                                                 : std::string(s.directory) + "\\*.*")
@@ -174,9 +174,9 @@ TEST_F(GridKeysTest, EnteringADirectoryThatWentAwayKeepsTheListing)
     ASSERT_EQ(m_ui.boxes().size(), 1u);
     EXPECT_EQ(m_ui.boxes()[0].prompt, platform::system_error_text(platform::kPathNotFound));
     EXPECT_EQ(platform::dos().current_directory(), "C:\\WORK");
-    EXPECT_EQ(form4->dirList.path(), "C:\\WORK");
+    EXPECT_EQ(wildcard_dialog_opened().dirList.path(), "C:\\WORK");
     EXPECT_EQ(cell(1, 1), "[SUB]");
-    EXPECT_EQ(listing().NumRows, 5);
+    EXPECT_EQ(listing().NumRows(), 5);
 }
 
 TEST_F(GridKeysTest, PageKeysGoToTheCommentColumn)
@@ -199,21 +199,21 @@ TEST_F(GridKeysTest, ListingsOfZeroOneAndTwoRows)
     fs::create_directories(drive_root('C') / "ONE" / "EMPTY");
     fs::create_directories(drive_root('C') / "TWO" / "X");
     start_main(drive_root('C') / "ONE" / "EMPTY");
-    ASSERT_EQ(listing().NumRows, 1);   // only ".."
+    ASSERT_EQ(listing().NumRows(), 1);   // only ".."
     m_services.log().clear();
     go(0, 1);
     grid().user_keystroke(ui::keys::kReturn, 0, 13);
     EXPECT_EQ(platform::dos().current_directory(), "C:\\ONE");
     EXPECT_EQ(beeps(), 0);
 
-    ASSERT_EQ(listing().NumRows, 2);   // ".." and [EMPTY]
+    ASSERT_EQ(listing().NumRows(), 2);   // ".." and [EMPTY]
     go(1, 1);
     grid().user_keystroke(ui::keys::kReturn, 0, 13);
     EXPECT_EQ(platform::dos().current_directory(), "C:\\ONE\\EMPTY");
 
     // Subdirectories off: nothing to list.
     press('s');
-    ASSERT_EQ(listing().NumRows, 0);
+    ASSERT_EQ(listing().NumRows(), 0);
     m_services.log().clear();
     for (int key : {13, int(' '), int('q')})
         press(key);

@@ -59,7 +59,7 @@ TEST_F(GridMouseTest, SizesAndDatesOnDemand)
     }
     subdirectories(false);
     start_main(work());
-    ASSERT_EQ(listing().NumRows, 120);
+    ASSERT_EQ(listing().NumRows(), 120);
     ASSERT_EQ(cell(31, 3), "");
     // A click in column 4 on row 40 completes rows 40 to 70.
     grid().user_click(40, 4, ui::kLeftButton, 0, 0, 0);

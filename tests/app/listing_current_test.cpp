@@ -3,7 +3,7 @@
 // (through the real directory watch), waiting while a comment is being edited or unsaved,
 // and after the search window closed.
 #include "app/listing_watch.h"
-#include "comments/comment_dialog.h"
+#include "listing/listing_rows.h"
 #include "comments/comment_tables.h"
 #include "commands_fixture.h"
 #include "listing/save_comments.h"
@@ -18,12 +18,12 @@ class ListingCurrentTest : public CommandsTest {
 protected:
     int row_of(const std::string& name)
     {
-        for (int r = 0; r < listing().NumRows; ++r)
-            if (listing().FileName[std::size_t(r)] == name)
+        for (int r = 0; r < listing().NumRows(); ++r)
+            if (listing().FileName(r) == name)
                 return r;
         return -1;
     }
-    std::string current_name() { return listing().FileName[std::size_t(grid().row())]; }
+    std::string current_name() { return listing().FileName(grid().row()); }
     void press_f5() { grid().user_keystroke(116, 0); }
     void edit(const std::string& name, const std::string& text)
     {
@@ -33,7 +33,7 @@ protected:
             d.Text1.set_text(text);
             d.Command1.user_click();
         });
-        edit_comment(name);
+        edit_row_comment(grid().row());
     }
     // Lets the watch see the directory on screen (its first tick starts watching).
     void watch_started() { m_ui.advance_time(kWatchInterval); }
@@ -119,7 +119,7 @@ TEST_F(ListingCurrentTest, TheListingFollowsChangesOnDiskKeepingTheRowAndTheMark
         EXPECT_EQ(cell(row_of("A.TXT"), 0), "*");
         EXPECT_TRUE(m_ui.boxes().empty());
     }
-    EXPECT_EQ(listing().NumMarked, 1);           // README is gone: AAA is another file
+    EXPECT_EQ(listing().NumMarked(), 1);           // README is gone: AAA is another file
     EXPECT_EQ(cell(row_of("AAA"), 0), "");
 }
 
@@ -132,7 +132,7 @@ TEST_F(ListingCurrentTest, NothingHappensWithoutAChange)
     m_ui.clear_log();
     m_ui.advance_time(10 * kWatchInterval);
     EXPECT_TRUE(m_ui.log().empty());
-    EXPECT_EQ(listing().NumMarked, 1);
+    EXPECT_EQ(listing().NumMarked(), 1);
 }
 
 TEST_F(ListingCurrentTest, AnOpenCommentDialogOrUnsavedCommentsWaitAndNothingIsAsked)
@@ -148,7 +148,7 @@ TEST_F(ListingCurrentTest, AnOpenCommentDialogOrUnsavedCommentsWaitAndNothingIsA
         d.Text1.set_text("edited");
         d.Command1.user_click();
     });
-    edit_comment("A.TXT");
+    edit_row_comment(grid().row());
     m_ui.clear_log();
     m_ui.advance_time(3 * kWatchInterval);
     EXPECT_EQ(row_of("0.TXT"), -1) << "listed over an unsaved comment";

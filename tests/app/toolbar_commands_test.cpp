@@ -50,14 +50,14 @@ TEST_F(ToolbarCommandsTest, TheCurrentDrivesMarkTogglesSubdirectories)
 {
     start_in_work();
     ASSERT_TRUE(main().slot_icon(0, 'C').visible());
-    ASSERT_EQ(listing().NumRows, 5);
+    ASSERT_EQ(listing().NumRows(), 5);
     main().slot_icon(0, 'C').fire_click();
     EXPECT_EQ(settings().ListAttr, 0);
     EXPECT_EQ(here(), "C:\\WORK");
-    EXPECT_EQ(listing().NumRows, 3);
+    EXPECT_EQ(listing().NumRows(), 3);
     main().slot_icon(0, 'C').fire_click();
     EXPECT_EQ(settings().ListAttr, 16);
-    EXPECT_EQ(listing().NumRows, 5);
+    EXPECT_EQ(listing().NumRows(), 5);
     // An unmarked slot leaves the switch alone.
     main().slot_icon(1, 'A').fire_click();
     EXPECT_EQ(settings().ListAttr, 16);
@@ -90,6 +90,29 @@ TEST_F(ToolbarCommandsTest, SlotsGoToTheirOwnDrive)
     main().image(4).fire_click();
     EXPECT_TRUE(main().slot_icon(3, 'C').visible());
     EXPECT_FALSE(main().slot_icon(0, 'C').visible());
+}
+
+TEST_F(ToolbarCommandsTest, ASlotThatCannotBeReachedOpensTheWildcardDialog)
+{
+    start_in_work();
+    const std::string before = here();
+    fs::remove_all(drive_root('E'));   // mapped, its medium missing
+    auto& places = drive_slots().DriveOfSlot;
+    ASSERT_GT(places.size(), 2u);
+    places[2] = "E:";
+    m_ui.clear_log();
+    m_ui.answer_message(ui::kIdOk);
+    m_ui.on_modal("Form4", [](ui::Form& f) {
+        auto& d = static_cast<Form4&>(f);
+        // It opens on the place the listing shows.
+        EXPECT_EQ(d.dirList.path(), platform::dos().current_directory());
+        d.Command2.user_click();
+    });
+    main().slot_icon(2, 'A').fire_click();
+    ASSERT_EQ(m_ui.boxes().size(), 1u);
+    EXPECT_EQ(m_ui.boxes()[0].prompt, "ディスクの準備ができていません");
+    EXPECT_EQ(m_ui.log().back(), "modal Form4");
+    EXPECT_EQ(here(), before);
 }
 
 TEST_F(ToolbarCommandsTest, ParentIconAndPathDisplay)

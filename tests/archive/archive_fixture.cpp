@@ -65,10 +65,9 @@ void ArchiveTest::list(const std::string& dir, const std::vector<std::pair<std::
 
 int ArchiveTest::row_of(const std::string& name)
 {
-    const auto& names = listing().FileName;
-    for (std::size_t r = 0; r < names.size(); ++r)
-        if (names[r] == name)
-            return static_cast<int>(r);
+    for (int r = 0; r < listing().NumRows(); ++r)
+        if (listing().FileName(r) == name)
+            return r;
     ADD_FAILURE() << name << " is not listed";
     return 0;
 }
@@ -81,23 +80,14 @@ void ArchiveTest::go(const std::string& name)
 
 void ArchiveTest::mark(const std::vector<std::string>& names)
 {
-    for (const auto& name : names) {
-        grid().set_row(row_of(name));
-        grid().set_col(0);
-        grid().set_text("*");
-        ++listing().NumMarked;
-    }
+    for (const auto& name : names)
+        listing().set_mark(row_of(name), true);
 }
 
 void ArchiveTest::mark_only(const std::vector<std::string>& names)
 {
-    for (int r = 0; r < listing().NumRows; ++r)
-        if (grid().cell_text(r, 0) == "*") {
-            grid().set_row(r);
-            grid().set_col(0);
-            grid().set_text("");
-        }
-    listing().NumMarked = 0;
+    for (int r = 0; r < listing().NumRows(); ++r)
+        listing().set_mark(r, false);
     mark(names);
 }
 

@@ -75,7 +75,7 @@ TEST_F(PackFilesTest, PacksTheCurrentFileAndListsAgain)
     EXPECT_EQ(read_file(out / "A.TXT"), "alpha");
     EXPECT_FALSE(fs::exists(out / "B.TXT"));
     // The new listing shows the archive.
-    EXPECT_NE(std::find(listing().FileName.begin(), listing().FileName.end(), "ONE.LZH"), listing().FileName.end());
+    EXPECT_GE(listing().row_of("ONE.LZH"), 0);
 }
 
 TEST_F(PackFilesTest, PacksTheMarkedFilesAndNamesWithBlanks)

@@ -3,6 +3,7 @@
 // CP932 comment file cannot hold kept as typed, Cancel.
 #include "comments/comment_dialog.h"
 #include "comments/comment_dialog_state.h"
+#include "listing/listing_rows.h"
 #include "support/app_fixture.h"
 
 namespace zuv::testing {
@@ -28,7 +29,7 @@ protected:
     void open(std::function<void(Form2&)> script)
     {
         m_ui.on_modal("Form2", [script](ui::Form& f) { script(static_cast<Form2&>(f)); });
-        edit_comment(listing().FileName[0]);
+        edit_row_comment(0);
     }
 };
 

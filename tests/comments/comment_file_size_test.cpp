@@ -26,8 +26,7 @@ protected:
     {
         grid().set_row(0);
         grid().set_col(2);
-        grid().set_text(text);
-        ++comment_tables().CommentsChanged;
+        listing().set_comment(grid().row(), text);
     }
 };
 

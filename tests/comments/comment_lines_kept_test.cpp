@@ -22,8 +22,8 @@ protected:
     fs::path work() const { return drive_root('C') / "W"; }
     int row_of(const std::string& name) const
     {
-        for (int r = 0; r < listing().NumRows; ++r)
-            if (listing().FileName[std::size_t(r)] == name)
+        for (int r = 0; r < listing().NumRows(); ++r)
+            if (listing().FileName(r) == name)
                 return r;
         ADD_FAILURE() << name;
         return 0;
@@ -32,15 +32,14 @@ protected:
     {
         grid().set_row(row_of(name));
         grid().set_col(2);
-        grid().set_text(text);
-        ++comment_tables().CommentsChanged;
+        listing().set_comment(grid().row(), text);
     }
     void save()
     {
         m_ui.answer_message(ui::kIdYes);
         ASSERT_TRUE(AskSaveComments());
     }
-    void list_again() { ListDirectory(listing().FilePattern); }
+    void list_again() { ListDirectory(listing().FilePattern()); }
 };
 
 // Lines of files that exist but are not listed (the listing shows "*.TXT" only), each as

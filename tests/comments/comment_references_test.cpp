@@ -61,8 +61,8 @@ class CommentReferencesTest : public AppTest {
 protected:
     int row_of(const std::string& name) const
     {
-        for (int r = 0; r < listing().NumRows; ++r)
-            if (listing().FileName[std::size_t(r)] == name)
+        for (int r = 0; r < listing().NumRows(); ++r)
+            if (listing().FileName(r) == name)
                 return r;
         ADD_FAILURE() << name;
         return 0;
@@ -89,8 +89,7 @@ TEST_F(CommentReferencesTest, EveryNameKeepsItsOwnCommentAsTyped)
     for (const auto& c : cases) {
         grid().set_row(row_of(c.name));
         grid().set_col(2);
-        grid().set_text(c.comment);
-        ++comment_tables().CommentsChanged;
+        listing().set_comment(grid().row(), c.comment);
     }
     m_ui.answer_message(ui::kIdYes);
     ASSERT_TRUE(AskSaveComments());

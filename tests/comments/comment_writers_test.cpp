@@ -51,8 +51,7 @@ public:
         start_main(work());
         grid().set_row(row_of("B.TXT"));
         grid().set_col(2);
-        grid().set_text("edited");
-        comment_tables().CommentsChanged = 1;
+        listing().set_comment(grid().row(), "edited");
         m_ui.answer_message(ui::kIdYes);
         EXPECT_TRUE(AskSaveComments());
     }
@@ -81,8 +80,8 @@ public:
     }
     int row_of(const std::string& name) const
     {
-        for (int r = 0; r < listing().NumRows; ++r)
-            if (listing().FileName[std::size_t(r)] == name)
+        for (int r = 0; r < listing().NumRows(); ++r)
+            if (listing().FileName(r) == name)
                 return r;
         ADD_FAILURE() << name;
         return 0;

@@ -66,7 +66,7 @@ TEST_F(CopyFilesTest, OneFileAndTheSameNameQuestion)
         EXPECT_EQ(played("owari_f.wav"), c.copied);
         EXPECT_NE(std::find(m_ui.log().begin(), m_ui.log().end(), "pointer Form1 11"), m_ui.log().end());
         EXPECT_EQ(main().mouse_pointer(), ui::kPointerDefault);
-        EXPECT_EQ(grid().col(), c.copied ? 2 : 1);
+        EXPECT_EQ(grid().col(), 1);   // the copy reads the comment from the listing, not the grid
     }
 }
 
@@ -108,7 +108,7 @@ TEST_F(CopyFilesTest, ThreeMarkedFilesOneAnswerForAll)
         EXPECT_EQ(read_file(drive_root('D') / "A.TXT"), c.a);
         EXPECT_EQ(read_file(drive_root('D') / "B.TXT"), c.b);
         EXPECT_EQ(read_file(drive_root('D') / "C.TXT"), c.c);
-        EXPECT_EQ(listing().NumMarked, 3);
+        EXPECT_EQ(listing().NumMarked(), 3);
     }
 }
 
@@ -152,7 +152,8 @@ TEST_F(CopyFilesTest, AFileIsNeverCopiedOntoItself)
     start_in_work({{"A.TXT", "a"}, {"B.TXT", "b"}});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        listing().NumMarked = 0;
+        for (int r = 0; r < listing().NumRows(); ++r)
+            listing().set_mark(r, false);
         if (c.marked) {
             mark(0);
             mark(1);
@@ -200,7 +201,8 @@ TEST_F(CopyFilesTest, CopiesKeepTheNameAsSpelledOnDisk)
     for (bool marked : {false, true}) {
         SCOPED_TRACE(marked);
         fs::remove(drive_root('D') / "readme.txt");
-        listing().NumMarked = 0;
+        for (int r = 0; r < listing().NumRows(); ++r)
+            listing().set_mark(r, false);
         current(1);   // readme.txt
         if (marked) {
             mark(0);

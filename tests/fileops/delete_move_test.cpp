@@ -21,8 +21,10 @@ class DeleteMoveTest : public FileOpsTest {
 protected:
     std::vector<std::string> listed_names() const
     {
-        const auto& s = listing();
-        return {s.FileName.begin(), s.FileName.begin() + s.NumRows};
+        std::vector<std::string> names;
+        for (int r = 0; r < listing().NumRows(); ++r)
+            names.push_back(listing().FileName(r));
+        return names;
     }
     std::vector<std::string> name_column()
     {
@@ -151,7 +153,7 @@ TEST_F(DeleteMoveTest, NoOrADirectoryRowDeletesNothing)
     m_ui.answer_message(ui::kIdNo);
     DeleteFiles();
     EXPECT_TRUE(fs::exists(work() / "A.TXT"));
-    EXPECT_EQ(listing().NumRows, 3);
+    EXPECT_EQ(listing().NumRows(), 3);
     EXPECT_EQ(main().mouse_pointer(), ui::kPointerDefault);
 }
 
@@ -187,13 +189,15 @@ TEST_F(DeleteMoveTest, RowsLeaveTheListingInPlace)
         m_ui.answer_message(ui::kIdYes);
         DeleteFiles();
         EXPECT_EQ(name_column(), c.rows);
-        EXPECT_EQ(listing().NumRows, c.num_rows);
-        EXPECT_EQ(listing().NumMarked, 0);
+        EXPECT_EQ(listing().NumRows(), c.num_rows);
+        EXPECT_EQ(listing().NumMarked(), 0);
         if (c.num_rows == 0) {
             EXPECT_EQ(cell(0, 2), "  ファイルが見つかりません");
             EXPECT_TRUE(played("hendesu_f.wav"));
         }
-        std::vector<std::string> keys(listing().RowKey.begin(), listing().RowKey.begin() + c.num_rows);
+        std::vector<std::string> keys;
+        for (int r = 0; r < c.num_rows; ++r)
+            keys.push_back(listing().RowKey(r));
         EXPECT_EQ(std::vector<std::string>(c.rows.begin(), c.rows.begin() + c.num_rows), keys);
         EXPECT_EQ(int(std::distance(fs::directory_iterator(work()), fs::directory_iterator())),
                   c.num_rows + 1);   // the files of the rows left and zuvi.dat
@@ -212,8 +216,8 @@ TEST_F(DeleteMoveTest, AFailedTrashCopyKeepsTheFileAndStops)
     EXPECT_EQ(prompts(), (std::vector<std::string>{kAskMarked, "有効なファイル名ではありません"}));
     EXPECT_TRUE(fs::exists(work() / "A.TXT"));
     EXPECT_TRUE(fs::exists(work() / "B.TXT"));
-    EXPECT_EQ(listing().NumRows, 2);
-    EXPECT_EQ(listing().NumMarked, 2);
+    EXPECT_EQ(listing().NumRows(), 2);
+    EXPECT_EQ(listing().NumMarked(), 2);
     EXPECT_EQ(main().mouse_pointer(), ui::kPointerDefault);
 }
 
@@ -230,7 +234,7 @@ TEST_F(DeleteMoveTest, AFileThatCannotBeDeletedStaysWithItsRow)
     EXPECT_EQ(prompts(), (std::vector<std::string>{kAskMarked, "ファイルが見つかりませんでした"}));
     EXPECT_EQ(listed_names(), (std::vector<std::string>{"B.TXT", "C.TXT"}));
     EXPECT_TRUE(fs::exists(work() / "C.TXT"));
-    EXPECT_EQ(listing().NumMarked, 2);
+    EXPECT_EQ(listing().NumMarked(), 2);
 }
 
 TEST_F(DeleteMoveTest, MoveToATypedDirectory)
@@ -267,7 +271,7 @@ TEST_F(DeleteMoveTest, MoveToATypedDirectory)
             EXPECT_EQ(prompts().back(), c.message);
         }
         EXPECT_EQ(fs::exists(work() / "A.TXT"), c.lands.empty());
-        EXPECT_EQ(listing().NumRows, c.lands.empty() ? 2 : 1);
+        EXPECT_EQ(listing().NumRows(), c.lands.empty() ? 2 : 1);
         if (!c.lands.empty()) {
             EXPECT_EQ(read_file(c.lands), "a");
             fs::remove(c.lands);
@@ -295,7 +299,7 @@ TEST_F(DeleteMoveTest, TheMenuMoveDeletesOnlyWhatItCopied)
     EXPECT_EQ(listed_names(), (std::vector<std::string>{"B.TXT"}));
     EXPECT_EQ(read_file(work() / "B.TXT"), "b");
     EXPECT_EQ(cell(0, 0), "*");
-    EXPECT_EQ(listing().NumMarked, 1);
+    EXPECT_EQ(listing().NumMarked(), 1);
     EXPECT_EQ(read_file(drive_root('D') / "A.TXT"), "a");
     EXPECT_EQ(read_file(drive_root('D') / "C.TXT"), "c");
     EXPECT_TRUE(fs::exists(drive_root('C') / "TRASH" / "A.TXT"));

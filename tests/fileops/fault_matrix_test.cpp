@@ -135,7 +135,7 @@ void FaultMatrixTest::run_case(const Case& c, bool needs_disk, std::vector<std::
     // A.TXT fits, BIG.BIN (the second marked row) does not fit a full disk.
     start_in_work({{"A.TXT", "a"}, {"BIG.BIN", kBig}, {"C.TXT", "c"},
                    {"zuvi.dat", cp932("A        TXT メモ\r\n")}});
-    ASSERT_EQ(listing().NumRows, 4);   // and ZUVI.DAT
+    ASSERT_EQ(listing().NumRows(), 4);   // and ZUVI.DAT
     if (c.fault == Fault::ReadOnly) {
         ASSERT_TRUE(disk->remount_read_only());
     }

@@ -59,13 +59,7 @@ protected:
         grid().set_row(row);
         grid().set_col(1);
     }
-    void mark(int row)
-    {
-        grid().set_row(row);
-        grid().set_col(0);
-        grid().set_text("*");
-        ++listing().NumMarked;
-    }
+    void mark(int row) { listing().set_mark(row, true); }
     // Form3's next opening takes `dir` (as if typed) and OK, or is cancelled when "".
     void pick_target(std::string dir)
     {

@@ -26,8 +26,8 @@ protected:
     int row_of_host(const std::string& name) const
     {
         const auto& s = listing();
-        for (int r = 0; r < s.NumRows; ++r)
-            if (s.HostName[std::size_t(r)] == name)
+        for (int r = 0; r < s.NumRows(); ++r)
+            if (s.host_name(r) == name)
                 return r;
         ADD_FAILURE() << name << " is not listed";
         return 0;
@@ -92,7 +92,7 @@ TEST_F(NamesOnDiskTest, TwinsAreKeyedApartAndEachShowsItsOwnComment)
                                     "\"Read Me.txt\" long capital\r\n\"read me.txt\" long small\r\n");
     ListDirectory("*.*");
     const auto& s = listing();
-    ASSERT_EQ(s.NumRows, 5);   // and zuvi.dat
+    ASSERT_EQ(s.NumRows(), 5);   // and zuvi.dat
     const struct {
         std::string host, key, caption, comment;
     } rows[] = {
@@ -105,10 +105,10 @@ TEST_F(NamesOnDiskTest, TwinsAreKeyedApartAndEachShowsItsOwnComment)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.host);
         const int r = row_of_host(row.host);
-        EXPECT_EQ(s.RowKey[std::size_t(r)], row.key);
+        EXPECT_EQ(s.RowKey(r), row.key);
         EXPECT_EQ(cell(r, 1), row.caption);
         EXPECT_EQ(cell(r, 2), row.comment);
-        names.push_back(s.FileName[std::size_t(r)]);
+        names.push_back(s.FileName(r));
     }
     std::sort(names.begin(), names.end());
     EXPECT_EQ(std::unique(names.begin(), names.end()), names.end()) << "each row has its own FileName";
@@ -244,9 +244,9 @@ TEST_F(NamesOnDiskTest, ACopiedTwinsCommentIsKeyedAsTheTargetListsIt)
         fresh({{"A.TXT", "upper"}, {"a.txt", "lower"}});
         grid().set_row(row_of_host("A.TXT"));
         grid().set_col(2);
-        grid().set_text("capital");
+        listing().set_comment(grid().row(), "capital");
         grid().set_row(row_of_host("a.txt"));
-        grid().set_text("small");
+        listing().set_comment(grid().row(), "small");
         if (c.rows.size() == 1) {
             current(row_of_host(c.rows.front()));
         } else {

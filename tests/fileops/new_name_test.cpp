@@ -35,8 +35,10 @@ protected:
     }
     std::vector<std::string> listed_names() const
     {
-        const auto& s = listing();
-        return {s.FileName.begin(), s.FileName.begin() + s.NumRows};
+        std::vector<std::string> names;
+        for (int r = 0; r < listing().NumRows(); ++r)
+            names.push_back(listing().FileName(r));
+        return names;
     }
 };
 
@@ -171,8 +173,8 @@ TEST_F(NewNameTest, ARowWhoseNameADosPathCannotCarryTouchesOnlyItsFile)
         write_file(drive_root('C') / "X.TXT", "parent's");
         write_file(work() / "\\X.TXT", "row's");
         ListDirectory("*.*");
-        ASSERT_EQ(listing().NumRows, 1);
-        ASSERT_NE(listing().FileName[0], "\\X.TXT");
+        ASSERT_EQ(listing().NumRows(), 1);
+        ASSERT_NE(listing().FileName(0), "\\X.TXT");
         current(0);
         m_ui.clear_log();
         c.act();

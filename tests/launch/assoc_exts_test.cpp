@@ -23,24 +23,24 @@ TEST_F(AssocExtsTest, SectionLinesUpToTheNextSection)
                "[Extensions]\r\ntxt=notepad.exe ^.txt\r\nbmp=pbrush.exe ^.bmp\r\n\r\n"
                "no equals sign\r\n;doc=x ^.doc\r\nwri=write.exe ^.wri [x]\r\npdf=xdg-open ^.pdf\r\n");
     LoadAssocExts();
-    EXPECT_EQ(listing().AssocExts, "  TXT= BMP=   ;DOC=");
+    EXPECT_EQ(listing().AssocExts(), "  TXT= BMP=   ;DOC=");
 }
 
 TEST_F(AssocExtsTest, HeaderMustMatchExactly)
 {
     write_file(app_dir() / "win.ini", "[extensions]\r\ntxt=a ^.txt\r\n [Extensions]\r\nbmp=b ^.bmp\r\n");
     LoadAssocExts();
-    EXPECT_EQ(listing().AssocExts, " ");
+    EXPECT_EQ(listing().AssocExts(), " ");
 }
 
 TEST_F(AssocExtsTest, SectionRunningToTheEndOfTheFileAndMissingFile)
 {
     write_file(app_dir() / "win.ini", "[Extensions]\nlzh=lha.exe ^.lzh");
     LoadAssocExts();
-    EXPECT_EQ(listing().AssocExts, "  LZH=");
+    EXPECT_EQ(listing().AssocExts(), "  LZH=");
     std::filesystem::remove(app_dir() / "win.ini");
     LoadAssocExts();
-    EXPECT_EQ(listing().AssocExts, " ");
+    EXPECT_EQ(listing().AssocExts(), " ");
 }
 
 TEST_F(AssocExtsTest, WindirNamesTheDirectoryAsDosOrHostPath)
@@ -51,7 +51,7 @@ TEST_F(AssocExtsTest, WindirNamesTheDirectoryAsDosOrHostPath)
         setenv("windir", value.c_str(), 1);
         EXPECT_EQ(platform::ascii_upper(system_settings_path()), "C:\\WINDOWS\\WIN.INI") << value;
         LoadAssocExts();
-        EXPECT_EQ(listing().AssocExts, "  DOC=") << value;
+        EXPECT_EQ(listing().AssocExts(), "  DOC=") << value;
     }
     unsetenv("windir");
 }

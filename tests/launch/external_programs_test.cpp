@@ -4,7 +4,7 @@
 
 #include "launch/external_programs.h"
 #include "listing/list_directory.h"
-#include "listing/listing_state.h"
+#include "listing/listing_model.h"
 #include "support/app_fixture.h"
 #include "ui/dialogs.h"
 
@@ -29,10 +29,9 @@ protected:
     }
     int row_of(const std::string& name)
     {
-        const auto& names = listing().FileName;
-        for (std::size_t r = 0; r < names.size(); ++r)
-            if (names[r] == name)
-                return static_cast<int>(r);
+        for (int r = 0; r < listing().NumRows(); ++r)
+            if (listing().FileName(r) == name)
+                return r;
         ADD_FAILURE() << name << " is not listed";
         return 0;
     }
@@ -161,8 +160,8 @@ TEST_F(ExternalProgramsTest, EachCaseTwinStartsOnItsOwnFile)
     ListDirectory("*.*");
     const auto& s = listing();
     int small = -1;
-    for (int r = 0; r < s.NumRows; ++r)
-        if (s.HostName[std::size_t(r)] == "note.txt")
+    for (int r = 0; r < s.NumRows(); ++r)
+        if (s.host_name(r) == "note.txt")
             small = r;
     ASSERT_GE(small, 0);
     struct Case {

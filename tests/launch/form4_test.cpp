@@ -59,10 +59,10 @@ TEST_F(Form4Test, DecideListsTheHighlightedDirectoryWithThePatternAndSwitch)
     dialog().Command1.user_click();
     EXPECT_FALSE(form4.loaded());
     EXPECT_EQ(settings().ListAttr, 0);
-    EXPECT_EQ(listing().FilePattern, "*.TXT");
+    EXPECT_EQ(listing().FilePattern(), "*.TXT");
     EXPECT_EQ(platform::dos().current_directory(), "C:\\w\\sub");
     EXPECT_EQ(main().Label11.caption(), "C:\\w\\sub\\*.TXT");
-    EXPECT_EQ(listing().NumRows, 1);
+    EXPECT_EQ(listing().NumRows(), 1);
     EXPECT_EQ(cell(0, 1), "C        TXT");
 }
 
@@ -84,8 +84,7 @@ TEST_F(Form4Test, DecideAsksTheSaveQuestionFirst)
     fs::create_directories(drive_root('C') / "w" / "zuvi.dat");   // cannot be replaced
     grid().set_row(2);
     grid().set_col(2);
-    grid().set_text("edited");
-    comment_tables().CommentsChanged = 1;
+    listing().set_comment(grid().row(), "edited");
     ASSERT_TRUE(dialog().dirList.set_path("C:\\w\\sub"));
     m_ui.answer_message(ui::kIdYes);
     m_ui.answer_message(ui::kIdOk);
@@ -109,7 +108,7 @@ TEST_F(Form4Test, CancelChangesNothing)
     dialog().Command2.user_click();
     EXPECT_FALSE(form4.loaded());
     EXPECT_EQ(settings().ListAttr, 16);
-    EXPECT_EQ(listing().FilePattern, "*.*");
+    EXPECT_EQ(listing().FilePattern(), "*.*");
     EXPECT_EQ(platform::dos().current_directory(), "C:\\w");
     EXPECT_TRUE(grid().visible());
 }

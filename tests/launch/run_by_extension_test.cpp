@@ -29,10 +29,9 @@ protected:
     }
     void select(const std::string& name)
     {
-        const auto& names = listing().FileName;
-        for (std::size_t r = 0; r < names.size(); ++r)
-            if (names[r] == name) {
-                grid().set_row(static_cast<int>(r));
+        for (int r = 0; r < listing().NumRows(); ++r)
+            if (listing().FileName(r) == name) {
+                grid().set_row(r);
                 grid().set_col(1);
                 return;
             }

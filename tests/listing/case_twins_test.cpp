@@ -7,7 +7,7 @@
 #include "comments/comment_tables.h"
 #include "listing/change_drive.h"
 #include "listing/list_directory.h"
-#include "listing/listing_state.h"
+#include "listing/listing_model.h"
 
 namespace zuv::testing {
 namespace {
@@ -17,8 +17,8 @@ using CaseTwinsTest = CommentEditTest;
 int row_of_host(const std::string& name)
 {
     const auto& s = listing();
-    for (int r = 0; r < s.NumRows; ++r)
-        if (s.HostName[std::size_t(r)] == name)
+    for (int r = 0; r < s.NumRows(); ++r)
+        if (s.host_name(r) == name)
             return r;
     ADD_FAILURE() << name << " is not listed";
     return 0;
@@ -48,8 +48,8 @@ TEST_F(CaseTwinsTest, EachTwinHasItsOwnRowAndASaveKeepsEveryComment)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.host);
         const int r = row_of_host(row.host);
-        EXPECT_EQ(s.FileName[std::size_t(r)], row.file_name);
-        EXPECT_EQ(s.RowKey[std::size_t(r)], row.key);
+        EXPECT_EQ(s.FileName(r), row.file_name);
+        EXPECT_EQ(s.RowKey(r), row.key);
         EXPECT_EQ(cell(r, 1), row.caption);
         EXPECT_EQ(cell(r, 2), row.comment);
     }

@@ -23,12 +23,6 @@ protected:
         fs::create_directories(drive_root('D') / "DATA");
         write_file(drive_root('D') / "DATA" / "D1.TXT", "d");
     }
-    // Cancel in the wildcard dialog that an error opens.
-    void expect_error_then_dialog()
-    {
-        m_ui.answer_message(ui::kIdOk);
-        m_ui.on_modal("Form4", [](ui::Form& f) { static_cast<Form4&>(f).Command2.user_click(); });
-    }
 };
 
 TEST_F(ChangeDriveTest, PlacesThatExist)
@@ -48,13 +42,13 @@ TEST_F(ChangeDriveTest, PlacesThatExist)
     start_main(drive_root('C'));
     ASSERT_TRUE(platform::dos().change_directory("D:\\DATA"));
     for (const Case& c : cases) {
-        listing().FilePattern = "*.C";
+        listing().set_file_pattern("*.C");
         ChangeDrive(c.target);
         EXPECT_EQ(platform::dos().current_directory(), c.directory) << c.target;
-        EXPECT_EQ(form4->dirList.path(), c.directory) << c.target;
-        EXPECT_EQ(form4->DrvList.drive_letter(), c.directory[0]) << c.target;
-        EXPECT_EQ(listing().FilePattern, "*.*") << c.target;
-        EXPECT_EQ(form4->Text1.text(), "*.*") << c.target;
+        EXPECT_EQ(wildcard_dialog_opened().dirList.path(), c.directory) << c.target;
+        EXPECT_EQ(wildcard_dialog_opened().DrvList.drive_letter(), c.directory[0]) << c.target;
+        EXPECT_EQ(listing().FilePattern(), "*.*") << c.target;
+        EXPECT_EQ(wildcard_dialog_opened().Text1.text(), "*.*") << c.target;
         EXPECT_EQ(cell(0, 1), c.first_name) << c.target;
     }
     EXPECT_TRUE(m_ui.boxes().empty());
@@ -63,15 +57,15 @@ TEST_F(ChangeDriveTest, PlacesThatExist)
 TEST_F(ChangeDriveTest, BangListsTheSameDirectoryAgain)
 {
     start_main(drive_root('C') / "WORK");
-    listing().FilePattern = "*.C";
+    listing().set_file_pattern("*.C");
     write_file(drive_root('C') / "WORK" / "NEW.C", "");
     ChangeDrive("!");
     EXPECT_EQ(platform::dos().current_directory(), "C:\\WORK");
-    EXPECT_EQ(listing().FilePattern, "*.C");
-    EXPECT_EQ(listing().FileName[listing().NumRows - 1], "NEW.C");
+    EXPECT_EQ(listing().FilePattern(), "*.C");
+    EXPECT_EQ(listing().FileName(listing().NumRows() - 1), "NEW.C");
 }
 
-TEST_F(ChangeDriveTest, ErrorsKeepTheListingAndOpenTheWildcardDialog)
+TEST_F(ChangeDriveTest, ErrorsKeepTheListingAndAreTold)
 {
     // E: is mapped but its medium is missing; Q: is not mapped; LOOP cannot be entered.
     fs::remove_all(drive_root('E'));
@@ -90,15 +84,15 @@ TEST_F(ChangeDriveTest, ErrorsKeepTheListingAndOpenTheWildcardDialog)
     start_main(drive_root('C') / "WORK");
     for (const Case& c : cases) {
         m_ui.clear_log();
-        expect_error_then_dialog();
-        ChangeDrive(c.target);
+        m_ui.answer_message(ui::kIdOk);
+        // The caller opens the wildcard dialog on this answer (see the toolbar's tests).
+        EXPECT_EQ(ChangeDrive(c.target), PlaceChange::Unreachable) << c.target;
         ASSERT_EQ(m_ui.boxes().size(), 1u) << c.target;
         EXPECT_EQ(m_ui.boxes()[0].prompt, c.message) << c.target;
         EXPECT_EQ(m_ui.boxes()[0].style, 0) << c.target;
-        EXPECT_EQ(m_ui.log().back(), "modal Form4") << c.target;
         EXPECT_EQ(platform::dos().current_directory(), "C:\\WORK") << c.target;
-        EXPECT_EQ(form4->dirList.path(), "C:\\WORK") << c.target;
-        EXPECT_EQ(form4->DrvList.drive_letter(), 'C') << c.target;
+        EXPECT_EQ(wildcard_dialog_opened().dirList.path(), "C:\\WORK") << c.target;
+        EXPECT_EQ(wildcard_dialog_opened().DrvList.drive_letter(), 'C') << c.target;
         EXPECT_EQ(cell(1, 1), "[SRC]") << c.target;
         EXPECT_EQ(main().mouse_pointer(), ui::kPointerDefault) << c.target;
     }

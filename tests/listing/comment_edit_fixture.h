@@ -5,6 +5,7 @@
 #include <string>
 
 #include "comments/comment_dialog.h"
+#include "listing/listing_rows.h"
 #include "support/app_fixture.h"
 #include "ui/dialogs.h"
 
@@ -30,12 +31,12 @@ protected:
             d.Text1.set_text(text);
             d.Command1.user_click();
         });
-        edit_comment(listing().FileName[std::size_t(row)]);
+        edit_row_comment(row);
     }
     int row_of(const std::string& file_name)
     {
-        for (int r = 0; r < listing().NumRows; ++r)
-            if (listing().FileName[std::size_t(r)] == file_name)
+        for (int r = 0; r < listing().NumRows(); ++r)
+            if (listing().FileName(r) == file_name)
                 return r;
         ADD_FAILURE() << file_name << " is not listed";
         return 0;

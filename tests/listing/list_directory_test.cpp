@@ -35,7 +35,7 @@ TEST_F(ListDirectoryTest, ParentRowDirectoriesThenFiles)
     write_file(work / ".hidden", "");
     start_main(work);
 
-    EXPECT_EQ(listing().NumRows, 5);
+    EXPECT_EQ(listing().NumRows(), 5);
     EXPECT_EQ(grid().rows(), 5);
     EXPECT_EQ(cell(0, 1), "[親 ﾃﾞｨﾚｸﾄﾘ]");
     EXPECT_EQ(cell(0, 0), " ");
@@ -52,9 +52,9 @@ TEST_F(ListDirectoryTest, ParentRowDirectoriesThenFiles)
     EXPECT_EQ(grid().cell_picture(0, 1), main().Picture2[0].picture());
     EXPECT_EQ(grid().cell_picture(3, 1), main().Picture2[1].picture());
     EXPECT_EQ(grid().cell_picture(4, 1), main().Picture2[3].picture());
-    EXPECT_EQ(listing().FileName[0], "..");
-    EXPECT_EQ(listing().FileName[3], "README");
-    EXPECT_EQ(listing().RowKey[4], "RUN      EXE");
+    EXPECT_EQ(listing().FileName(0), "..");
+    EXPECT_EQ(listing().FileName(3), "README");
+    EXPECT_EQ(listing().RowKey(4), "RUN      EXE");
     EXPECT_EQ(main().Label11.caption(), "C:\\work\\*.*");   // the directory as it is spelt on disk
     EXPECT_EQ(grid().row(), 0);
     EXPECT_EQ(grid().col(), 1);
@@ -76,7 +76,7 @@ TEST_F(ListDirectoryTest, WithoutSubdirectoriesOnlyFiles)
     fs::create_directories(work / "sub");
     write_file(work / "one.txt", "1");
     start_main(work);
-    EXPECT_EQ(listing().NumRows, 1);
+    EXPECT_EQ(listing().NumRows(), 1);
     EXPECT_EQ(cell(0, 1), "ONE      TXT");
 }
 
@@ -86,7 +86,7 @@ TEST_F(ListDirectoryTest, EmptyDirectoryShowsTheNotFoundRow)
     const fs::path work = drive_root('C') / "empty";
     fs::create_directories(work);
     start_main(work);
-    EXPECT_EQ(listing().NumRows, 0);
+    EXPECT_EQ(listing().NumRows(), 0);
     EXPECT_EQ(grid().rows(), 1);
     EXPECT_EQ(cell(0, 2), "  ファイルが見つかりません");
     EXPECT_EQ(cell(0, 1), "");
@@ -102,13 +102,13 @@ TEST_F(ListDirectoryTest, SizesAndDatesForTheFirst31RowsOfBigListings)
     make_files(exactly100, 100);
     make_files(over100, 101);
     start_main(exactly100);
-    EXPECT_EQ(listing().NumRows, 100);
+    EXPECT_EQ(listing().NumRows(), 100);
     EXPECT_NE(cell(99, 4), "");
 
     ASSERT_TRUE(platform::dos().change_directory("C:\\A101"));
     (void)form4->dirList.set_path("C:\\A101");
     ListDirectory("*.*");
-    EXPECT_EQ(listing().NumRows, 101);
+    EXPECT_EQ(listing().NumRows(), 101);
     EXPECT_EQ(cell(30, 3), "2");
     EXPECT_NE(cell(30, 4), "");
     EXPECT_EQ(cell(31, 3), "");
@@ -138,7 +138,7 @@ TEST_F(ListDirectoryTest, HiddenDirectoriesAreShownAsDirectoriesHiddenFilesNot)
         {"[PLAIN]", "< DIR > ", 0},
         {"FILE        ", "3", 1},
     };
-    ASSERT_EQ(listing().NumRows, int(rows.size()));
+    ASSERT_EQ(listing().NumRows(), int(rows.size()));
     for (std::size_t r = 0; r < rows.size(); ++r) {
         SCOPED_TRACE(rows[r].caption);
         const int row = int(r);

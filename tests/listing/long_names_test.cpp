@@ -20,12 +20,12 @@ TEST_F(LongNamesTest, NamesWithACommonPrefixKeepTheirOwnComments)
     // An older file's 12-byte key that both names used to show.
     write_file(docs / "zuvi.dat", "REPORT_20TXT shared\r\n");
     start_main(docs);
-    ASSERT_EQ(listing().NumRows, 3);   // and ZUVI.DAT
+    ASSERT_EQ(listing().NumRows(), 3);   // and ZUVI.DAT
     EXPECT_EQ(cell(0, 1), "REPORT_2023_FEBRUARY.TXT");
     EXPECT_EQ(cell(1, 1), "REPORT_2023_JANUARY.TXT");
     EXPECT_EQ(cell(0, 2), "");
     EXPECT_EQ(cell(1, 2), "");
-    EXPECT_EQ(listing().RowKey[1], "\"REPORT_2023_JANUARY.TXT\"");
+    EXPECT_EQ(listing().RowKey(1), "\"REPORT_2023_JANUARY.TXT\"");
 
     edit(1, "january");
     m_ui.answer_message(ui::kIdYes);
@@ -60,23 +60,23 @@ TEST_F(LongNamesTest, CaptionsFileNamesAndKeys)
         write_file(docs / c.host, c.host);
     write_file(drive_root('C') / "VICTIM.TXT", "the root's file");
     start_main(docs);
-    ASSERT_EQ(listing().NumRows, int(std::size(cases)));
+    ASSERT_EQ(listing().NumRows(), int(std::size(cases)));
     for (const Case& c : cases) {
         int row = -1;
-        for (int r = 0; r < listing().NumRows; ++r)
+        for (int r = 0; r < listing().NumRows(); ++r)
             if (cell(r, 1) == c.caption)
                 row = r;
         ASSERT_GE(row, 0) << c.host;
-        const std::string& name = listing().FileName[std::size_t(row)];
+        const std::string& name = listing().FileName(row);
         // Every row's name reaches its own file, never another one.
         EXPECT_EQ(platform::dos().read_file(name).value_or("?"), c.host) << c.host;
         if (c.alias) {
             EXPECT_TRUE(platform::fits_8_3(name, platform::NameBytes::kUtf8)) << c.host << " " << name;
             EXPECT_EQ(name.find_first_of("\\*?\""), std::string::npos) << name;
             EXPECT_TRUE(dos_path_can_carry(name)) << c.host << " " << name;
-            EXPECT_EQ(listing().RowKey[std::size_t(row)], RowKey(name)) << c.host;
+            EXPECT_EQ(listing().RowKey(row), RowKey(name)) << c.host;
         } else {
-            EXPECT_EQ(listing().RowKey[std::size_t(row)], c.key) << c.host;
+            EXPECT_EQ(listing().RowKey(row), c.key) << c.host;
         }
     }
 }
@@ -88,12 +88,12 @@ TEST_F(LongNamesTest, CommentsOfLongAndAliasedNamesRoundTrip)
     write_file(docs / "STAR*.TXT", "");
     write_file(docs / "café.txt", "");
     start_main(docs);
-    ASSERT_EQ(listing().NumRows, 3);
+    ASSERT_EQ(listing().NumRows(), 3);
     for (int r = 0; r < 3; ++r)
         edit(r, "comment " + std::to_string(r));
     m_ui.answer_message(ui::kIdYes);
     ChangeDrive("!");
-    ASSERT_EQ(listing().NumRows, 4);   // and ZUVI.DAT, written last in name order
+    ASSERT_EQ(listing().NumRows(), 4);   // and ZUVI.DAT, written last in name order
     EXPECT_EQ(cell(3, 1), "ZUVI     DAT");
     for (int r = 0; r < 3; ++r)
         EXPECT_EQ(cell(r, 2), "comment " + std::to_string(r)) << cell(r, 1);

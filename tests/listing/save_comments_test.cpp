@@ -50,7 +50,7 @@ TEST_F(SaveCommentsTest, PartialListingKeepsTheOtherEntriesThenWritesFromTheWhol
     start_main(docs);
     form4->Text1.set_text("*.TXT");
     ListDirectory("*.TXT");
-    ASSERT_EQ(listing().NumRows, 1);
+    ASSERT_EQ(listing().NumRows(), 1);
     edit(0, "new");
     m_ui.answer_message(ui::kIdYes);
     ChangeDrive("!");
@@ -59,9 +59,9 @@ TEST_F(SaveCommentsTest, PartialListingKeepsTheOtherEntriesThenWritesFromTheWhol
     EXPECT_EQ(read_file(docs / "zuvi.dat"), "         .   up\r\nA        TXT new\r\nREADME       read me\r\n");
     // The caller's listing is partial again, with the settings put back.
     EXPECT_EQ(settings().ListAttr, 0);
-    EXPECT_EQ(listing().FilePattern, "*.TXT");
+    EXPECT_EQ(listing().FilePattern(), "*.TXT");
     EXPECT_EQ(form4->Text1.text(), "*.TXT");
-    EXPECT_EQ(listing().NumRows, 1);
+    EXPECT_EQ(listing().NumRows(), 1);
     EXPECT_EQ(cell(0, 2), "new");
 }
 

@@ -176,9 +176,9 @@ protected:
             for (int c = 0; c < 5; ++c)
                 out += visible(cell(r, c)) + "\t";
             out += grid().cell_picture(r, 1) + "\t";
-            if (r < s.NumRows)
-                out += visible(s.FileName[std::size_t(r)]) + "\t" + visible(s.RowKey[std::size_t(r)]) + "\t" +
-                       visible(s.HostName[std::size_t(r)]) + "\t" + (s.CaseTwin[std::size_t(r)] ? "twin" : "");
+            if (r < s.NumRows())
+                out += visible(s.FileName(r)) + "\t" + visible(s.RowKey(r)) + "\t" +
+                       visible(s.host_name(r)) + "\t" + (s.case_twin(r) ? "twin" : "");
             out += "\n";
         }
         return out;
@@ -205,15 +205,15 @@ TEST_F(WholeListingTest, EveryRowOfAMixedDirectoryStaysAsItWas)
     const fs::path dir = drive_root('C') / "MIXED";
     make_directory(dir);
     start_main(dir);
-    ASSERT_GT(listing().NumRows, 9000);
+    ASSERT_GT(listing().NumRows(), 9000);
     // As shown after the listing: sizes and dates of the first rows only.
     expect_digest(table(), 0x85ea950701726a72ull, "listed");
     // And with every size and date filled on demand.
-    complete_sizes_and_dates(0, listing().NumRows - 1);
+    complete_sizes_and_dates(0, listing().NumRows() - 1);
     expect_digest(table(), 0x2e50862564e2308cull, "completed");
     // A second listing of the same directory gives the same table.
     ListDirectory("*.*");
-    complete_sizes_and_dates(0, listing().NumRows - 1);
+    complete_sizes_and_dates(0, listing().NumRows() - 1);
     expect_digest(table(), 0x2e50862564e2308cull, "completed");
 }
 

@@ -169,13 +169,13 @@ TEST_F(ResultActions, JumpListsTheFirstSelectedEntrysDirectoryWithThePattern)
     w.Command3.user_click();
     EXPECT_FALSE(form7.loaded());
     EXPECT_EQ(platform::dos().current_directory(), "D:\\Long folder");
-    EXPECT_EQ(listing().FilePattern, "*.TXT");
-    EXPECT_EQ(form4->Text1.text(), "*.TXT");
-    EXPECT_EQ(form4->dirList.path(), "D:\\Long folder");
+    EXPECT_EQ(listing().FilePattern(), "*.TXT");
+    EXPECT_EQ(wildcard_dialog_opened().Text1.text(), "*.TXT");
+    EXPECT_EQ(wildcard_dialog_opened().dirList.path(), "D:\\Long folder");
     // The listing (subdirectories off): the one file of the pattern.
-    EXPECT_EQ(listing().NumRows, 1);
-    ASSERT_EQ(form4->FilList.list_count(), 1);
-    EXPECT_EQ(form4->FilList.list(0), "report.txt");
+    EXPECT_EQ(listing().NumRows(), 1);
+    ASSERT_EQ(wildcard_dialog_opened().FilList.list_count(), 1);
+    EXPECT_EQ(wildcard_dialog_opened().FilList.list(0), "report.txt");
 }
 
 TEST_F(ResultActions, JumpToAFileInARootAndJumpWithNothingSelected)
@@ -188,12 +188,12 @@ TEST_F(ResultActions, JumpToAFileInARootAndJumpWithNothingSelected)
     w.Command3.user_click();
     EXPECT_EQ(platform::dos().current_directory(), "D:\\");
 
-    listing().FilePattern = "*.DOC";
+    listing().set_file_pattern("*.DOC");
     Form7& again = *form7;
     again.Command3.set_enabled(true);
     again.Command3.user_click();
     EXPECT_FALSE(form7.loaded());
-    EXPECT_EQ(listing().FilePattern, "*.*");
+    EXPECT_EQ(listing().FilePattern(), "*.*");
     EXPECT_EQ(platform::dos().current_directory(), "D:\\");
 }
 

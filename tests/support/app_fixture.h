@@ -14,7 +14,7 @@
 #include "core/program_identity.h"
 #include "forms/form1.h"
 #include "forms/form4.h"
-#include "listing/listing_state.h"
+#include "listing/listing_model.h"
 #include "platform/dos_fs.h"
 #include "platform/temp_drives.h"
 #include "platform/testing/recording_services.h"
@@ -51,6 +51,12 @@ protected:
 
     Form1& main() { return *form1; }
     ui::Grid& grid() { return form1->Grid1; }
+    // The wildcard dialog as it opens now: loaded afresh, its lists on the current place.
+    Form4& wildcard_dialog_opened()
+    {
+        form4.destroy();
+        return *form4;
+    }
     std::string cell(int row, int col) { return grid().cell_text(row, col); }
     const std::vector<std::string>& events() const { return m_services.events(); }
     bool played(const std::string& clip) const;

@@ -5,7 +5,7 @@
 #include "comments/comment_tables.h"
 #include "core/program_identity.h"
 #include "fileops/fileops_state.h"
-#include "listing/listing_state.h"
+#include "listing/listing_model.h"
 #include "settings/settings_state.h"
 #include "toolbar/drive_slots.h"
 

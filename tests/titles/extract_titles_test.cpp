@@ -60,10 +60,11 @@ protected:
 
     int row_of(const std::string& name) const
     {
-        const auto& names = listing().FileName;
-        const auto it = std::find(names.begin(), names.end(), name);
-        EXPECT_NE(it, names.end()) << name;
-        return int(it - names.begin());
+        for (int r = 0; r < listing().NumRows(); ++r)
+            if (listing().FileName(r) == name)
+                return r;
+        ADD_FAILURE() << name;
+        return listing().NumRows();
     }
     std::string comment_of(const std::string& name) { return cell(row_of(name), 2); }
     void mark(const std::string& name)
@@ -94,7 +95,7 @@ TEST_F(ExtractTitlesTest, WithoutMarksOnlyTheCurrentRowIsTreated)
     EXPECT_EQ(comment_of("REPORT.DOC"), "Title  Auth");
     EXPECT_EQ(comment_of("OTHER.DOC"), "");
     EXPECT_EQ(cell(row_of("REPORT.DOC"), 0), "") << "the new listing clears the mark";
-    EXPECT_EQ(listing().NumMarked, 0);
+    EXPECT_EQ(listing().NumMarked(), 0);
 }
 
 // Twins in another letter case: each gets the title of its own document under its own key
@@ -177,8 +178,7 @@ TEST_F(ExtractTitlesTest, AnUnsavedEditIsSavedOrDroppedBeforeTheTitlesAreAdded)
         start_main(work());
         grid().set_row(row_of("NOTE.TXT"));
         grid().set_col(2);
-        grid().set_text("edited");
-        comment_tables().CommentsChanged = 1;
+        listing().set_comment(grid().row(), "edited");
         make_current("REPORT.DOC");
         m_ui.clear_log();
         m_ui.answer_message(ui::kIdOk);
@@ -201,8 +201,7 @@ TEST_F(ExtractTitlesTest, AFailedSaveStopsBeforeAnyTitleAndKeepsTheEdit)
     start_main(work());
     grid().set_row(row_of("NOTE.TXT"));
     grid().set_col(2);
-    grid().set_text("edited");
-    comment_tables().CommentsChanged = 1;
+    listing().set_comment(grid().row(), "edited");
     make_current("REPORT.DOC");
     m_ui.answer_message(ui::kIdOk);
     m_ui.answer_message(ui::kIdYes);
@@ -213,7 +212,7 @@ TEST_F(ExtractTitlesTest, AFailedSaveStopsBeforeAnyTitleAndKeepsTheEdit)
     EXPECT_EQ(comment_of("NOTE.TXT"), "edited");
     EXPECT_EQ(comment_tables().CommentsChanged, 1);
     EXPECT_EQ(cell(row_of("REPORT.DOC"), 0), "") << "the mark of the run is taken back";
-    EXPECT_EQ(listing().NumMarked, 0);
+    EXPECT_EQ(listing().NumMarked(), 0);
 }
 
 TEST_F(ExtractTitlesTest, ADocumentThatCannotBeReadIsNamedAndTheOthersGoOn)
