@@ -25,12 +25,10 @@ zuv_folder_library(app      PUBLIC zuv_fileops zuv_archive zuv_search zuv_titles
                                    zuv_comments zuv_toolbar zuv_voice zuv_settings zuv_forms zuv_core
                                    zuv_ui zuv_platform)
 
-# The lower folders still reach two forms built above them: the main window, constructed
-# in app/form1.cpp, through `form1` (archive/, comments/, fileops/, launch/, listing/,
-# titles/), and the wildcard dialog of launch/form4.cpp through `form4` (listing/,
-# toolbar/). A program therefore takes all of app/ (zuv_program), so that those
-# constructors are in before the lower libraries are searched; once no lower folder needs
-# them, programs can link zuv_app itself.
+# listing/ still reaches the main window, constructed in app/form1.cpp, through `form1`. A
+# program therefore takes all of app/ (zuv_program), so that its constructor is in before
+# the lower libraries are searched; once listing/ no longer needs it, programs can link
+# zuv_app itself.
 add_library(zuv_program INTERFACE)
 target_link_libraries(zuv_program INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,zuv_app>")
 

@@ -14,16 +14,11 @@ import os
 import subprocess
 import sys
 
-# Calls that still go up, until the forms they reach are built in or below the folders that
-# use them: the main window's constructor (app/form1.cpp), reached through `form1` from the
-# folders below app/, and the wildcard dialog of launch/form4.cpp, reached through `form4`
-# from listing/ and toolbar/. (library, symbol as demangled, library defining it)
+# Calls that still go up, until the main window is built in or below the folders that use
+# it: its constructor (app/form1.cpp), reached through `form1` from listing/, which fills
+# the main grid. (library, symbol as demangled, library defining it)
 KNOWN_UPWARD = {
-    *((lib, "zuv::Form1::Form1()", "zuv_app")
-      for lib in ("zuv_archive", "zuv_comments", "zuv_fileops", "zuv_launch", "zuv_listing",
-                  "zuv_titles")),
-    *((lib, sym, "zuv_launch")
-      for lib in ("zuv_listing", "zuv_toolbar") for sym in ("zuv::Form4::Form4()", "zuv::form4")),
+    ("zuv_listing", "zuv::Form1::Form1()", "zuv_app"),
 }
 
 
