@@ -16,7 +16,7 @@
 #include "fileops/move_files.h"
 #include "fileops/name_dialog.h"
 #include "forms/form1.h"
-#include "forms/form4.h"
+#include "launch/wildcard_dialog.h"
 #include "launch/external_programs.h"
 #include "launch/run_by_extension.h"
 #include "listing/change_drive.h"

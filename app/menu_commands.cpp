@@ -13,7 +13,7 @@
 #include "fileops/move_files.h"
 #include "fileops/name_dialog.h"
 #include "forms/form1.h"
-#include "forms/form4.h"
+#include "launch/wildcard_dialog.h"
 #include "launch/external_programs.h"
 #include "platform/dos_fs.h"
 #include "search/search_window.h"

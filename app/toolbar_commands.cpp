@@ -5,7 +5,7 @@
 #include "fileops/copy_files.h"
 #include "fileops/delete_files.h"
 #include "forms/form1.h"
-#include "forms/form4.h"
+#include "launch/wildcard_dialog.h"
 #include "listing/change_drive.h"
 #include "platform/dos_fs.h"
 #include "settings/settings_state.h"

@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "forms/form1.h"
-#include "forms/form4.h"
+#include "launch/wildcard_dialog.h"
 #include "listing/list_directory.h"
 #include "listing/listing_model.h"
 #include "listing/row_key.h"

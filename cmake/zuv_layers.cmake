@@ -13,7 +13,7 @@ zuv_folder_library(toolbar  PUBLIC zuv_forms zuv_platform)
 zuv_folder_library(comments PUBLIC zuv_voice zuv_core zuv_ui zuv_platform)
 zuv_folder_library(listing  PUBLIC zuv_comments zuv_toolbar zuv_voice zuv_settings zuv_forms zuv_core
                                    zuv_ui zuv_platform)
-zuv_folder_library(launch   PUBLIC zuv_listing zuv_voice zuv_settings zuv_forms zuv_core
+zuv_folder_library(launch   PUBLIC zuv_listing zuv_voice zuv_settings zuv_core
                                    zuv_ui zuv_platform)
 zuv_folder_library(fileops  PUBLIC zuv_listing zuv_comments zuv_voice zuv_ui zuv_platform)
 zuv_folder_library(archive  PUBLIC zuv_fileops zuv_launch zuv_listing zuv_voice zuv_ui zuv_platform

@@ -1,6 +1,6 @@
 // The wildcard dialog's handlers. The controls are tied so that, at every moment, FilList
 // lists the files of dirList's directory that match Text1's pattern.
-#include "forms/form4.h"
+#include "launch/wildcard_dialog.h"
 
 #include "listing/list_directory.h"
 #include "listing/listing_model.h"

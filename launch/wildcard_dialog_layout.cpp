@@ -1,6 +1,6 @@
 // The control table of the wildcard dialog Form4. The pattern box comes first in the tab
 // order, then the "決定" button; Enter presses "決定" and Esc "ｷｬﾝｾﾙ".
-#include "forms/form4.h"
+#include "launch/wildcard_dialog.h"
 
 namespace zuv {
 

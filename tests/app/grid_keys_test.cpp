@@ -4,7 +4,7 @@
 
 #include "commands_fixture.h"
 #include "listing/list_directory.h"
-#include "forms/form4.h"
+#include "launch/wildcard_dialog.h"
 #include "listing/listing_model.h"
 #include "platform/dos_fs.h"
 #include "ui/dialogs.h"

@@ -4,7 +4,7 @@
 
 #include "commands_fixture.h"
 #include "ui/dialogs.h"
-#include "forms/form4.h"
+#include "launch/wildcard_dialog.h"
 #include "search/search_window.h"
 #include "ui/dialogs.h"
 

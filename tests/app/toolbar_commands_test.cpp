@@ -5,7 +5,7 @@
 #include "commands_fixture.h"
 #include "ui/dialogs.h"
 #include "fileops/target_dir_dialog.h"
-#include "forms/form4.h"
+#include "launch/wildcard_dialog.h"
 #include "listing/change_drive.h"
 #include "listing/list_directory.h"
 #include "platform/dos_fs.h"

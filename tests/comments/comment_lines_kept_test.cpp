@@ -2,7 +2,7 @@
 // whole though the grid shows 80 bytes of it, and the lines another program added between
 // the listing and the save.
 #include "comments/comment_tables.h"
-#include "forms/form4.h"
+#include "launch/wildcard_dialog.h"
 #include "listing/list_directory.h"
 #include "listing/save_comments.h"
 #include "platform/text_codec.h"

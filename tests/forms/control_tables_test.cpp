@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "forms/form1_controls.h"
-#include "forms/form4.h"
+#include "launch/wildcard_dialog.h"
 #include "support/source_tree.h"
 #include "ui/form.h"
 #include "ui/menu.h"

@@ -2,7 +2,7 @@
 // and the errors that leave the listing on screen and open the wildcard dialog.
 #include <unistd.h>
 
-#include "forms/form4.h"
+#include "launch/wildcard_dialog.h"
 #include "listing/change_drive.h"
 #include "support/app_fixture.h"
 #include "ui/dialogs.h"

@@ -1,7 +1,7 @@
 // The directory listing over real temporary drives.
 #include <algorithm>
 
-#include "forms/form4.h"
+#include "launch/wildcard_dialog.h"
 #include "listing/list_directory.h"
 #include "support/app_fixture.h"
 

@@ -2,7 +2,7 @@
 // partial one (written, listed completely, written again), the shared file of a network
 // drive, No, and a write that fails and keeps the edits.
 #include "comment_edit_fixture.h"
-#include "forms/form4.h"
+#include "launch/wildcard_dialog.h"
 #include "listing/change_drive.h"
 #include "listing/list_directory.h"
 #include "listing/save_comments.h"

@@ -13,7 +13,7 @@
 #include "comments/comment_tables.h"
 #include "core/program_identity.h"
 #include "forms/form1.h"
-#include "forms/form4.h"
+#include "launch/wildcard_dialog.h"
 #include "listing/listing_model.h"
 #include "platform/dos_fs.h"
 #include "platform/temp_drives.h"

@@ -1,10 +1,6 @@
 // The wildcard dialog Form4: drive, directory, file pattern and subdirectory switch of the
-// next listing. Kept loaded (usually hidden) for the whole run: its directory list and
-// file list are where every listing takes its subdirectories and files from, and its
-// drive list gives the toolbar its drive slots. The constructor and the event routines are
-// defined in launch/wildcard_dialog.cpp, the stored layout in
-// launch/wildcard_dialog_layout.cpp; the class stays here, below launch/, while listing/
-// reads the dialog's lists.
+// next listing, loaded when it is shown. The constructor and the event routines are
+// defined in wildcard_dialog.cpp, the stored layout in wildcard_dialog_layout.cpp.
 #pragma once
 
 #include <span>
