@@ -26,10 +26,8 @@ void cancel_row_drag()
 
 void redraw_rows()
 {
-    if (Form1* main = form1.peek()) {
-        main->Grid1.set_visible(false);
-        main->Grid1.set_visible(true);
-    }
+    if (Form1* main = form1.peek())
+        main->Grid1.show_again();
 }
 
 }  // namespace zuv
