@@ -32,8 +32,8 @@ void Form1::Form_Resize()
     Grid1.set_height(grid_height_after_resize(height(), Grid1.height()));
     // A window wider than its layout: the grid and its name and comment columns follow its
     // width; a name column the user sized keeps its width.
-    const GridWidths widths = grid_widths_for_window(
-        main_window_sizing(), width(), Grid1.col_sized_by_user(1) ? Grid1.col_width(1) : 0);
+    const GridWidths widths = grid_widths_for_window(main_window_sizing(), width(),
+                                                     Grid1.col_sized_by_user(1) ? Grid1.col_width(1) : 0);
     Grid1.set_width(widths.grid_width);
     Grid1.set_col_width(1, widths.name_width);
     Grid1.set_col_width(2, widths.comment_width);

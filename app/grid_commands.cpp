@@ -16,12 +16,12 @@
 #include "fileops/move_files.h"
 #include "fileops/name_dialog.h"
 #include "forms/form1.h"
-#include "launch/wildcard_dialog.h"
 #include "launch/external_programs.h"
 #include "launch/run_by_extension.h"
+#include "launch/wildcard_dialog.h"
 #include "listing/change_drive.h"
-#include "listing/listing_rows.h"
 #include "listing/listing_model.h"
+#include "listing/listing_rows.h"
 #include "listing/row_key.h"
 #include "platform/dos_fs.h"
 #include "settings/settings_state.h"
@@ -33,10 +33,10 @@ namespace zuv {
 
 namespace {
 
-constexpr int kDragDistance = 100;     // twips
-constexpr int kOnDemandRows = 30;      // rows completed by a click beyond the current one
+constexpr int kDragDistance = 100;  // twips
+constexpr int kOnDemandRows = 30;   // rows completed by a click beyond the current one
 constexpr int kSmallListing = 100;
-constexpr int kF5 = 116;               // key code: list the directory again
+constexpr int kF5 = 116;  // key code: list the directory again
 
 ui::Grid& grid() { return form1->Grid1; }
 
@@ -97,7 +97,7 @@ void command_key(int key)
     switch (key) {
     case 'C': CopyToTypedDir(); break;
     case 'D':
-        fileops_state().DelFlag = true;   // a plain delete, without the trash
+        fileops_state().DelFlag = true;  // a plain delete, without the trash
         DeleteFiles();
         break;
     case 'E': StartEditorOnCurrent(); break;
@@ -125,10 +125,7 @@ void command_key(int key)
 
 }  // namespace
 
-void edit_current_comment()
-{
-    edit_row_comment(grid().row());
-}
+void edit_current_comment() { edit_row_comment(grid().row()); }
 
 void Grid1_KeyPress(int& key_ascii)
 {

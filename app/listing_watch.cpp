@@ -17,9 +17,9 @@ namespace {
 
 struct WatchState {
     std::unique_ptr<platform::DirectoryWatch> watch;
-    bool opened = false;          // the system was asked for a watch
-    std::string watched;          // host folder of the directory on screen
-    bool pending = false;         // a change not yet followed
+    bool opened = false;   // the system was asked for a watch
+    std::string watched;   // host folder of the directory on screen
+    bool pending = false;  // a change not yet followed
 };
 
 WatchState& state()
@@ -28,10 +28,7 @@ WatchState& state()
     return instance;
 }
 
-bool settled()
-{
-    return !ui::in_nested_event_loop() && comment_tables().CommentsChanged <= 0;
-}
+bool settled() { return !ui::in_nested_event_loop() && comment_tables().CommentsChanged <= 0; }
 
 }  // namespace
 

@@ -9,7 +9,7 @@ namespace zuv {
 
 class Form1;
 
-inline constexpr int kWatchInterval = 300;   // milliseconds
+inline constexpr int kWatchInterval = 300;  // milliseconds
 
 // Starts Timer1 on the watch; the start-up sequence calls it.
 void start_listing_watch(Form1& f);

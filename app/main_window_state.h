@@ -4,7 +4,7 @@
 namespace zuv {
 
 struct MainWindowState {
-    int DownX = 0, DownY = 0;   // twips, grid coordinates
+    int DownX = 0, DownY = 0;  // twips, grid coordinates
 };
 
 // The one instance for the run.

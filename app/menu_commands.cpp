@@ -13,8 +13,8 @@
 #include "fileops/move_files.h"
 #include "fileops/name_dialog.h"
 #include "forms/form1.h"
-#include "launch/wildcard_dialog.h"
 #include "launch/external_programs.h"
+#include "launch/wildcard_dialog.h"
 #include "platform/dos_fs.h"
 #include "search/search_window.h"
 #include "settings/options_dialog.h"
@@ -53,7 +53,11 @@ void wire_menus(Form1& f)
     const std::pair<const char*, std::function<void()>> table[] = {
         {"mnFCopy", copy_by_menu},
         {"mnFMove", move_by_menu},
-        {"mnFDelete", [] { fileops_state().DelFlag = true; DeleteFiles(); }},
+        {"mnFDelete",
+         [] {
+             fileops_state().DelFlag = true;
+             DeleteFiles();
+         }},
         {"mnName", OpenFileNameDialog},
         {"mnS", search_window},
         {"mnLog", [] { form4->show_modal(); }},

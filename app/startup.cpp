@@ -32,8 +32,8 @@ WindowSizing main_window_sizing()
 {
     platform::Screen& screen = *platform::services().screen;
     const platform::ScreenArea area = screen.available_area();
-    return fit_sizing(initial_sizing(screen.width_twips(), !program().CommandLine.empty()),
-                      area.width, area.height);
+    return fit_sizing(initial_sizing(screen.width_twips(), !program().CommandLine.empty()), area.width,
+                      area.height);
 }
 
 void run_startup(Form1& f)

@@ -68,7 +68,7 @@ void Image31_Click()
 
 void Image31_DblClick() { (void)EnterDirectory("\\"); }
 
-void Trash_Action() { DeleteFiles(); }   // into the trash: DelFlag stays false
+void Trash_Action() { DeleteFiles(); }  // into the trash: DelFlag stays false
 
 void Label11_Click() { form4->show_modal(); }
 
@@ -77,8 +77,9 @@ void wire_toolbar(Form1& f)
     for (int slot = 0; slot < kDriveSlots; ++slot) {
         for (char variant : {'A', 'B', 'C'}) {
             ui::Image& icon = f.slot_icon(slot, variant);
-            icon.on_click = variant == 'C' ? std::function<void()>([slot] { slot_mark_click(slot); })
-                                           : std::function<void()>([slot, variant] { slot_icon_click(slot, variant); });
+            icon.on_click = variant == 'C'
+                                ? std::function<void()>([slot] { slot_mark_click(slot); })
+                                : std::function<void()>([slot, variant] { slot_icon_click(slot, variant); });
             icon.on_drag_drop = [slot](ui::Control&, int, int) { slot_drop(slot); };
         }
         if (slot >= 3 && slot <= 8)

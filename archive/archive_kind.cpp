@@ -31,7 +31,7 @@ bool looks_lha(const std::string& host_path)
 {
     UniqueFd fd(::open(host_path.c_str(), O_RDONLY | O_CLOEXEC));
     if (!fd.valid())
-        return true;   // unreadable: liblha.so reports it
+        return true;  // unreadable: liblha.so reports it
     static thread_local unsigned char buffer[kLhaSearch];
     std::size_t size = 0;
     while (size < sizeof buffer) {
@@ -62,7 +62,7 @@ bool libarchive_reads(const std::string& host_path)
         // An archive of no member (an empty ZIP or tar) is still one of these kinds.
         reads = r == ARCHIVE_OK || r == ARCHIVE_WARN || (r == ARCHIVE_EOF && archive_format(reader) != 0);
         if (!reads && r == ARCHIVE_FATAL)
-            reads = archive_format(reader) != 0;   // damaged: the kind was still recognised
+            reads = archive_format(reader) != 0;  // damaged: the kind was still recognised
     }
     archive_read_free(reader);
     return reads;

@@ -25,8 +25,8 @@ namespace zuv {
 
 struct MemberPath {
     std::vector<std::string> parts;
-    bool root_removed = false;   // a leading separator or drive letter was taken away
-    std::string refused;         // why it may not be extracted; empty when it may
+    bool root_removed = false;  // a leading separator or drive letter was taken away
+    std::string refused;        // why it may not be extracted; empty when it may
 };
 
 MemberPath split_member_path(std::string_view name);
@@ -45,7 +45,7 @@ public:
     // An open directory below the destination and the spelling its path has on disk.
     struct Directory {
         int fd = -1;
-        std::string key;   // the on-disk components joined by "/", "" for the destination
+        std::string key;  // the on-disk components joined by "/", "" for the destination
     };
 
     // Opens the directories `dirs` below the destination, creating the missing ones when
@@ -64,7 +64,7 @@ private:
     std::unordered_map<std::string, std::string>& names_of(const Directory& dir);
 
     UniqueFd m_root;
-    UniqueFd m_last;                  // the directory the last call opened
+    UniqueFd m_last;  // the directory the last call opened
     std::string m_last_key;
     std::vector<std::string> m_last_dirs;
     // directory key -> (case key -> name on disk)

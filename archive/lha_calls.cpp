@@ -19,8 +19,7 @@ namespace {
 constexpr int kLhaReportSize = 8000;
 
 // Runs every call in order; returns when all have returned. `text` is the wait window's line.
-void run_lha_calls(const platform::LhaLibrary& library, std::vector<LhaCall>& calls,
-                   const std::string& text)
+void run_lha_calls(const platform::LhaLibrary& library, std::vector<LhaCall>& calls, const std::string& text)
 {
     work_while_waiting(
         [&library, &calls] {
@@ -35,7 +34,8 @@ void run_lha_calls(const platform::LhaLibrary& library, std::vector<LhaCall>& ca
 void run_lha_call(const platform::LhaLibrary& library, LhaCall& call)
 {
     std::string buffer(kLhaReportSize, '\0');
-    call.result = library.run(call.command_line.c_str(), buffer.data(), static_cast<std::int16_t>(kLhaReportSize));
+    call.result = library.run(call.command_line.c_str(), buffer.data(),
+                              static_cast<std::int16_t>(kLhaReportSize));
     call.report = buffer.c_str();
 }
 
@@ -49,9 +49,9 @@ const platform::LhaLibrary* load_lha_library(std::string& error)
     }
 }
 
-std::optional<std::vector<LhaCall>> run_archive_operation(LhaLoader load,
-                                                          const std::function<std::vector<LhaCall>()>& make_calls,
-                                                          const std::string& text)
+std::optional<std::vector<LhaCall>>
+run_archive_operation(LhaLoader load, const std::function<std::vector<LhaCall>()>& make_calls,
+                      const std::string& text)
 {
     show_busy(true);
     std::string error;
@@ -98,7 +98,7 @@ void work_while_waiting(const std::function<void()>& work, const std::string& te
     // quicker than the window); closed earlier through its frame, it comes back, so that the
     // main window never takes commands meanwhile.
     do {
-        archive_wait->Label1.set_caption(text);   // loads the window first
+        archive_wait->Label1.set_caption(text);  // loads the window first
         archive_wait->show_modal();
     } while (!done.load());
     worker.join();

@@ -37,9 +37,9 @@ using LhaLoader = const platform::LhaLibrary* (*)(std::string& error);
 // The calls `make_calls` gives (made once the modes are set), with their results; nullopt
 // when the library cannot be loaded through `load`, which is then reported with the error
 // clip. `text` is the wait window's line.
-std::optional<std::vector<LhaCall>> run_archive_operation(LhaLoader load,
-                                                          const std::function<std::vector<LhaCall>()>& make_calls,
-                                                          const std::string& text);
+std::optional<std::vector<LhaCall>>
+run_archive_operation(LhaLoader load, const std::function<std::vector<LhaCall>()>& make_calls,
+                      const std::string& text);
 
 // The message box of a failed operation, after the error clip "hendesu_f.wav" (a beep
 // when the sound is off).

@@ -117,7 +117,10 @@ public:
     MemberExtraction(const std::string& shown_name, UnpackProgress& progress);
 
     UnpackReport& report() { return m_report; }
-    bool open_destination(const std::string& host, std::string& problem) { return m_dest.open(host, problem); }
+    bool open_destination(const std::string& host, std::string& problem)
+    {
+        return m_dest.open(host, problem);
+    }
     // The names of a ZIP archive: which are flagged UTF-8 (kept by the caller meanwhile).
     void use_zip_flags(const ZipNameFlags& flags) { m_zip = &flags; }
 
@@ -139,10 +142,12 @@ private:
     bool place(const MemberPath& path, const std::string& shown, ExtractDestination::Directory& dir,
                std::string& leaf, struct stat& st, bool& exists);
     bool hard_link(const MemberPath& path, const std::string& shown, const std::string& target_name);
-    bool file(struct archive* a, struct archive_entry* entry, const MemberPath& path, const std::string& shown);
+    bool file(struct archive* a, struct archive_entry* entry, const MemberPath& path,
+              const std::string& shown);
     // The member's data into `fd`; false with `problem` set when it could not be read or
     // written, and `readable` false when the archive cannot be read further.
-    bool write_data(struct archive* a, struct archive_entry* entry, int fd, std::string& problem, bool& readable);
+    bool write_data(struct archive* a, struct archive_entry* entry, int fd, std::string& problem,
+                    bool& readable);
 
     UnpackReport m_report;
     UnpackProgress& m_progress;
@@ -172,7 +177,7 @@ bool MemberExtraction::member(struct archive* a, struct archive_entry* entry)
     if (path.root_removed)
         m_report.root_removed();
     if (path.parts.empty() && archive_entry_filetype(entry) == AE_IFDIR)
-        return true;   // the destination itself (".", "/")
+        return true;  // the destination itself (".", "/")
     if (!path.refused.empty())
         return left_out(as_shown(name), path.refused);
     const std::string shown = shown_path(path.parts);
@@ -190,12 +195,9 @@ bool MemberExtraction::member(struct archive* a, struct archive_entry* entry)
             return left_out(shown, problem);
         return true;
     }
-    case AE_IFREG:
-        return file(a, entry, path, shown);
-    case AE_IFLNK:
-        return left_out(shown, "シンボリックリンクのため解凍しません");
-    default:
-        return left_out(shown, "デバイスファイルなどの特殊なファイルのため解凍しません");
+    case AE_IFREG: return file(a, entry, path, shown);
+    case AE_IFLNK: return left_out(shown, "シンボリックリンクのため解凍しません");
+    default: return left_out(shown, "デバイスファイルなどの特殊なファイルのため解凍しません");
     }
 }
 
@@ -229,8 +231,9 @@ std::string MemberExtraction::create_problem(int error)
     return std::string("ファイルを作れません（") + std::strerror(error) + "）";
 }
 
-bool MemberExtraction::place(const MemberPath& path, const std::string& shown, ExtractDestination::Directory& dir,
-                             std::string& leaf, struct stat& st, bool& exists)
+bool MemberExtraction::place(const MemberPath& path, const std::string& shown,
+                             ExtractDestination::Directory& dir, std::string& leaf, struct stat& st,
+                             bool& exists)
 {
     std::string problem;
     dir = m_dest.open_directory({path.parts.begin(), path.parts.end() - 1}, problem);
@@ -251,23 +254,26 @@ bool MemberExtraction::place(const MemberPath& path, const std::string& shown, E
     return true;
 }
 
-bool MemberExtraction::hard_link(const MemberPath& path, const std::string& shown, const std::string& target_name)
+bool MemberExtraction::hard_link(const MemberPath& path, const std::string& shown,
+                                 const std::string& target_name)
 {
     MemberPath target = split_member_path(target_name);
     if (!target.refused.empty())
         return left_out(shown, "リンク先 " + target_name + " を解凍先の中に置けないため解凍しません");
     std::string problem;
-    ExtractDestination::Directory target_dir =
-        m_dest.open_directory({target.parts.begin(), target.parts.end() - 1}, problem, false);
+    ExtractDestination::Directory target_dir = m_dest.open_directory(
+        {target.parts.begin(), target.parts.end() - 1}, problem, false);
     if (target_dir.fd < 0)
-        return left_out(shown, "リンク先 " + shown_path(target.parts) + " が解凍されていないため解凍しません");
+        return left_out(shown,
+                        "リンク先 " + shown_path(target.parts) + " が解凍されていないため解凍しません");
     // The target's directory stays open only until the next open_directory call.
     UniqueFd held(fcntl(target_dir.fd, F_DUPFD_CLOEXEC, 0));
     const std::string target_leaf = m_dest.spelling(target_dir, target.parts.back());
     struct stat target_st;
     if (!held.valid() || fstatat(held.get(), target_leaf.c_str(), &target_st, AT_SYMLINK_NOFOLLOW) != 0 ||
         !S_ISREG(target_st.st_mode))
-        return left_out(shown, "リンク先 " + shown_path(target.parts) + " が解凍されていないため解凍しません");
+        return left_out(shown,
+                        "リンク先 " + shown_path(target.parts) + " が解凍されていないため解凍しません");
     ExtractDestination::Directory dir;
     std::string leaf;
     struct stat st;
@@ -283,7 +289,8 @@ bool MemberExtraction::hard_link(const MemberPath& path, const std::string& show
     return true;
 }
 
-bool MemberExtraction::file(struct archive* a, struct archive_entry* entry, const MemberPath& path, const std::string& shown)
+bool MemberExtraction::file(struct archive* a, struct archive_entry* entry, const MemberPath& path,
+                            const std::string& shown)
 {
     ExtractDestination::Directory dir;
     std::string leaf;
@@ -314,8 +321,7 @@ bool MemberExtraction::file(struct archive* a, struct archive_entry* entry, cons
     struct timespec times[2] = {{0, UTIME_NOW}, {0, UTIME_OMIT}};
     if (archive_entry_mtime_is_set(entry))
         times[1] = {archive_entry_mtime(entry), archive_entry_mtime_nsec(entry)};
-    if (futimens(fd.get(), times) != 0 ||
-        (exists && fdatasync(fd.get()) != 0) || !fd.close() ||
+    if (futimens(fd.get(), times) != 0 || (exists && fdatasync(fd.get()) != 0) || !fd.close() ||
         renameat(dir.fd, temp.c_str(), dir.fd, leaf.c_str()) != 0) {
         const int error = errno;
         unlinkat(dir.fd, temp.c_str(), 0);
@@ -326,7 +332,8 @@ bool MemberExtraction::file(struct archive* a, struct archive_entry* entry, cons
     return true;
 }
 
-bool MemberExtraction::write_data(struct archive* a, struct archive_entry* entry, int fd, std::string& problem, bool& readable)
+bool MemberExtraction::write_data(struct archive* a, struct archive_entry* entry, int fd,
+                                  std::string& problem, bool& readable)
 {
     la_int64_t end = 0;
     for (;;) {
@@ -338,7 +345,8 @@ bool MemberExtraction::write_data(struct archive* a, struct archive_entry* entry
             break;
         if (r < ARCHIVE_WARN) {
             readable = r != ARCHIVE_FATAL;
-            problem = archive_entry_is_encrypted(entry) ? kEncrypted : "読めません（" + archive_error(a) + "）";
+            problem = archive_entry_is_encrypted(entry) ? kEncrypted
+                                                        : "読めません（" + archive_error(a) + "）";
             if (!readable)
                 m_damage = archive_error(a);
             return false;
@@ -432,7 +440,9 @@ UnpackOutcome extract_with_libarchive(const std::string& host_archive, const std
             break;
         if (r < ARCHIVE_WARN && (r == ARCHIVE_FATAL || !entry)) {
             // Archives whose names are encrypted too (7z) stop here.
-            const std::string error = archive_read_has_encrypted_entries(reader.a) > 0 ? kEncrypted : archive_error(reader.a);
+            const std::string error = archive_read_has_encrypted_entries(reader.a) > 0
+                                          ? kEncrypted
+                                          : archive_error(reader.a);
             report.stopped(extraction.last().empty() ? "" : extraction.last() + " の後", error);
             break;
         }
@@ -444,7 +454,8 @@ UnpackOutcome extract_with_libarchive(const std::string& host_archive, const std
         if (r == ARCHIVE_FAILED) {
             // This member's header is unusable; the next may still be read.
             const char* name = archive_entry_pathname(entry);
-            report.left_out(name ? name : "（名前を読めないメンバー）", "読めません（" + archive_error(reader.a) + "）");
+            report.left_out(name ? name : "（名前を読めないメンバー）",
+                            "読めません（" + archive_error(reader.a) + "）");
             continue;
         }
         if (!extraction.member(reader.a, entry)) {

@@ -18,12 +18,12 @@ namespace zuv {
 
 // How far an extraction has come, for the wait window (written by the extracting thread).
 struct UnpackProgress {
-    std::atomic<std::uint64_t> bytes_read{0};   // of the archive file
+    std::atomic<std::uint64_t> bytes_read{0};  // of the archive file
     std::atomic<std::uint64_t> archive_size{0};
 };
 
 struct UnpackOutcome {
-    int result = 2;   // 0, 1 or 2 as an LHA call's
+    int result = 2;  // 0, 1 or 2 as an LHA call's
     std::string report;
 };
 

@@ -18,9 +18,9 @@
 namespace zuv {
 
 enum class NameBytes {
-    utf8,        // flagged as UTF-8
-    unflagged,   // a ZIP name without the UTF-8 flag
-    unknown,     // another kind: UTF-8 when valid, else as unflagged
+    utf8,       // flagged as UTF-8
+    unflagged,  // a ZIP name without the UTF-8 flag
+    unknown,    // another kind: UTF-8 when valid, else as unflagged
 };
 
 std::string decode_member_name(std::string_view raw, NameBytes kind);
@@ -30,7 +30,7 @@ bool is_valid_cp932(std::string_view text);
 std::string cp437_to_utf8(std::string_view text);
 
 struct ZipNameFlags {
-    bool read = false;                            // a central directory was found
+    bool read = false;  // a central directory was found
     std::unordered_set<std::string> utf8_names;
 };
 

@@ -23,12 +23,14 @@ namespace zuv {
 
 std::vector<UnpackCall> unpack_calls(const std::vector<std::string>& names, const std::string& destination)
 {
-    const auto host_destination = platform::dos().host_path(platform::without_trailing_backslash(destination));
+    const auto host_destination = platform::dos().host_path(
+        platform::without_trailing_backslash(destination));
     std::vector<UnpackCall> calls;
     for (const std::string& name : names) {
         UnpackCall call;
         call.archive = name;
-        call.lha.command_line = "x " + platform::quote_argument(name) + " " + platform::quote_argument(destination);
+        call.lha.command_line = "x " + platform::quote_argument(name) + " " +
+                                platform::quote_argument(destination);
         const auto host = platform::dos().host_path(name);
         if (host && host_destination && archive_kind(*host) == ArchiveKind::libarchive) {
             call.kind = ArchiveKind::libarchive;
@@ -46,7 +48,8 @@ std::string unpack_progress_text(const std::string& text, std::uint64_t read, st
     if (size < kMegabyte)
         return text;
     char figures[64];
-    std::snprintf(figures, sizeof figures, "  %.1f / %.1f MB", static_cast<double>(std::min(read, size)) / kMegabyte,
+    std::snprintf(figures, sizeof figures, "  %.1f / %.1f MB",
+                  static_cast<double>(std::min(read, size)) / kMegabyte,
                   static_cast<double>(size) / kMegabyte);
     return text + figures;
 }
@@ -63,7 +66,8 @@ bool any_lha_call(const std::vector<UnpackCall>& calls)
 
 // Runs every call; `library` is used only for the LHA ones (and may be nullptr when there
 // are none). Each call's result and report end up in its `lha`.
-void run_unpack_calls(const platform::LhaLibrary* library, std::vector<UnpackCall>& calls, const std::string& text)
+void run_unpack_calls(const platform::LhaLibrary* library, std::vector<UnpackCall>& calls,
+                      const std::string& text)
 {
     UnpackProgress progress;
     std::atomic<bool> extracting{false};
@@ -77,8 +81,8 @@ void run_unpack_calls(const platform::LhaLibrary* library, std::vector<UnpackCal
                 progress.bytes_read.store(0);
                 progress.archive_size.store(0);
                 extracting.store(true);
-                UnpackOutcome outcome =
-                    extract_with_libarchive(call.host_archive, call.archive, call.host_destination, progress);
+                UnpackOutcome outcome = extract_with_libarchive(call.host_archive, call.archive,
+                                                                call.host_destination, progress);
                 extracting.store(false);
                 call.lha.result = outcome.result;
                 call.lha.report = std::move(outcome.report);
@@ -107,7 +111,7 @@ void unpack_files_with(LhaLoader load)
 {
     play_clip(Clip::nyuryo);
     const std::string prompt = listing().NumMarked() > 0 ? "マークの付いたファイルを\r\n解凍します"
-                                                       : current_row_file_name() + " を解凍します";
+                                                         : current_row_file_name() + " を解凍します";
     std::string destination = AskTargetDir(platform::dos().current_directory(), prompt, kTargetLabelUnpack);
     if (destination.empty())
         return;

@@ -31,7 +31,7 @@ void unpack_files_with(LhaLoader load);
 std::vector<std::string> unpack_archive_names();
 
 struct UnpackCall {
-    std::string archive;                  // the name as the row holds it
+    std::string archive;  // the name as the row holds it
     ArchiveKind kind = ArchiveKind::lha;
     // The LHA call "x " + archive + " " + destination (names holding blanks quoted); every
     // unpack's result and report go here.

@@ -130,9 +130,9 @@ bool same_files(const std::string& a, const std::string& b)
 
 struct Measure {
     const char* what;
-    std::vector<std::string> dos_files;   // C:\...
-    std::string cp_sources;               // the shell words naming the same files
-    std::string check_name;               // a file compared after every copy
+    std::vector<std::string> dos_files;  // C:\...
+    std::string cp_sources;              // the shell words naming the same files
+    std::string check_name;              // a file compared after every copy
     std::vector<double> ours, peer;
 };
 
@@ -167,7 +167,8 @@ int main(int argc, char** argv)
     (void)dos().change_directory("C:\\");
     zuv::form1.get();
     sync();
-    std::printf("%d runs; one file of %zu MB, %d files of 4 KB; %s\n", runs, big_mb, small_files, root.c_str());
+    std::printf("%d runs; one file of %zu MB, %d files of 4 KB; %s\n", runs, big_mb, small_files,
+                root.c_str());
 
     bool ok = true;
     for (Measure* m : {&big, &small}) {
@@ -180,10 +181,12 @@ int main(int argc, char** argv)
                 fs::create_directory(root + "/" + out);
                 double t = ours ? seconds([&] { ok = copy_step(m->dos_files.size(), "C:\\" + out); })
                                 : seconds([&] {
-                                      std::string cmd = "cp -p " + m->cp_sources + " " + quoted(root + "/" + out);
+                                      std::string cmd = "cp -p " + m->cp_sources + " " +
+                                                        quoted(root + "/" + out);
                                       ok = std::system(cmd.c_str()) == 0;
                                   });
-                ok = ok && same_files(source_dir + "/" + m->check_name, root + "/" + out + "/" + m->check_name);
+                ok = ok &&
+                     same_files(source_dir + "/" + m->check_name, root + "/" + out + "/" + m->check_name);
                 (ours ? m->ours : m->peer).push_back(t);
                 fs::remove_all(root + "/" + out);
                 sync();

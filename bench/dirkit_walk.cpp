@@ -81,7 +81,8 @@ void generate(const fs::path& root, int top, long& dirs, long& files)
                     case 0: std::snprintf(name, sizeof name, "Quarterly report %ld.txt", n); break;
                     case 1: std::snprintf(name, sizeof name, "データ%ld.txt", n); break;
                     case 2: std::snprintf(name, sizeof name, "MEMO%d.TXT", f); break;
-                    case 3: case 4: std::snprintf(name, sizeof name, "f%05ld.txt", n % 100000); break;
+                    case 3:
+                    case 4: std::snprintf(name, sizeof name, "f%05ld.txt", n % 100000); break;
                     case 5: std::snprintf(name, sizeof name, "g%d.c", f); break;
                     case 6: std::snprintf(name, sizeof name, "h%d.doc", f); break;
                     default: std::snprintf(name, sizeof name, "data%d.bin", f); break;
@@ -145,7 +146,8 @@ long find_count(const fs::path& root, const char* pattern, const std::string& pr
     long lines = 0;
     char buffer[4096];
     while (std::fgets(buffer, sizeof buffer, pipe))
-        if (std::char_traits<char>::length(buffer) > 0 && buffer[std::char_traits<char>::length(buffer) - 1] == '\n')
+        if (std::char_traits<char>::length(buffer) > 0 &&
+            buffer[std::char_traits<char>::length(buffer) - 1] == '\n')
             ++lines;
     pclose(pipe);
     return lines;
@@ -196,8 +198,8 @@ int main(int argc, char** argv)
     long dirs = 0, files = 0;
     const auto t0 = std::chrono::steady_clock::now();
     generate(root, top, dirs, files);
-    std::printf("tree: %ld directories, %ld files under %s (made in %.1f s)\n", dirs, files,
-                root.c_str(), seconds_since(t0));
+    std::printf("tree: %ld directories, %ld files under %s (made in %.1f s)\n", dirs, files, root.c_str(),
+                seconds_since(t0));
 
     // A directory changed within the last second or two is read afresh by every enumeration
     // (see dirkit/directory_listing.cpp); let the new tree come to rest as a disk's would be.
@@ -217,7 +219,7 @@ int main(int argc, char** argv)
     std::vector<double> ours, theirs, ours_cpu, theirs_cpu, ours_user, theirs_user, theirs_stat;
     long our_count = 0, find_found = 0, walked = 0;
     long rss_full = 0;
-    for (int run = 0; run < 6; ++run) {   // the first run of each warms up and is not counted
+    for (int run = 0; run < 6; ++run) {  // the first run of each warms up and is not counted
         Walk w{k, pattern};
         double user_before = 0, user_after = 0;
         double cpu = cpu_seconds(RUSAGE_SELF, &user_before);
@@ -269,8 +271,8 @@ int main(int argc, char** argv)
                 median(theirs_stat), m_ours / median(theirs_stat));
     std::printf("resident: %ld KiB before walking, %ld KiB after %ld directories, %ld KiB after %ld "
                 "directories (growth %+ld KiB), %ld KiB after all runs; peak %ld KiB\n",
-                rss_start, rss_part, part.directories, rss_full, walked, rss_full - rss_part,
-                resident_kib(), usage.ru_maxrss);
+                rss_start, rss_part, part.directories, rss_full, walked, rss_full - rss_part, resident_kib(),
+                usage.ru_maxrss);
 
     // The window's whole search, alternating with find as above.
     std::vector<double> window_runs, window_find;
@@ -297,12 +299,13 @@ int main(int argc, char** argv)
     bench::close_search_window();
     const double m_window = median(window_runs), m_window_find = median(window_find);
     std::printf("search window (walk, result list, long-name paths): %ld results, events let through "
-                "%ld times; find -iname found %ld\n", window_found, window_events, find_found);
+                "%ld times; find -iname found %ld\n",
+                window_found, window_events, find_found);
     std::printf("median of %zu runs: search window %.3f s, find %.3f s, ratio %.2f (goal <= 1.30)\n",
                 window_runs.size(), m_window, m_window_find, m_window / m_window_find);
     std::printf("resident: %ld KiB before the window's searches, %ld KiB after the first, %ld KiB "
-                "after all six (growth %+ld KiB)\n", rss_before_window, rss_window_first,
-                rss_after_window, rss_after_window - rss_window_first);
+                "after all six (growth %+ld KiB)\n",
+                rss_before_window, rss_window_first, rss_after_window, rss_after_window - rss_window_first);
 
     std::error_code ignored;
     fs::current_path(fs::temp_directory_path(), ignored);

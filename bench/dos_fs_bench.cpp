@@ -74,7 +74,8 @@ int main(int argc, char** argv)
         for (const auto& e : fs::directory_iterator(dir)) {
             if (!fs::is_regular_file(e.status()))
                 continue;
-            total += e.file_size() + static_cast<std::uintmax_t>(e.last_write_time().time_since_epoch().count() & 1);
+            total += e.file_size() +
+                     static_cast<std::uintmax_t>(e.last_write_time().time_since_epoch().count() & 1);
             ++peer_count;
         }
         if (total == 0)

@@ -44,20 +44,15 @@ void write_file(const std::string& path, const Bytes& b)
     f.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
 }
 
-int run(const std::string& command)
-{
-    return std::system(command.c_str());
-}
+int run(const std::string& command) { return std::system(command.c_str()); }
 
-std::string quoted(const std::string& s)
-{
-    return "'" + s + "'";
-}
+std::string quoted(const std::string& s) { return "'" + s + "'"; }
 
 Bytes generated_text(std::size_t n)
 {
-    static const char* words[] = {"the", "file", "archive", "of", "directory", "and", "a", "search",
-                                  "window", "comment", "to", "listing", "drive", "is", "copy", "in"};
+    static const char* words[] = {"the",   "file",   "archive", "of",      "directory", "and",
+                                  "a",     "search", "window",  "comment", "to",        "listing",
+                                  "drive", "is",     "copy",    "in"};
     std::mt19937 gen(42);
     Bytes b;
     while (b.size() < n) {
@@ -124,7 +119,7 @@ std::size_t jlha_packed_size(const std::string& dir, const std::string& file)
     return packed;
 }
 
-}
+}  // namespace
 
 // With a directory argument, the corpus is made there and kept.
 int main(int argc, char** argv)
@@ -139,7 +134,8 @@ int main(int argc, char** argv)
     run("mkdir -p " + quoted(dir));
 
     run("for f in /usr/share/man/ja/man*/*.gz; do zcat \"$f\"; done 2>/dev/null"
-        " | iconv -c -f UTF-8 -t CP932 2>/dev/null | head -c 409600 > " + quoted(dir + "/ja_cp932.txt"));
+        " | iconv -c -f UTF-8 -t CP932 2>/dev/null | head -c 409600 > " +
+        quoted(dir + "/ja_cp932.txt"));
     struct Source {
         const char* name;
         std::string from;
@@ -158,7 +154,8 @@ int main(int argc, char** argv)
         b = static_cast<std::uint8_t>(gen());
     write_file(dir + "/random.bin", random);
 
-    const char* names[] = {"ja_cp932.txt", "libQt6Widgets.so.6", "cmake", "ipag.ttf", "generated.txt", "random.bin"};
+    const char* names[] = {"ja_cp932.txt", "libQt6Widgets.so.6", "cmake",
+                           "ipag.ttf",     "generated.txt",      "random.bin"};
     std::vector<Figures> all;
     bool sound = true;
     for (const char* name : names) {
@@ -207,8 +204,8 @@ int main(int argc, char** argv)
     total.name = "total";
     for (const auto& f : all) {
         std::printf("%-20s %10zu %10zu %10zu %8.4f %10zu %9.3f %9.3f %9.3f %8.2f\n", f.name.c_str(), f.size,
-                    f.ours, f.jlha, f.jlha ? double(f.ours) / double(f.jlha) : 0.0, f.gzip, f.ours_s, f.ours_cpu,
-                    f.gzip_s, f.ours_s / f.gzip_s);
+                    f.ours, f.jlha, f.jlha ? double(f.ours) / double(f.jlha) : 0.0, f.gzip, f.ours_s,
+                    f.ours_cpu, f.gzip_s, f.ours_s / f.gzip_s);
         total.size += f.size;
         total.ours += f.ours;
         total.jlha += f.jlha;
@@ -217,9 +214,9 @@ int main(int argc, char** argv)
         total.ours_cpu += f.ours_cpu;
         total.gzip_s += f.gzip_s;
     }
-    std::printf("%-20s %10zu %10zu %10zu %8.4f %10zu %9.3f %9.3f %9.3f %8.2f\n", "total", total.size, total.ours,
-                total.jlha, total.jlha ? double(total.ours) / double(total.jlha) : 0.0, total.gzip, total.ours_s,
-                total.ours_cpu, total.gzip_s, total.ours_s / total.gzip_s);
+    std::printf("%-20s %10zu %10zu %10zu %8.4f %10zu %9.3f %9.3f %9.3f %8.2f\n", "total", total.size,
+                total.ours, total.jlha, total.jlha ? double(total.ours) / double(total.jlha) : 0.0,
+                total.gzip, total.ours_s, total.ours_cpu, total.gzip_s, total.ours_s / total.gzip_s);
     std::printf("size: ours %.2f %% %s than jlha -lh5- (the archive's goals are bench_lha's)\n",
                 100.0 * std::abs(1.0 - double(total.ours) / double(total.jlha)),
                 total.ours < total.jlha ? "smaller" : "larger");

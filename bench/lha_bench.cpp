@@ -42,7 +42,10 @@ namespace {
 
 std::string read_file(const fs::path& p) { return zuv::bench::read_whole_file(p.string()); }
 
-void write_file(const fs::path& p, const std::string& bytes) { zuv::bench::write_whole_file(p.string(), bytes); }
+void write_file(const fs::path& p, const std::string& bytes)
+{
+    zuv::bench::write_whole_file(p.string(), bytes);
+}
 
 // Packed size and method of every member of an archive, by upper-cased name.
 struct Packed {
@@ -50,7 +53,8 @@ struct Packed {
     std::string method;
 };
 
-std::map<std::string, Packed> members(const fs::path& archive) {
+std::map<std::string, Packed> members(const fs::path& archive)
+{
     std::map<std::string, Packed> out;
     std::string name = archive.string();
     LHAInputStream* stream = lha_input_stream_from(name.data());
@@ -68,13 +72,15 @@ std::map<std::string, Packed> members(const fs::path& archive) {
     return out;
 }
 
-double median(std::vector<double> v) {
+double median(std::vector<double> v)
+{
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
 }
 
 // User + system time of this process (every thread) and of its waited-for children.
-double cpu_seconds() {
+double cpu_seconds()
+{
     double sum = 0;
     for (int who : {RUSAGE_SELF, RUSAGE_CHILDREN}) {
         struct rusage u;
@@ -89,8 +95,8 @@ struct Times {
     std::vector<double> wall, cpu;
 };
 
-void time_once(Times& times, const std::function<void()>& before,
-               const std::function<void()>& work) {
+void time_once(Times& times, const std::function<void()>& before, const std::function<void()>& work)
+{
     before();
     double c0 = cpu_seconds();
     auto t0 = std::chrono::steady_clock::now();
@@ -101,7 +107,8 @@ void time_once(Times& times, const std::function<void()>& before,
 
 const char* verdict(bool met) { return met ? "met" : "NOT met"; }
 
-void shell(const std::string& command) {
+void shell(const std::string& command)
+{
     if (std::system(command.c_str()) != 0) {
         std::fprintf(stderr, "bench_lha: failed: %s\n", command.c_str());
         std::exit(1);
@@ -110,7 +117,8 @@ void shell(const std::string& command) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     std::string tmpl = (fs::temp_directory_path() / "bench-lha-XXXXXX").string();
     if (mkdtemp(tmpl.data()) == nullptr)
@@ -165,20 +173,26 @@ int main(int argc, char** argv) {
     Times t_ours, t_jlha, t_gzip, t_x, t_lhasa;
     std::string quiet = " >/dev/null 2>&1";
     for (int i = 0; i < runs; ++i) {
-        time_once(t_ours, [&] { fs::remove(root / "OURS.LZH"); }, ours_pack);
-        time_once(t_jlha, [&] { fs::remove(root / "JLHA.LZH"); },
-                  [&] { shell("jlha aq ../JLHA.LZH" + names + quiet); });
-        time_once(t_gzip, [] {}, [&] {
-            shell("gzip -6 -c '" + (root / "CORPUS.CAT").string() + "' > '" +
-                  (root / "CORPUS.GZ").string() + "'");
-        });
-        time_once(t_x, [&] { fs::remove_all(root / "OUT"); }, ours_unpack);
-        time_once(t_lhasa,
-                  [&] {
-                      fs::remove_all(root / "LHASA");
-                      fs::create_directories(root / "LHASA");
-                  },
-                  [&] { shell("cd '" + (root / "LHASA").string() + "' && lhasa xfq ../OURS.LZH" + quiet); });
+        time_once(
+            t_ours, [&] { fs::remove(root / "OURS.LZH"); }, ours_pack);
+        time_once(
+            t_jlha, [&] { fs::remove(root / "JLHA.LZH"); },
+            [&] { shell("jlha aq ../JLHA.LZH" + names + quiet); });
+        time_once(
+            t_gzip, [] {},
+            [&] {
+                shell("gzip -6 -c '" + (root / "CORPUS.CAT").string() + "' > '" +
+                      (root / "CORPUS.GZ").string() + "'");
+            });
+        time_once(
+            t_x, [&] { fs::remove_all(root / "OUT"); }, ours_unpack);
+        time_once(
+            t_lhasa,
+            [&] {
+                fs::remove_all(root / "LHASA");
+                fs::create_directories(root / "LHASA");
+            },
+            [&] { shell("cd '" + (root / "LHASA").string() + "' && lhasa xfq ../OURS.LZH" + quiet); });
     }
     // Both unpacks must give back the corpus.
     for (const auto& item : items)
@@ -194,8 +208,7 @@ int main(int argc, char** argv) {
     auto cpu = [](const Times& t) { return median(t.cpu); };
     const auto ours_members = members(root / "OURS.LZH");
     const auto jlha_members = members(root / "JLHA.LZH");
-    std::printf("%-14s %10s %10s %6s %10s %6s %8s\n", "member", "bytes", "ours", "", "jlha", "",
-                "ours/jlha");
+    std::printf("%-14s %10s %10s %6s %10s %6s %8s\n", "member", "bytes", "ours", "", "jlha", "", "ours/jlha");
     for (const auto& item : items) {
         const auto o = ours_members.find(item.name);
         const auto j = jlha_members.find(item.name);
@@ -210,8 +223,8 @@ int main(int argc, char** argv) {
     std::printf("%-22s %12s %8s %10s %10s\n", "", "bytes", "of input", "wall s", "cpu s");
     auto row = [&](const char* what, double bytes, const Times& t) {
         if (bytes > 0)
-            std::printf("%-22s %12.0f %7.2f%% %10.3f %10.3f\n", what, bytes, 100 * bytes / total,
-                        wall(t), cpu(t));
+            std::printf("%-22s %12.0f %7.2f%% %10.3f %10.3f\n", what, bytes, 100 * bytes / total, wall(t),
+                        cpu(t));
         else
             std::printf("%-22s %12s %8s %10.3f %10.3f\n", what, "", "", wall(t), cpu(t));
     };
@@ -230,8 +243,7 @@ int main(int argc, char** argv) {
     std::printf("size ours / jlha              %.4f  (goal <= 0.982, the -lh5- bound 0.9793 + 0.3 %%: %s)\n",
                 size_ratio, verdict(size_ratio <= 0.9793 * 1.003));
     std::printf("size ours / gzip -6           %.4f\n", s_ours / s_gzip);
-    std::printf("pack cpu ours / gzip -6       %.3f  (goal <= 2: %s)\n", cpu_ratio,
-                verdict(cpu_ratio <= 2));
+    std::printf("pack cpu ours / gzip -6       %.3f  (goal <= 2: %s)\n", cpu_ratio, verdict(cpu_ratio <= 2));
     std::printf("pack wall ours / gzip -6      %.3f  (goal <= 0.8: %s)\n", pack_wall,
                 verdict(pack_wall <= 0.8));
     std::printf("pack wall ours / jlha         %.3f  (jlha includes the Java start-up)\n",

@@ -50,7 +50,7 @@ public:
 
 void make_directory(const fs::path& dir, int files)
 {
-    if (fs::exists(dir / "zuvi.dat"))   // made by an earlier run on the same ROOT
+    if (fs::exists(dir / "zuvi.dat"))  // made by an earlier run on the same ROOT
         return;
     fs::create_directories(dir);
     std::ofstream comments(dir / "zuvi.dat", std::ios::binary);
@@ -110,7 +110,7 @@ int list_one(const fs::path& root, int files)
     fs::current_path(dir);
     zuv::platform::install_dos(map);
     zuv::testing::reset_all_state();
-    zuv::form1.get();   // the start-up lists the directory once
+    zuv::form1.get();  // the start-up lists the directory once
     long after_second = 0;
 
     std::vector<double> ours, ls1, lsl;
@@ -123,7 +123,7 @@ int list_one(const fs::path& root, int files)
         if (run == 0)
             after_second = peak_kib();
     }
-    const int expected = files == 0 ? 0 : files + 1;   // zuvi.dat is listed too
+    const int expected = files == 0 ? 0 : files + 1;  // zuvi.dat is listed too
     if (zuv::listing().NumRows() != expected) {
         std::fprintf(stderr, "listing gave %d rows, expected %d\n", zuv::listing().NumRows(), expected);
         return 1;
@@ -137,7 +137,7 @@ int list_one(const fs::path& root, int files)
 
 struct Figures {
     double ours = 0, ls1 = 0, lsl = 0;
-    long after_second = 0, after_last = 0;   // peak resident set, KiB
+    long after_second = 0, after_last = 0;  // peak resident set, KiB
 };
 
 // Runs this program again on one size and reads its line of figures.
@@ -187,7 +187,8 @@ int main(int argc, char** argv)
             return 1;
         }
         std::printf("%-8d %10.2f %10.2f %10.2f %9.2f %9.2f %12ld %12ld\n", files, f.ours, f.ls1, f.lsl,
-                    f.ours / f.ls1, f.ours / f.lsl, f.after_second - empty.after_last, f.after_last - empty.after_last);
+                    f.ours / f.ls1, f.ours / f.lsl, f.after_second - empty.after_last,
+                    f.after_last - empty.after_last);
     }
     if (own_root)
         fs::remove_all(root);

@@ -13,7 +13,8 @@ namespace bench {
 WindowSearch run_window_search(char letter, const std::string& pattern)
 {
     zuv::platform::fakes::RecordingServices services;
-    zuv::ui::testing::ScriptedUi ui([](const std::string& m) { std::fprintf(stderr, "bench: %s\n", m.c_str()); });
+    zuv::ui::testing::ScriptedUi ui(
+        [](const std::string& m) { std::fprintf(stderr, "bench: %s\n", m.c_str()); });
     zuv::settings().DList = std::string(1, letter);
     zuv::Form7& w = *zuv::form7;
     w.Text1.set_text(pattern);

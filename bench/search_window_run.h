@@ -9,7 +9,7 @@ namespace bench {
 
 struct WindowSearch {
     long results = 0;
-    long do_events = 0;     // how often the walk let events run
+    long do_events = 0;  // how often the walk let events run
 };
 
 // Searches drive `letter` (already mapped) for `pattern` in a freshly loaded Form7.

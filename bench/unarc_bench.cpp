@@ -80,8 +80,8 @@ int main(int argc, char** argv)
     }
     struct Kind {
         const char* archive;
-        const char* pack;   // bsdtar options
-        bool many;          // of the many small files, else of the corpus
+        const char* pack;  // bsdtar options
+        bool many;         // of the many small files, else of the corpus
     };
     const std::vector<Kind> kinds = {{"CORPUS.ZIP", "--format zip -cf", false},
                                      {"CORPUS.TAR.XZ", "-cJf", false},
@@ -91,8 +91,8 @@ int main(int argc, char** argv)
     std::printf("%-14s %12s %10s %10s %8s\n", "archive", "bytes", "ours s", "bsdtar s", "ratio");
     for (const Kind& k : kinds) {
         const fs::path archive = root / k.archive;
-        shell("cd '" + (k.many ? many : corpus).string() + "' && bsdtar " + k.pack + " '" + archive.string() + "' " +
-              (k.many ? std::string("D*") : names) + quiet);
+        shell("cd '" + (k.many ? many : corpus).string() + "' && bsdtar " + k.pack + " '" + archive.string() +
+              "' " + (k.many ? std::string("D*") : names) + quiet);
         std::vector<double> ours, peer;
         const fs::path ours_out = root / "OURS", peer_out = root / "BSDTAR";
         for (int i = 0; i < runs; ++i) {
@@ -107,32 +107,34 @@ int main(int argc, char** argv)
                     std::fprintf(stderr, "bench_unarc: %s not told as a libarchive kind\n", k.archive);
                     std::exit(1);
                 }
-                const auto outcome =
-                    zuv::extract_with_libarchive(archive.string(), k.archive, ours_out.string(), progress);
+                const auto outcome = zuv::extract_with_libarchive(archive.string(), k.archive,
+                                                                  ours_out.string(), progress);
                 if (outcome.result != 0) {
                     std::fprintf(stderr, "bench_unarc: our unpack failed:\n%s\n", outcome.report.c_str());
                     std::exit(1);
                 }
             }));
             sync();
-            peer.push_back(seconds(
-                [&] { shell("bsdtar -xf '" + archive.string() + "' -C '" + peer_out.string() + "'" + quiet); }));
+            peer.push_back(seconds([&] {
+                shell("bsdtar -xf '" + archive.string() + "' -C '" + peer_out.string() + "'" + quiet);
+            }));
         }
-        if (k.many && (!fs::exists(ours_out / "D49" / "F99.TXT") || !fs::exists(peer_out / "D49" / "F99.TXT"))) {
+        if (k.many &&
+            (!fs::exists(ours_out / "D49" / "F99.TXT") || !fs::exists(peer_out / "D49" / "F99.TXT"))) {
             std::fprintf(stderr, "bench_unarc: the small files did not come out\n");
             return 1;
         }
         for (const auto& item : items)
             if (!k.many && (zuv::bench::read_whole_file((ours_out / item.name).string()) != item.bytes ||
-                zuv::bench::read_whole_file((peer_out / item.name).string()) != item.bytes)) {
+                            zuv::bench::read_whole_file((peer_out / item.name).string()) != item.bytes)) {
                 std::fprintf(stderr, "bench_unarc: %s did not come back unchanged\n", item.name.c_str());
                 return 1;
             }
         const double ratio = median(ours) / median(peer);
         all_met = all_met && ratio <= 1.1;
         std::printf("%-14s %12llu %10.4f %10.4f %8.3f  (goal <= 1.1: %s)\n", k.archive,
-                    static_cast<unsigned long long>(fs::file_size(archive)), median(ours), median(peer), ratio,
-                    ratio <= 1.1 ? "met" : "NOT met");
+                    static_cast<unsigned long long>(fs::file_size(archive)), median(ours), median(peer),
+                    ratio, ratio <= 1.1 ? "met" : "NOT met");
     }
     fs::current_path(fs::temp_directory_path());
     fs::remove_all(root);

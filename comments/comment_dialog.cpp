@@ -58,7 +58,8 @@ void Form2::Command2_Click()
     unload();
 }
 
-void edit_comment(const std::string& file_name, const std::string& comment, std::function<void(std::string)> keep)
+void edit_comment(const std::string& file_name, const std::string& comment,
+                  std::function<void(std::string)> keep)
 {
     Form2& dialog = *form2;
     dialog.keep_comment = std::move(keep);

@@ -5,7 +5,7 @@
 namespace zuv {
 
 struct CommentDialogState {
-    int Form2Left = 0, Form2Top = 0;   // twips
+    int Form2Left = 0, Form2Top = 0;  // twips
 };
 
 // The one instance for the run.

@@ -32,7 +32,7 @@ public:
 
 private:
     std::string m_bytes;
-    std::optional<LineKeySet> m_lines;   // over m_bytes
+    std::optional<LineKeySet> m_lines;  // over m_bytes
 };
 
 }  // namespace zuv

@@ -63,7 +63,7 @@ Status put_comment_lines(const std::string& path, const std::vector<NewComment>&
     const std::string_view bytes = *old;
     std::string updated;
     bool replaced = false;
-    std::size_t copied = 0;   // bytes of the old file taken over so far
+    std::size_t copied = 0;  // bytes of the old file taken over so far
     std::size_t start = 0;
     for_each_line(bytes, [&](std::string_view line) {
         start = std::size_t(line.data() - bytes.data());
@@ -77,7 +77,7 @@ Status put_comment_lines(const std::string& path, const std::vector<NewComment>&
         updated.append(bytes.substr(copied, start - copied));
         updated += it->second;
         copied = start + line.size();
-        it->second.clear();   // replaced: a later line of the key stays
+        it->second.clear();  // replaced: a later line of the key stays
         replaced = true;
     });
     std::string appended;
@@ -90,7 +90,8 @@ Status put_comment_lines(const std::string& path, const std::vector<NewComment>&
         // Nothing to replace: the lines go at the end of the file as it stands, unless it
         // is not a regular file of the directory (a link is replaced below).
         const Status added = fs.append_to_own_file(path, std::string(missing_line_end(bytes)) + appended);
-        if (added || (added.error() != platform::kPathFileAccessError && added.error() != platform::kFileNotFound))
+        if (added ||
+            (added.error() != platform::kPathFileAccessError && added.error() != platform::kFileNotFound))
             return added;
     }
     if (!replaced)

@@ -27,8 +27,8 @@ platform::Result<std::string> read_comment_file(const std::string& path);
 platform::Status write_comment_file(const std::string& path, std::string_view bytes);
 
 struct NewComment {
-    std::string key;    // the row's key (comment_key.h)
-    std::string text;   // its comment
+    std::string key;   // the row's key (comment_key.h)
+    std::string text;  // its comment
 };
 
 // Puts a line for each comment into the file (created when missing): a key that the file

@@ -64,10 +64,7 @@ bool cp932_holds(char32_t c)
 }
 
 // Characters written as references (the "&" only where it would begin one).
-bool needs_reference(char32_t c)
-{
-    return c == '\r' || c == '\n' || !cp932_holds(c);
-}
+bool needs_reference(char32_t c) { return c == '\r' || c == '\n' || !cp932_holds(c); }
 
 std::string reference(char32_t c)
 {

@@ -42,7 +42,8 @@ bool comment_key_names_entry(const std::string& key)
     return exists(trim_right(key));
 }
 
-std::string comment_file_bytes(const std::vector<CommentRow>& rows, std::string_view current, KeepEntries keep)
+std::string comment_file_bytes(const std::vector<CommentRow>& rows, std::string_view current,
+                               KeepEntries keep)
 {
     // The entries the rows were listed with, by key (the first of a key shown twice).
     const ListedComments& entries = comment_tables().Listed;
@@ -65,13 +66,13 @@ std::string comment_file_bytes(const std::vector<CommentRow>& rows, std::string_
         const auto base = listed.find(row.key);
         const bool had_one = base != listed.end();
         if (had_one && comment_line_text(base->second) == row.text) {
-            bytes += base->second;   // not edited: the line as it was listed
+            bytes += base->second;  // not edited: the line as it was listed
             bytes += "\r\n";
         } else if (!row.text.empty()) {
             bytes += comment_line(row.key, row.text);
             bytes += "\r\n";
         } else if (!had_one) {
-            continue;   // no comment, then or now: a line another program adds is kept
+            continue;  // no comment, then or now: a line another program adds is kept
         }
         written.insert(row.key);
     }
@@ -89,7 +90,8 @@ std::string comment_file_bytes(const std::vector<CommentRow>& rows, std::string_
     return bytes;
 }
 
-platform::Status save_comment_file(const std::string& path, const std::vector<CommentRow>& rows, KeepEntries keep)
+platform::Status save_comment_file(const std::string& path, const std::vector<CommentRow>& rows,
+                                   KeepEntries keep)
 {
     if (comment_tables().TooLarge)
         return platform::Status::failure(kCommentFileTooLarge);

@@ -21,15 +21,16 @@
 namespace zuv {
 
 struct CommentRow {
-    std::string key;    // the row's key (comments/comment_key.h)
-    std::string text;   // its comment; rows with an empty one write no line
+    std::string key;   // the row's key (comments/comment_key.h)
+    std::string text;  // its comment; rows with an empty one write no line
 };
 
 enum class KeepEntries { All, ThatExist };
 
 // The file's new bytes from the rows (every listed row, with or without a comment) and the
 // file's bytes as they are now.
-std::string comment_file_bytes(const std::vector<CommentRow>& rows, std::string_view current, KeepEntries keep);
+std::string comment_file_bytes(const std::vector<CommentRow>& rows, std::string_view current,
+                               KeepEntries keep);
 
 // True when an entry of that key names an entry of the current directory.
 bool comment_key_names_entry(const std::string& key);
@@ -37,6 +38,7 @@ bool comment_key_names_entry(const std::string& key);
 // Reads the file again and replaces it (a temporary file renamed into place, see
 // comment_file_io.h); fails with the file system's error, or kCommentFileTooLarge for a
 // file over the limit, and leaves the old file as it was.
-platform::Status save_comment_file(const std::string& path, const std::vector<CommentRow>& rows, KeepEntries keep);
+platform::Status save_comment_file(const std::string& path, const std::vector<CommentRow>& rows,
+                                   KeepEntries keep);
 
 }  // namespace zuv

@@ -36,10 +36,10 @@ private:
 };
 
 struct CommentTables {
-    std::string CommentFile;             // "zuvi.dat" or AppDir + "zuviX.dat"
-    int NumCmts = -1;                    // lines of the file; -1 when the listing read none
+    std::string CommentFile;  // "zuvi.dat" or AppDir + "zuviX.dat"
+    int NumCmts = -1;         // lines of the file; -1 when the listing read none
     ListedComments Listed;
-    bool TooLarge = false;               // the file is over the size limit: never written
+    bool TooLarge = false;  // the file is over the size limit: never written
     int CommentsChanged = 0;
 };
 

@@ -19,8 +19,8 @@ inline constexpr std::size_t kJHeadLength = 144;
 // How much of a DOC document's end holds its texts.
 inline constexpr std::size_t kDocTailLength = 256;
 
-bool is_j_document(std::string_view file_name);      // ".J" in the name, letters without case
-bool is_doc_document(std::string_view file_name);    // ".DOC" in the name, letters without case
+bool is_j_document(std::string_view file_name);    // ".J" in the name, letters without case
+bool is_doc_document(std::string_view file_name);  // ".DOC" in the name, letters without case
 
 // The title from a J document's first 144 bytes (`head`; fewer when the file is shorter):
 // of bytes 65 to 144, those before the first 0, or all of them when there is none. ""

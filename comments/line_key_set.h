@@ -28,8 +28,8 @@ private:
     void grow();
 
     std::string_view m_bytes;
-    std::vector<std::uint32_t> m_slots;   // the line's offset + 1; 0 for an empty slot
-    std::vector<std::uint8_t> m_tags;     // per slot, the top byte of its key's hash
+    std::vector<std::uint32_t> m_slots;  // the line's offset + 1; 0 for an empty slot
+    std::vector<std::uint8_t> m_tags;    // per slot, the top byte of its key's hash
     std::size_t m_used = 0;
 };
 

@@ -8,11 +8,11 @@
 namespace zuv {
 
 struct ProgramIdentity {
-    std::string AppVersion;         // "0.60"
-    std::string AppDir;             // DOS path of the program directory, ending in "\"
-    std::string StartDir;           // the current directory when the main window loaded
-    std::string CommandLine;        // the program's command line (only its presence matters)
-    bool FirstTime = true;          // true until the first listing ends
+    std::string AppVersion;   // "0.60"
+    std::string AppDir;       // DOS path of the program directory, ending in "\"
+    std::string StartDir;     // the current directory when the main window loaded
+    std::string CommandLine;  // the program's command line (only its presence matters)
+    bool FirstTime = true;    // true until the first listing ends
 };
 
 // The one instance for the run.

@@ -46,7 +46,7 @@ struct LastRead {
     int fd = -1;
     DirectoryStamp stamp;
     std::shared_ptr<Names> names = std::make_shared<Names>();
-    bool read_ahead = false;   // the names were read by the read-ahead (see read_ahead.h)
+    bool read_ahead = false;  // the names were read by the read-ahead (see read_ahead.h)
 
     void let_go()
     {
@@ -253,9 +253,8 @@ enum class Source { kRead, kReadAhead, kReused };
 // names are to come from (`kRead`: they are still to be read), and whether those names
 // were read by the read-ahead. A known host path is tried first; the DOS path is resolved
 // when that fails.
-bool locate(const SearchSpec& spec, const KnownHost* known_host, LastRead& last,
-            std::string& host, struct stat& st, std::uint64_t& mount, int& fd, Source& source,
-            bool& read_ahead)
+bool locate(const SearchSpec& spec, const KnownHost* known_host, LastRead& last, std::string& host,
+            struct stat& st, std::uint64_t& mount, int& fd, Source& source, bool& read_ahead)
 {
     const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
     fd = -1;
@@ -342,12 +341,12 @@ timespec real_time_now()
     return now;
 }
 
-std::optional<Listing> list_matching(const SearchSpec& spec, const KnownHost* known_host,
-                                     Expect expect, Now now)
+std::optional<Listing> list_matching(const SearchSpec& spec, const KnownHost* known_host, Expect expect,
+                                     Now now)
 {
     static LastRead last;
     Listing listing;
-    struct stat own{};
+    struct stat own {};
     std::uint64_t mount = 0;
     int fd = -1;
     Source source = Source::kRead;
@@ -356,7 +355,8 @@ std::optional<Listing> list_matching(const SearchSpec& spec, const KnownHost* kn
     const timespec read_at = now();
     if (!locate(spec, known_host, last, listing.host_dir, own, mount, fd, source, read_ahead))
         return std::nullopt;
-    if (source == Source::kRead && !read_afresh(last, listing.host_dir, fd, DirectoryStamp::of(own, read_at))) {
+    if (source == Source::kRead &&
+        !read_afresh(last, listing.host_dir, fd, DirectoryStamp::of(own, read_at))) {
         ::close(fd);
         return std::nullopt;
     }
@@ -403,7 +403,8 @@ std::optional<Listing> list_matching(const SearchSpec& spec, const KnownHost* kn
             // reading, so while it holds, their descriptors show what their names do.
             std::uint64_t ignored = 0;
             if ((read_ahead && e.type == DT_DIR &&
-                 ReadAhead::instance().status_of(platform::host_child(listing.host_dir, e.host_name), found.st, ignored)) ||
+                 ReadAhead::instance().status_of(platform::host_child(listing.host_dir, e.host_name),
+                                                 found.st, ignored)) ||
                 entry_at(fd, read.host_name_c(n), found) == 0)
                 fill(e, found, attributes_at(e.host_name, found, check));
         }

@@ -21,11 +21,11 @@ struct ListedEntry {
     // As it stands on disk ("." and ".." for those entries): a NUL-terminated name kept by
     // the listing's `names`.
     std::string_view host_name;
-    char name[13] = {};          // the 8.3 name or the short alias, NUL-terminated
+    char name[13] = {};  // the 8.3 name or the short alias, NUL-terminated
     // The directory's own type of the entry (DT_REG, DT_DIR, DT_LNK, ...), DT_UNKNOWN when
     // it does not say.
     std::uint8_t type = 0;
-    bool detailed = false;       // the fields below are filled in
+    bool detailed = false;  // the fields below are filled in
     std::uint8_t attributes = 0;
     DosStamp stamp;
     std::uint32_t size = 0;
@@ -60,11 +60,11 @@ private:
 
 struct Listing {
     std::string host_dir;
-    std::vector<ListedEntry> entries;   // in name order
+    std::vector<ListedEntry> entries;  // in name order
     // The directory's names as read, shared by every listing of that reading.
     std::shared_ptr<const void> names;
-    std::size_t names_kept = 0;         // how many names `names` holds
-    HeldDirectory dir;                  // the directory, when it is kept open
+    std::size_t names_kept = 0;  // how many names `names` holds
+    HeldDirectory dir;           // the directory, when it is kept open
 };
 
 // Where a directory is known to be on the host: its path, and when it was found as the
@@ -85,8 +85,8 @@ enum class Expect { kAll, kDirectories };
 // directory cannot be read. The reading of a directory whose times are two seconds older
 // than `now()` is kept and used again while those times stay.
 timespec real_time_now();
-std::optional<Listing> list_matching(const SearchSpec& spec, const KnownHost* known_host,
-                                     Expect expect, Now now = real_time_now);
+std::optional<Listing> list_matching(const SearchSpec& spec, const KnownHost* known_host, Expect expect,
+                                     Now now = real_time_now);
 
 // Fills in the attributes, size and date of an entry of `host_dir` from the disk, if that
 // was not done yet. False when the entry is gone.

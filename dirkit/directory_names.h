@@ -20,14 +20,14 @@ bool listed_before(std::string_view a, std::string_view b);
 class Names {
 public:
     struct Name {
-        std::uint32_t at = 0;            // where the NUL-terminated host name starts in the text
-        std::uint32_t size = 0;          // its length
+        std::uint32_t at = 0;    // where the NUL-terminated host name starts in the text
+        std::uint32_t size = 0;  // its length
         // The short name upper-cased, zero-padded, as two big-endian words: compared as
         // numbers they order names as listed_before does, up to letter case.
         std::uint64_t key[2] = {};
-        char short_name[12] = {};        // platform::short_names of the host name
-        std::uint8_t short_size = 0;     // 0 when the short name does not fit 12 bytes
-        std::uint8_t type = 0;           // d_type
+        char short_name[12] = {};     // platform::short_names of the host name
+        std::uint8_t short_size = 0;  // 0 when the short name does not fit 12 bytes
+        std::uint8_t type = 0;        // d_type
     };
 
     // In name order of the short names.

@@ -53,23 +53,23 @@ extern "C" {
 /* The find record: 43 bytes, packed, little-endian. */
 #pragma pack(push, 1)
 struct ffblk {
-    char ff_reserved[21];     /* enumeration state private to the library */
-    unsigned char ff_attrib;  /* 0x01 read-only, 0x02 hidden, 0x04 system, 0x10 directory, 0x20 archive */
-    uint16_t ff_ftime;        /* time of last write, as struct ftime's low word */
-    uint16_t ff_fdate;        /* date of last write, as struct ftime's high word */
-    uint32_t ff_fsize;        /* size in bytes */
-    char ff_name[13];         /* 8.3 name, NUL-terminated, at most 12 bytes */
+    char ff_reserved[21];    /* enumeration state private to the library */
+    unsigned char ff_attrib; /* 0x01 read-only, 0x02 hidden, 0x04 system, 0x10 directory, 0x20 archive */
+    uint16_t ff_ftime;       /* time of last write, as struct ftime's low word */
+    uint16_t ff_fdate;       /* date of last write, as struct ftime's high word */
+    uint32_t ff_fsize;       /* size in bytes */
+    char ff_name[13];        /* 8.3 name, NUL-terminated, at most 12 bytes */
 };
 #pragma pack(pop)
 
 /* Time and date of an entry; bit 0 is the least significant bit of the time word. */
 struct ftime {
-    unsigned ft_tsec : 5;     /* seconds / 2 */
+    unsigned ft_tsec : 5; /* seconds / 2 */
     unsigned ft_min : 6;
     unsigned ft_hour : 5;
     unsigned ft_day : 5;
     unsigned ft_month : 4;
-    unsigned ft_year : 7;     /* years since 1980 */
+    unsigned ft_year : 7; /* years since 1980 */
 };
 
 /* ff_ftime | ff_fdate << 16, or the same 32 bits as bit fields. */
@@ -132,7 +132,8 @@ DIRKIT_API int32_t TAB2SPACE(const char* s, char* d, int16_t iSpc, int16_t iFlag
 /* Library initialisation, for callers that follow the classic load protocol. The library
  * needs none (its state is ready when it is loaded) and has no local heap to set up, so
  * wHeapSize has no effect. Returns 1. */
-DIRKIT_API int16_t LIBMAIN(uint16_t hInstance, uint16_t wDataSeg, uint16_t wHeapSize, const char* lpszCmdLine);
+DIRKIT_API int16_t LIBMAIN(uint16_t hInstance, uint16_t wDataSeg, uint16_t wHeapSize,
+                           const char* lpszCmdLine);
 
 /* Library exit procedure (the classic name WEP), for callers that call one before unloading.
  * The library holds nothing that needs releasing. Returns 1 (success). */

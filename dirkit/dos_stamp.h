@@ -8,8 +8,8 @@
 namespace zuv::dirkit {
 
 struct DosStamp {
-    std::uint16_t time = 0;   // hour << 11 | minute << 5 | second / 2
-    std::uint16_t date = 0;   // (year - 1980) << 9 | month << 5 | day
+    std::uint16_t time = 0;  // hour << 11 | minute << 5 | second / 2
+    std::uint16_t date = 0;  // (year - 1980) << 9 | month << 5 | day
 };
 
 // Dates the words cannot hold become the nearest one they can: before 1980 gives

@@ -100,22 +100,37 @@ bool write_entry_line(int mode, const ffblk& record, uftime stamp, char* out)
     Line line(text);
     switch (mode) {
     case 0:
-        line.name(record.ff_name).put(' ').date(year, month, day).put(' ').time(hour, minute, second)
-            .put(' ').size(size).put('\n');
+        line.name(record.ff_name)
+            .put(' ')
+            .date(year, month, day)
+            .put(' ')
+            .time(hour, minute, second)
+            .put(' ')
+            .size(size)
+            .put('\n');
         break;
     case 1:
-        line.date(year, month, day).put(' ').time(hour, minute, second).put(' ').size(size).put(' ')
-            .name(record.ff_name).put('\n');
+        line.date(year, month, day)
+            .put(' ')
+            .time(hour, minute, second)
+            .put(' ')
+            .size(size)
+            .put(' ')
+            .name(record.ff_name)
+            .put('\n');
         break;
     case 2:
-        line.size(size).put(' ').name(record.ff_name).put(' ').date(year, month, day).put(' ')
-            .time(hour, minute, second).put('\n');
+        line.size(size)
+            .put(' ')
+            .name(record.ff_name)
+            .put(' ')
+            .date(year, month, day)
+            .put(' ')
+            .time(hour, minute, second)
+            .put('\n');
         break;
-    case 10:
-        line.name(record.ff_name).put('\n');
-        break;
-    default:
-        return false;
+    case 10: line.name(record.ff_name).put('\n'); break;
+    default: return false;
     }
     const std::size_t length = line.end();
     std::memcpy(out, text, length + 1);

@@ -95,7 +95,8 @@ std::optional<KnownHost> Enumerations::known_host_dir(const std::string& directo
     const std::size_t slash = directory.rfind('\\');
     std::string_view parent, last;
     if (slash != std::string::npos && slash + 1 < directory.size()) {
-        const bool below_root = slash == 0 || (slash == 2 && platform::is_drive_letter(directory[0]) && directory[1] == ':');
+        const bool below_root = slash == 0 || (slash == 2 && platform::is_drive_letter(directory[0]) &&
+                                               directory[1] == ':');
         parent = std::string_view(directory).substr(0, below_root ? slash + 1 : slash);
         last = std::string_view(directory).substr(slash + 1);
     }
@@ -109,10 +110,9 @@ std::optional<KnownHost> Enumerations::known_host_dir(const std::string& directo
         if (entry || parent.empty() || s.spec.directory != parent)
             continue;
         const std::vector<ListedEntry>& entries = s.listing.entries;
-        auto at = std::lower_bound(entries.begin(), entries.end(), last,
-                                   [](const ListedEntry& e, std::string_view name) {
-                                       return listed_before(e.name, name);
-                                   });
+        auto at = std::lower_bound(
+            entries.begin(), entries.end(), last,
+            [](const ListedEntry& e, std::string_view name) { return listed_before(e.name, name); });
         if (at != entries.end() && at->name == last && at->detailed &&
             (at->attributes & platform::kAttrDirectory) && at->host_name != "." && at->host_name != "..") {
             holder = &s;
@@ -206,10 +206,7 @@ void Enumerations::report(ffblk& record, std::uint16_t index, std::size_t positi
     store_state(record, {true, index, s.generation, static_cast<std::uint32_t>(position + 1), s.reading});
 }
 
-void Enumerations::end(ffblk& record)
-{
-    store_state(record, {});
-}
+void Enumerations::end(ffblk& record) { store_state(record, {}); }
 
 bool Enumerations::first(ffblk& record, std::string_view path, Expect expect)
 {
@@ -318,16 +315,14 @@ const ListedEntry* Enumerations::described(const ffblk& record, const Listing*& 
         at = static_cast<std::size_t>(std::lower_bound(entries.begin(), entries.end(), name,
                                                        [](const ListedEntry& e, std::string_view n) {
                                                            return listed_before(e.name, n);
-                                                       }) - entries.begin());
+                                                       }) -
+                                      entries.begin());
     if (at >= entries.size() || entries[at].name != name)
         return nullptr;
     listing = &s->listing;
     return &entries[at];
 }
 
-std::size_t Enumerations::slots_in_use() const
-{
-    return m_slots.size() - m_free.size();
-}
+std::size_t Enumerations::slots_in_use() const { return m_slots.size() - m_free.size(); }
 
 }  // namespace zuv::dirkit

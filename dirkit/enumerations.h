@@ -42,11 +42,11 @@ public:
 
 private:
     struct Slot {
-        std::uint32_t generation = 0;   // 0 while free
-        bool parked = false;            // bytes naming it were copied out
-        bool finished = false;          // it reached its end since it was last used
-        bool loaded = false;            // `entries` holds the directory's reading
-        std::uint32_t reading = 0;      // counts the readings of the directory
+        std::uint32_t generation = 0;  // 0 while free
+        bool parked = false;           // bytes naming it were copied out
+        bool finished = false;         // it reached its end since it was last used
+        bool loaded = false;           // `entries` holds the directory's reading
+        std::uint32_t reading = 0;     // counts the readings of the directory
         std::uint64_t last_use = 0;
         SearchSpec spec;
         Expect expect = Expect::kAll;

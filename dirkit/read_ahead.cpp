@@ -93,11 +93,11 @@ struct SharedDirectory {
 
 // A directory whose subdirectories are still to be read.
 struct Planned {
-    Key key;                                 // the directory's own key
+    Key key;  // the directory's own key
     std::string host;
     std::shared_ptr<SharedDirectory> dir;
-    std::vector<std::string> subdirectories; // host names, in walk order
-    std::size_t next = 0;                    // the next one to read
+    std::vector<std::string> subdirectories;  // host names, in walk order
+    std::size_t next = 0;                     // the next one to read
 };
 
 struct Held {
@@ -192,9 +192,9 @@ WorkerReading read_directory(int parent_fd, const std::string& name, Now now)
 
 struct ReadAhead::State {
     BriefMutex mutex;
-    std::condition_variable_any work;       // something to read, or the end
-    std::condition_variable_any progress;   // a reading finished
-    std::map<Key, Planned> planned;         // under the key of each one's next subdirectory
+    std::condition_variable_any work;      // something to read, or the end
+    std::condition_variable_any progress;  // a reading finished
+    std::map<Key, Planned> planned;        // under the key of each one's next subdirectory
     std::unordered_map<std::string, Held> held;
     std::map<Key, std::string> held_order;  // the hosts of `held` by key
     std::uint64_t generation = 0;           // counts the cancellations
@@ -204,9 +204,9 @@ struct ReadAhead::State {
     Now now = nullptr;
     Clock::time_point last_take;
     std::atomic<unsigned> workers = 0;
-    std::size_t reading = 0;                // workers at a reading
+    std::size_t reading = 0;  // workers at a reading
     std::size_t handed_over = 0;
-    bool waiting = false;                   // someone waits for `progress`
+    bool waiting = false;  // someone waits for `progress`
     // The workers stopped at the limit of readings held, until half of them are taken.
     bool paused = false;
     bool stop = false;
@@ -284,7 +284,8 @@ struct ReadAhead::State {
         const std::size_t slash = host.rfind('/');
         if (slash == std::string::npos)
             return std::nullopt;
-        const std::string_view parent = slash == 0 ? std::string_view("/") : std::string_view(host).substr(0, slash);
+        const std::string_view parent = slash == 0 ? std::string_view("/")
+                                                   : std::string_view(host).substr(0, slash);
         const std::string_view name = std::string_view(host).substr(slash + 1);
         for (auto it = planned.begin(); it != planned.end(); ++it) {
             Planned& p = it->second;
@@ -414,10 +415,7 @@ ReadAhead& ReadAhead::instance()
     return one;
 }
 
-ReadAhead::ReadAhead(unsigned workers) : m(std::make_unique<State>())
-{
-    m->workers = workers;
-}
+ReadAhead::ReadAhead(unsigned workers) : m(std::make_unique<State>()) { m->workers = workers; }
 
 ReadAhead::~ReadAhead()
 {
@@ -529,9 +527,7 @@ void ReadAhead::wait_until_idle()
 {
     std::unique_lock lock(m->mutex);
     m->waiting = true;
-    m->progress.wait(lock, [&] {
-        return m->reading == 0 && (m->planned.empty() || m->paused);
-    });
+    m->progress.wait(lock, [&] { return m->reading == 0 && (m->planned.empty() || m->paused); });
     m->waiting = false;
 }
 

@@ -12,10 +12,7 @@
 namespace zuv::dirkit {
 namespace {
 
-bool is_letter(char c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
+bool is_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 // The absolute form of `given` (drive, root, components, each followed by a backslash) on
 // `fs`, when it needs nothing but its own text; empty otherwise.

@@ -8,8 +8,8 @@
 namespace zuv::dirkit {
 
 struct SearchSpec {
-    std::string directory;   // absolute DOS path of the directory, "C:\" for a root
-    std::string pattern;     // the last component, never empty
+    std::string directory;  // absolute DOS path of the directory, "C:\" for a root
+    std::string pattern;    // the last component, never empty
 };
 
 // Resolves the directory part as DOS does, against the current drive and that drive's

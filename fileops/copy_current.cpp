@@ -33,8 +33,9 @@ bool copy_row_into(const std::string& t, int row)
     if (platform::Status copied = fs.copy_file_as(n, t, name); !copied) {
         show_busy(false);
         report_failure(name_refused_or(copied.error(), t, row_real_name(row),
-                                       copied.error() == platform::kFileAlreadyOpen ? fileops_text::kFileOpen
-                                                                                    : fileops_text::kNotAValidName));
+                                       copied.error() == platform::kFileAlreadyOpen
+                                           ? fileops_text::kFileOpen
+                                           : fileops_text::kNotAValidName));
         return false;
     }
     return true;

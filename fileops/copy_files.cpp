@@ -153,7 +153,8 @@ private:
     }
     std::string target_of(int r) const
     {
-        return m_target_host.empty() ? m_target + name_of(r) : platform::host_child(m_target_host, name_of(r));
+        return m_target_host.empty() ? m_target + name_of(r)
+                                     : platform::host_child(m_target_host, name_of(r));
     }
     bool exists(int r) const
     {
@@ -163,8 +164,8 @@ private:
     }
 
     std::string m_target;
-    std::string m_target_host;   // its host path; empty when it does not resolve
-    std::optional<TargetNames> m_target_names;   // read at the start of a run of many
+    std::string m_target_host;                  // its host path; empty when it does not resolve
+    std::optional<TargetNames> m_target_names;  // read at the start of a run of many
     std::optional<platform::DirectoryCopy> m_held;
     Answer m_answer = Answer::None;
     int m_count = 0;
@@ -199,7 +200,7 @@ CopyOutcome copy_files_with_outcome(const std::string& preset)
     CopyOutcome outcome;
     const auto& s = listing();
     const std::string prompt = s.NumMarked() == 0 ? row_real_name(current_row()) + fileops_text::kCopyOne
-                                                : fileops_text::kCopyMarked;
+                                                  : fileops_text::kCopyMarked;
     std::string t = AskTargetDir(preset, prompt);
     if (t.empty())
         return outcome;

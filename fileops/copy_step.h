@@ -8,7 +8,7 @@
 namespace zuv {
 
 struct CopyOutcome {
-    std::vector<int> copied_rows;   // in row order
+    std::vector<int> copied_rows;  // in row order
 };
 
 CopyOutcome copy_files_with_outcome(const std::string& preset);

@@ -11,7 +11,7 @@ namespace zuv {
 // directory, or the desktop's trash.
 struct Trash {
     enum class Kind { None, Directory, Desktop } kind = Kind::None;
-    std::string dir;   // Directory: the DOS path with its trailing "\"
+    std::string dir;  // Directory: the DOS path with its trailing "\"
 };
 
 // Reads DelFlag and sets it back to false: a plain delete when it was true, else "TRASH"

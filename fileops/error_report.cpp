@@ -17,8 +17,7 @@ void report_failure(const std::string& text)
 
 std::string copy_error_text(int code)
 {
-    return code == platform::kFileAlreadyOpen ? fileops_text::kFileOpen
-                                              : platform::system_error_text(code);
+    return code == platform::kFileAlreadyOpen ? fileops_text::kFileOpen : platform::system_error_text(code);
 }
 
 std::string name_refused_or(int code, const std::string& t, const std::string& real_name,

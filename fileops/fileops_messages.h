@@ -6,10 +6,9 @@ namespace zuv::fileops_text {
 // Copy.
 inline constexpr const char* kCopyOne = " をコピーします";
 inline constexpr const char* kCopyMarked = "マークの付いたファイルを\r\nコピーします";
-inline constexpr const char* kSameName =
-    "同名のファイルがあります！\r\n"
-    "<は い>を選ぶと新しいファイルだけをコピーし\r\n"
-    "<いいえ>を選ぶとすべて無条件にコピーします。\r\n";
+inline constexpr const char* kSameName = "同名のファイルがあります！\r\n"
+                                         "<は い>を選ぶと新しいファイルだけをコピーし\r\n"
+                                         "<いいえ>を選ぶとすべて無条件にコピーします。\r\n";
 inline constexpr const char* kCopiedCount = " 個のファイルをコピーしました";
 inline constexpr const char* kFileOpen =
     "オープンされているファイルにはコピーできません。いったん閉じて，もう一度実行してください。";

@@ -7,8 +7,8 @@
 namespace zuv {
 
 struct FileOpsState {
-    bool DelFlag = false;        // the next DeleteFiles deletes without the trash
-    std::string TargetDir;       // Form3's result: the chosen directory, "" when cancelled
+    bool DelFlag = false;   // the next DeleteFiles deletes without the trash
+    std::string TargetDir;  // Form3's result: the chosen directory, "" when cancelled
 };
 
 // The one instance for the run.

@@ -17,10 +17,7 @@ namespace zuv {
 
 namespace {
 
-bool holds_only_blanks(const std::string& name)
-{
-    return name.find_first_not_of(' ') == std::string::npos;
-}
+bool holds_only_blanks(const std::string& name) { return name.find_first_not_of(' ') == std::string::npos; }
 
 bool valid_new_name(const std::string& name)
 {

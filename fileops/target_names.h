@@ -27,7 +27,7 @@ public:
 
 private:
     std::unordered_set<std::string> m_exact;
-    std::unordered_map<std::string, std::set<std::string>> m_by_upper;   // byte order
+    std::unordered_map<std::string, std::set<std::string>> m_by_upper;  // byte order
 };
 
 }  // namespace zuv

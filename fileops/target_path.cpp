@@ -18,8 +18,8 @@ std::string target_name_in(const std::string& t, int row)
     if (!dir)
         return real;
     struct stat st;
-    if (lstat(platform::host_child(*dir, real).c_str(), &st) == 0 || row_has_case_twin(row)
-        || !dos_path_can_carry(real) || !fs.exists_normal(t + real))
+    if (lstat(platform::host_child(*dir, real).c_str(), &st) == 0 || row_has_case_twin(row) ||
+        !dos_path_can_carry(real) || !fs.exists_normal(t + real))
         return real;
     auto other_case = fs.host_path(t + real);
     return other_case ? other_case->substr(other_case->rfind('/') + 1) : real;

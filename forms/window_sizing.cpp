@@ -9,7 +9,7 @@ namespace zuv {
 
 namespace {
 
-constexpr int kCompactDateWidening = 600;   // twips
+constexpr int kCompactDateWidening = 600;  // twips
 
 }  // namespace
 
@@ -31,7 +31,7 @@ WindowSizing initial_sizing(int screen_width, bool has_command_line)
         s.width = 13290 + 220 + 210;
         s.height = 9985;
         s.grid_width = 13200 + 210 + 210;
-        s.grid_height = 9045;   // the design height, kept until the first resize
+        s.grid_height = 9045;  // the design height, kept until the first resize
         s.grid_font_size = 12;
         s.column_widths = {180, 1600 + 200, 8400, 1000, 1810};
     }
@@ -49,8 +49,8 @@ int grid_height_after_resize(int window_height, int grid_height)
 
 WindowSizing fit_sizing(WindowSizing layout, int area_width, int area_height)
 {
-    const ui::WindowSize fitted =
-        ui::fitted_window_size(layout.width, layout.height, area_width, area_height);
+    const ui::WindowSize fitted = ui::fitted_window_size(layout.width, layout.height, area_width,
+                                                         area_height);
     if (fitted.width == layout.width && fitted.height == layout.height)
         return layout;
     const int narrower = layout.width - fitted.width;
@@ -62,8 +62,7 @@ WindowSizing fit_sizing(WindowSizing layout, int area_width, int area_height)
     return layout;
 }
 
-GridWidths grid_widths_for_window(const WindowSizing& layout, int window_width,
-                                  int user_name_width)
+GridWidths grid_widths_for_window(const WindowSizing& layout, int window_width, int user_name_width)
 {
     const int extra = window_width > layout.width ? window_width - layout.width : 0;
     GridWidths w{layout.grid_width + extra, layout.column_widths[1] + extra / 3,

@@ -9,7 +9,7 @@ namespace zuv {
 
 struct WindowSizing {
     bool compact = false;
-    int width = 0, height = 0;        // outer window size, twips
+    int width = 0, height = 0;  // outer window size, twips
     int grid_width = 0;
     int grid_height = 0;
     double grid_font_size = 12;
@@ -35,7 +35,7 @@ int grid_height_after_resize(int window_height, int grid_height);
 // kNarrowestComment), and the grid height what the resize rule leaves.
 WindowSizing fit_sizing(WindowSizing layout, int area_width, int area_height);
 
-inline constexpr int kNarrowestComment = 600;   // twips
+inline constexpr int kNarrowestComment = 600;  // twips
 
 // The grid's width and its name and comment columns' (1 and 2) for a window `window_width`
 // wide in the given layout: a window wider than the layout's width gives the grid its extra
@@ -48,7 +48,6 @@ struct GridWidths {
     int name_width = 0;
     int comment_width = 0;
 };
-GridWidths grid_widths_for_window(const WindowSizing& layout, int window_width,
-                                  int user_name_width = 0);
+GridWidths grid_widths_for_window(const WindowSizing& layout, int window_width, int user_name_width = 0);
 
 }  // namespace zuv

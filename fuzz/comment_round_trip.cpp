@@ -39,7 +39,7 @@ std::vector<CommentRow> listed(const std::string& bytes, const std::vector<std::
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string bytes = fuzz::as_text(data, size);
-    std::unordered_map<std::string, std::string> first_line;   // by key
+    std::unordered_map<std::string, std::string> first_line;  // by key
     std::vector<std::string> keys;
     for_each_line(bytes, [&](std::string_view line) {
         const std::string key = comment_line_key(line);

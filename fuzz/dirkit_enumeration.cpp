@@ -4,9 +4,9 @@
 // record or from 43 bytes of the input, GETLONGNAME into a buffer of a size taken from the
 // input. Every line is written into a buffer of exactly the 44 bytes the interface asks
 // for, and every name into one of exactly the size given, so a longer one is caught.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <algorithm>
 #include <cstring>
 #include <iterator>
 #include <memory>
@@ -40,8 +40,9 @@ void make_tree()
 }
 
 const char* const kPaths[] = {
-    "C:\\*.*", "C:\\DIR\\*.*", "C:\\DIR\\*.TXT", "C:\\DIR\\SUB\\*.*", "C:\\DIR\\A?.*", "C:\\LONGDI~1\\*.*",
-    "C:\\DIR\\AL*.*", "..\\*.*", "C:\\NONE\\*.*", "Q:\\*.*", "C:*.*", "C:\\DIR\\SUB\\..\\*.C",
+    "C:\\*.*",       "C:\\DIR\\*.*",      "C:\\DIR\\*.TXT", "C:\\DIR\\SUB\\*.*",
+    "C:\\DIR\\A?.*", "C:\\LONGDI~1\\*.*", "C:\\DIR\\AL*.*", "..\\*.*",
+    "C:\\NONE\\*.*", "Q:\\*.*",           "C:*.*",          "C:\\DIR\\SUB\\..\\*.C",
 };
 const std::int16_t kModes[] = {0, 1, 2, 10, 3, -1};
 
@@ -74,15 +75,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FINDFIRST(mode, path.c_str(), line.get(), 0);
             break;
         }
-        case 2:
-            FINDNEXT(line.get(), 0);
-            break;
-        case 3:
-            GETFFBLK(&saved[next_byte() % 4], 0);
-            break;
-        case 4:
-            SETFFBLK(&saved[next_byte() % 4], 0);
-            break;
+        case 2: FINDNEXT(line.get(), 0); break;
+        case 3: GETFFBLK(&saved[next_byte() % 4], 0); break;
+        case 4: SETFFBLK(&saved[next_byte() % 4], 0); break;
         case 5: {
             ffblk raw;
             std::memset(&raw, 0, sizeof raw);

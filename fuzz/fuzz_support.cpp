@@ -72,8 +72,8 @@ void fail(const std::string& what)
 TreeSnapshot::TreeSnapshot(const fs::path& top, const fs::path& skip)
 {
     std::error_code error;
-    for (auto it = fs::recursive_directory_iterator(top, error); !error && it != fs::recursive_directory_iterator();
-         it.increment(error)) {
+    for (auto it = fs::recursive_directory_iterator(top, error);
+         !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
         const fs::path relative = it->path().lexically_relative(top);
         if (relative == skip) {
             it.disable_recursion_pending();
@@ -85,7 +85,8 @@ TreeSnapshot::TreeSnapshot(const fs::path& top, const fs::path& skip)
         Entry e;
         e.mode = st.st_mode;
         e.size = S_ISDIR(st.st_mode) ? 0 : st.st_size;
-        e.mtime_ns = S_ISDIR(st.st_mode) ? 0 : std::int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+        e.mtime_ns = S_ISDIR(st.st_mode) ? 0
+                                         : std::int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
         e.inode = st.st_ino;
         if (S_ISLNK(st.st_mode))
             e.link = fs::read_symlink(it->path(), error).string();

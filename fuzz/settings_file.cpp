@@ -17,16 +17,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Settings read;
     if (!read_settings(read))
         fuzz::fail("the settings file cannot be read");
-    const SettingsValues values{read.ListAttr == kListAttrSubdirectories, read.SoundOn, read.ViewerProg, read.EditorProg,
-                                read.FileManProg, read.DList};
+    const SettingsValues values{read.ListAttr == kListAttrSubdirectories,
+                                read.SoundOn,
+                                read.ViewerProg,
+                                read.EditorProg,
+                                read.FileManProg,
+                                read.DList};
     Settings writer;
     if (!write_settings(writer, values))
         fuzz::fail("values read from the file cannot be written");
     Settings again;
     if (!read_settings(again))
         fuzz::fail("the written file cannot be read");
-    if (again.ListAttr != read.ListAttr || again.SoundOn != read.SoundOn || again.ViewerProg != read.ViewerProg
-        || again.EditorProg != read.EditorProg || again.FileManProg != read.FileManProg || again.DList != read.DList)
+    if (again.ListAttr != read.ListAttr || again.SoundOn != read.SoundOn ||
+        again.ViewerProg != read.ViewerProg || again.EditorProg != read.EditorProg ||
+        again.FileManProg != read.FileManProg || again.DList != read.DList)
         fuzz::fail("written settings read back differently");
     return 0;
 }

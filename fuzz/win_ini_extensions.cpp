@@ -1,14 +1,14 @@
 // Fuzz target: the [Extensions] reader of "win.ini". The input is the program directory's
 // win.ini; the association list is built and asked for the pictures of a few keys.
-#include <cstdlib>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 
 #include "comments/comment_key.h"
 #include "core/program_identity.h"
-#include "listing/listing_model.h"
 #include "fuzz/fuzz_support.h"
 #include "launch/assoc_exts.h"
+#include "listing/listing_model.h"
 #include "listing/row_key.h"
 
 using namespace zuv;

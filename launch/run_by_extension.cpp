@@ -17,8 +17,8 @@ namespace {
 
 void run_program(const std::string& name)
 {
-    const std::string answer =
-        ui::input_box(name + "を実行します", "ファイルの実行", platform::quote_argument(name));
+    const std::string answer = ui::input_box(name + "を実行します", "ファイルの実行",
+                                             platform::quote_argument(name));
     if (!answer.empty())
         (void)start_command(answer);
 }
@@ -53,8 +53,8 @@ void RunByExtension(const std::string& ext)
         OpenWithViewer(name);
         return;
     }
-    const std::string document =
-        platform::with_trailing_backslash(platform::dos().current_directory()) + name;
+    const std::string document = platform::with_trailing_backslash(platform::dos().current_directory()) +
+                                 name;
     // A program text cut at "^" brings its own separator (the blank before the "^"); a
     // line without one still needs a blank before the document.
     std::string command = association->program;

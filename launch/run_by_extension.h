@@ -15,7 +15,7 @@ struct Association {
     // kept), or everything after the "=" when the line has no "^" or its "^" stands before
     // the "=".
     std::string program;
-    bool cut_at_caret = false;   // the program text ended at a "^"
+    bool cut_at_caret = false;  // the program text ended at a "^"
 };
 
 // The section is read afresh on every call; nullopt when no line matches.

@@ -36,7 +36,8 @@ class ArchiveBuilder {
 public:
     ArchiveBuilder(OutputFile& out, std::vector<std::string>& lines) : m_out(out), m_lines(lines) {}
 
-    void copy_member(const ArchiveFile& old, const MemberHeader& m) {
+    void copy_member(const ArchiveFile& old, const MemberHeader& m)
+    {
         std::vector<std::uint8_t>& buf = m_copy_buffer;
         std::uint64_t at = m.offset, left = m.end() - m.offset;
         while (left > 0) {
@@ -51,7 +52,8 @@ public:
         ++m_kept;
     }
 
-    void add_source(const AddSource& source, bool replacing) {
+    void add_source(const AddSource& source, bool replacing)
+    {
         // Not waiting: a file that became a FIFO since it was listed would block the open.
         UniqueFd fd(::open(source.host_path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
         struct stat st;
@@ -69,19 +71,21 @@ public:
         std::string path;
         for (const auto& p : source.parts)
             path += (path.empty() ? "" : "\\") + p;
-        m_lines.push_back(path + (replacing ? " を置き換えました (" : " を追加しました (") +
-                          w.method + ", " + std::to_string(w.original_size) + " → " +
-                          std::to_string(w.compressed_size) + " バイト)");
+        m_lines.push_back(path + (replacing ? " を置き換えました (" : " を追加しました (") + w.method + ", " +
+                          std::to_string(w.original_size) + " → " + std::to_string(w.compressed_size) +
+                          " バイト)");
         ++(replacing ? m_replaced : m_added);
     }
 
-    void finish() {
+    void finish()
+    {
         const std::uint8_t end_mark = 0;
         if (!m_out.write(&end_mark, 1) || !m_out.flush())
             throw Failure{kCannotWrite + errno_text(m_out.error())};
     }
 
-    std::string counts() const {
+    std::string counts() const
+    {
         return "追加 " + std::to_string(m_added) + " 個、置き換え " + std::to_string(m_replaced) +
                " 個、そのまま " + std::to_string(m_kept) + " 個";
     }
@@ -95,7 +99,8 @@ private:
 
 // The file a symbolic link points to, so that it is replaced there; the path itself for
 // anything else (a dangling link included).
-std::string final_target(const std::string& path) {
+std::string final_target(const std::string& path)
+{
     struct stat st;
     if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
         return path;
@@ -105,7 +110,8 @@ std::string final_target(const std::string& path) {
     return resolved;
 }
 
-std::pair<std::string, std::string> split_host(const std::string& host) {
+std::pair<std::string, std::string> split_host(const std::string& host)
+{
     auto cut = host.rfind('/');
     if (cut == 0)
         return {"/", host.substr(1)};
@@ -114,7 +120,8 @@ std::pair<std::string, std::string> split_host(const std::string& host) {
 
 }  // namespace
 
-void run_add(const std::vector<std::string>& args, Report& report) {
+void run_add(const std::vector<std::string>& args, Report& report)
+{
     if (args.size() < 2) {
         report.fail("使い方: a 書庫 ファイル...");
         return;
@@ -144,19 +151,17 @@ void run_add(const std::vector<std::string>& args, Report& report) {
         }
         // Read-only as the program's file layer sees it: also for the super-user.
         if (is_read_only(AT_FDCWD, host->c_str(), ast)) {
-            report.fail(name + ": " + platform::system_error_text(platform::kPermissionDenied) +
-                        left_alone);
+            report.fail(name + ": " + platform::system_error_text(platform::kPermissionDenied) + left_alone);
             return;
         }
-        if (!walk_members(old, name, report,
-                          [&](const MemberHeader& h) { old_members.push_back(h); })) {
+        if (!walk_members(old, name, report, [&](const MemberHeader& h) { old_members.push_back(h); })) {
             report.fail(name + ": 何も追加しませんでした" + left_alone);
             return;
         }
     }
     FileIdentity identity{ast.st_dev, ast.st_ino};
-    std::vector<AddSource> sources =
-        collect_sources({args.begin() + 1, args.end()}, exists ? &identity : nullptr, report);
+    std::vector<AddSource> sources = collect_sources({args.begin() + 1, args.end()},
+                                                     exists ? &identity : nullptr, report);
     if (sources.empty()) {
         report.fail(name + ": 追加するファイルがありません" + (exists ? left_alone : ""));
         return;
@@ -169,8 +174,7 @@ void run_add(const std::vector<std::string>& args, Report& report) {
     if (dir_fd.valid())
         fd = UniqueFd(platform::create_temporary(dir_fd.get(), 0600, temp));
     if (!fd.valid()) {
-        report.fail(name + ": 新しい書庫を作成できません: " + errno_text(errno) +
-                    (exists ? left_alone : ""));
+        report.fail(name + ": 新しい書庫を作成できません: " + errno_text(errno) + (exists ? left_alone : ""));
         return;
     }
 

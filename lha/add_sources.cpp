@@ -14,11 +14,10 @@ namespace {
 
 // A directory part as the file system takes it: "" for the current directory, a root or a
 // bare drive kept, a trailing "\" dropped otherwise.
-std::string directory_argument(std::string dir) {
-    return platform::without_trailing_backslash(dir);
-}
+std::string directory_argument(std::string dir) { return platform::without_trailing_backslash(dir); }
 
-std::string skipped(const std::string& name, const std::string& why) {
+std::string skipped(const std::string& name, const std::string& why)
+{
     return name + " を飛ばしました: " + why;
 }
 
@@ -26,7 +25,8 @@ class Collector {
 public:
     Collector(const FileIdentity* archive, Report& report) : m_archive(archive), m_report(report) {}
 
-    void add_pattern(const std::string& name) {
+    void add_pattern(const std::string& name)
+    {
         auto [dir, pattern] = split_dos_name(name);
         if (has_wildcard(dir)) {
             m_report.warn(skipped(name, "ワイルドカードは最後の部分にだけ使えます"));
@@ -46,7 +46,8 @@ public:
             add_file(dir + entry.name, /*named=*/false);
     }
 
-    void add_file(const std::string& name, bool named) {
+    void add_file(const std::string& name, bool named)
+    {
         auto host = platform::dos().host_path(name);
         struct stat st;
         if (!host || stat(host->c_str(), &st) != 0) {
@@ -94,8 +95,9 @@ private:
 
 }  // namespace
 
-std::vector<AddSource> collect_sources(const std::vector<std::string>& names,
-                                       const FileIdentity* archive, Report& report) {
+std::vector<AddSource> collect_sources(const std::vector<std::string>& names, const FileIdentity* archive,
+                                       Report& report)
+{
     Collector collector(archive, report);
     for (const auto& name : names) {
         if (has_wildcard(name))

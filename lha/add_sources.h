@@ -14,10 +14,10 @@
 namespace zuv::lha {
 
 struct AddSource {
-    std::string shown;                // the DOS name, for the report
+    std::string shown;  // the DOS name, for the report
     std::string host_path;
-    std::vector<std::string> parts;   // the member path, the file name last
-    std::string key;                  // member_key(parts)
+    std::vector<std::string> parts;  // the member path, the file name last
+    std::string key;                 // member_key(parts)
 };
 
 struct FileIdentity {
@@ -26,7 +26,7 @@ struct FileIdentity {
 };
 
 // `archive` is the archive's identity when it exists.
-std::vector<AddSource> collect_sources(const std::vector<std::string>& names,
-                                       const FileIdentity* archive, Report& report);
+std::vector<AddSource> collect_sources(const std::vector<std::string>& names, const FileIdentity* archive,
+                                       Report& report);
 
 }  // namespace zuv::lha

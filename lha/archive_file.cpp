@@ -10,7 +10,8 @@ namespace zuv::lha {
 // The open does not wait: without O_NONBLOCK a FIFO would block it until a writer came, and
 // a device could wait for its medium. Only a regular file is read, and for it the flag
 // changes nothing.
-bool ArchiveFile::open(const std::string& host_path, std::string& problem) {
+bool ArchiveFile::open(const std::string& host_path, std::string& problem)
+{
     UniqueFd fd(::open(host_path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (!fd.valid()) {
         problem = errno_text(errno);
@@ -31,7 +32,8 @@ bool ArchiveFile::open(const std::string& host_path, std::string& problem) {
     return true;
 }
 
-bool ArchiveFile::read_at(std::uint64_t offset, void* data, std::size_t size) const {
+bool ArchiveFile::read_at(std::uint64_t offset, void* data, std::size_t size) const
+{
     if (offset > m_size || size > m_size - offset)
         return false;
     return pread_all(m_fd.get(), data, size, offset);

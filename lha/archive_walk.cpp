@@ -9,7 +9,8 @@
 
 namespace zuv::lha {
 
-bool open_named_archive(const std::string& dos_name, ArchiveFile& archive, Report& report) {
+bool open_named_archive(const std::string& dos_name, ArchiveFile& archive, Report& report)
+{
     auto& fs = platform::dos();
     auto host = fs.host_path(dos_name);
     std::string shown = dos_name;
@@ -37,7 +38,8 @@ bool open_named_archive(const std::string& dos_name, ArchiveFile& archive, Repor
 }
 
 bool walk_members(const ArchiveFile& archive, const std::string& shown_name, Report& report,
-                  const std::function<void(const MemberHeader&)>& visit) {
+                  const std::function<void(const MemberHeader&)>& visit)
+{
     std::uint64_t offset = 0;
     for (;;) {
         HeaderRead r = read_header(archive, offset);
@@ -60,8 +62,8 @@ bool walk_members(const ArchiveFile& archive, const std::string& shown_name, Rep
                             decode_member_path(r.header).display + ": " + r.problem);
                 return false;
             }
-            report.fail(shown_name + ": 書庫が途中で切れています (オフセット " +
-                        std::to_string(offset) + "): " + r.problem);
+            report.fail(shown_name + ": 書庫が途中で切れています (オフセット " + std::to_string(offset) +
+                        "): " + r.problem);
             return false;
         case HeaderStatus::data_after_end:
             report.warn(shown_name + ": 書庫が壊れています: " + r.problem);

@@ -15,7 +15,8 @@ namespace zuv::lha {
 
 namespace {
 
-void rebuild_display(MemberPath& path) {
+void rebuild_display(MemberPath& path)
+{
     path.display.clear();
     for (const auto& part : path.parts) {
         if (!path.display.empty())
@@ -26,7 +27,8 @@ void rebuild_display(MemberPath& path) {
 
 }  // namespace
 
-void DirectoryNames::read(int dir) {
+void DirectoryNames::read(int dir)
+{
     int fd = fcntl(dir, F_DUPFD_CLOEXEC, 0);
     if (fd < 0)
         return;
@@ -45,7 +47,8 @@ void DirectoryNames::read(int dir) {
     closedir(d);
 }
 
-std::string DirectoryNames::resolve(const std::string& name) {
+std::string DirectoryNames::resolve(const std::string& name)
+{
     if (m_names.count(name))
         return name;
     if (auto it = m_first_by_upper.find(platform::ascii_upper(name)); it != m_first_by_upper.end())
@@ -54,14 +57,16 @@ std::string DirectoryNames::resolve(const std::string& name) {
     return name;
 }
 
-void DirectoryNames::add(const std::string& name) {
+void DirectoryNames::add(const std::string& name)
+{
     m_names.insert(name);
     auto [it, is_new] = m_first_by_upper.emplace(platform::ascii_upper(name), name);
     if (!is_new && name < it->second)
         it->second = name;
 }
 
-bool strip_leading_root(MemberPath& path) {
+bool strip_leading_root(MemberPath& path)
+{
     bool stripped = path.absolute;
     path.absolute = false;
     // "C:\DIR\NAME" comes as the components "C:", "DIR", "NAME"; "C:NAME" as "C:NAME".
@@ -78,7 +83,8 @@ bool strip_leading_root(MemberPath& path) {
     return stripped;
 }
 
-std::string unsafe_path_reason(const MemberPath& path) {
+std::string unsafe_path_reason(const MemberPath& path)
+{
     if (path.absolute)
         return "絶対パスです";
     if (path.parts.empty())
@@ -96,7 +102,8 @@ std::string unsafe_path_reason(const MemberPath& path) {
     return {};
 }
 
-bool DestTree::open(const std::string& host_dir, std::string& problem) {
+bool DestTree::open(const std::string& host_dir, std::string& problem)
+{
     if (mkdir(host_dir.c_str(), 0777) != 0 && errno != EEXIST) {
         problem = errno_text(errno);
         return false;
@@ -109,15 +116,16 @@ bool DestTree::open(const std::string& host_dir, std::string& problem) {
     return true;
 }
 
-DirectoryNames& DestTree::names_of(const std::string& key, int dir, bool made) {
+DirectoryNames& DestTree::names_of(const std::string& key, int dir, bool made)
+{
     auto [it, is_new] = m_names.try_emplace(key);
     if (is_new && !made)
         it->second.read(dir);
     return it->second;
 }
 
-OpenedDirectory DestTree::open_directory(std::vector<std::string>& dirs,
-                                         DirectoryProblem& problem) {
+OpenedDirectory DestTree::open_directory(std::vector<std::string>& dirs, DirectoryProblem& problem)
+{
     UniqueFd current(fcntl(m_root.get(), F_DUPFD_CLOEXEC, 0));
     if (!current.valid()) {
         problem = {false, errno_text(errno)};
@@ -132,13 +140,11 @@ OpenedDirectory DestTree::open_directory(std::vector<std::string>& dirs,
             problem = {false, "ディレクトリ " + name + " を作成できません: " + errno_text(errno)};
             return {};
         }
-        UniqueFd next(openat(current.get(), name.c_str(),
-                             O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        UniqueFd next(openat(current.get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         if (!next.valid()) {
             int err = errno;
             struct stat st;
-            if (fstatat(current.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-                S_ISLNK(st.st_mode))
+            if (fstatat(current.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode))
                 problem = {true, "パスがシンボリックリンク " + name + " を通ります"};
             else if (err == ENOTDIR)
                 problem = {true, name + " はディレクトリではありません"};

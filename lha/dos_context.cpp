@@ -10,7 +10,8 @@
 
 namespace zuv::lha {
 
-void follow_working_directory() {
+void follow_working_directory()
+{
     char buf[PATH_MAX];
     if (getcwd(buf, sizeof buf) == nullptr)
         return;
@@ -22,18 +23,21 @@ void follow_working_directory() {
     (void)fs.change_directory(*dos_cwd);
 }
 
-std::string with_default_extension(std::string_view dos_name) {
+std::string with_default_extension(std::string_view dos_name)
+{
     auto last = split_dos_name(dos_name).second;
     if (last.find('.') == std::string::npos)
         return std::string(dos_name) + ".LZH";
     return std::string(dos_name);
 }
 
-bool has_wildcard(std::string_view dos_name) {
+bool has_wildcard(std::string_view dos_name)
+{
     return dos_name.find_first_of("*?") != std::string_view::npos;
 }
 
-std::pair<std::string, std::string> split_dos_name(std::string_view dos_name) {
+std::pair<std::string, std::string> split_dos_name(std::string_view dos_name)
+{
     auto cut = dos_name.find_last_of("\\:");
     if (cut == std::string_view::npos)
         return {"", std::string(dos_name)};
@@ -41,7 +45,8 @@ std::pair<std::string, std::string> split_dos_name(std::string_view dos_name) {
 }
 
 std::optional<std::vector<std::string>> member_parts_for(const std::string& dos_name,
-                                                         const std::string& host_path) {
+                                                         const std::string& host_path)
+{
     auto& fs = platform::dos();
     auto full = fs.full_path(dos_name);
     if (!full)
@@ -58,7 +63,7 @@ std::optional<std::vector<std::string>> member_parts_for(const std::string& dos_
     if (platform::ascii_upper(path).starts_with(platform::ascii_upper(prefix)))
         rest = path.substr(prefix.size());
     else
-        rest = path.size() > 3 ? path.substr(3) : "";   // below "X:\"
+        rest = path.size() > 3 ? path.substr(3) : "";  // below "X:\"
     auto parts = platform::dos_components(rest);
     if (parts.empty())
         return std::nullopt;

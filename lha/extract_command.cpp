@@ -41,10 +41,12 @@ class Extractor {
 public:
     Extractor(const ArchiveFile& archive, DestTree& dest, Report& report)
         : m_archive(archive), m_dest(dest), m_report(report), m_umask(current_umask()),
-          m_work(OrderedWork::default_threads(kMaxThreads),
-                 [this](const WorkResult& r) { deliver(r); }) {}
+          m_work(OrderedWork::default_threads(kMaxThreads), [this](const WorkResult& r) { deliver(r); })
+    {
+    }
 
-    void extract(const MemberHeader& h) {
+    void extract(const MemberHeader& h)
+    {
         MemberPath path = decode_member_path(h);
         std::string shown = (path.absolute ? "\\" : "") + path.display;
         if (strip_leading_root(path)) {
@@ -104,7 +106,8 @@ public:
 
     // The walk's own lines (damage met between members) follow those of the members
     // before it; then the counts.
-    void summary(const std::string& archive_name, const Report& walk) {
+    void summary(const std::string& archive_name, const Report& walk)
+    {
         m_work.finish();
         const std::string& text = walk.text();
         for (std::size_t at = 0, end; at < text.size(); at = end + 1) {
@@ -118,11 +121,10 @@ public:
                 m_report.warn(line);
         }
         if (m_roots_stripped)
-            m_report.note(archive_name +
-                          ": 格納ファイルのパスから先頭の区切りとドライブ名を取り除きました");
-        m_report.note(archive_name + ": 展開 " + std::to_string(m_counts.extracted) +
-                      " 個、飛ばした " + std::to_string(m_counts.skipped) + " 個、失敗 " +
-                      std::to_string(m_counts.failed) + " 個");
+            m_report.note(archive_name + ": 格納ファイルのパスから先頭の区切りとドライブ名を取り除きました");
+        m_report.note(archive_name + ": 展開 " + std::to_string(m_counts.extracted) + " 個、飛ばした " +
+                      std::to_string(m_counts.skipped) + " 個、失敗 " + std::to_string(m_counts.failed) +
+                      " 個");
     }
 
 private:
@@ -133,20 +135,25 @@ private:
 
     // The lines of a member left out by rule, refused by rule, or not made for a failure
     // of the file system.
-    static std::string skipped(const std::string& shown, const std::string& why) {
+    static std::string skipped(const std::string& shown, const std::string& why)
+    {
         return shown + " を飛ばしました: " + why;
     }
-    static std::string refused(const std::string& shown, const std::string& why) {
+    static std::string refused(const std::string& shown, const std::string& why)
+    {
         return shown + " は展開しませんでした: " + why;
     }
-    static std::string cannot_create(const std::string& shown, const std::string& why) {
+    static std::string cannot_create(const std::string& shown, const std::string& why)
+    {
         return shown + " を作成できません: " + why;
     }
-    static std::string not_made(const std::string& shown, const DirectoryProblem& problem) {
+    static std::string not_made(const std::string& shown, const DirectoryProblem& problem)
+    {
         return problem.refused ? refused(shown, problem.text) : cannot_create(shown, problem.text);
     }
 
-    void deliver(const WorkResult& r) {
+    void deliver(const WorkResult& r)
+    {
         switch (r.kind) {
         case WorkResult::done:
             ++m_counts.extracted;
@@ -164,7 +171,8 @@ private:
     }
 
     // Letter case folded, as names meet entries whatever their case.
-    static std::string path_key(const std::vector<std::string>& parts, std::size_t count) {
+    static std::string path_key(const std::vector<std::string>& parts, std::size_t count)
+    {
         std::string key;
         for (std::size_t i = 0; i < count; ++i)
             key += platform::ascii_upper(parts[i]) + '/';
@@ -173,7 +181,8 @@ private:
 
     // A member whose path, or a directory on its way, is a file still being written waits
     // for the members before it, so that it meets what extracting one by one leaves.
-    void wait_if_in_flight(const MemberPath& path) {
+    void wait_if_in_flight(const MemberPath& path)
+    {
         for (std::size_t n = 1; n <= path.parts.size(); ++n)
             if (m_in_flight.count(path_key(path.parts, n))) {
                 m_work.finish();
@@ -182,8 +191,9 @@ private:
             }
     }
 
-    WorkResult write_file(const MemberHeader& h, int dir, const std::string& leaf,
-                          const std::string& shown, bool replaces) const {
+    WorkResult write_file(const MemberHeader& h, int dir, const std::string& leaf, const std::string& shown,
+                          bool replaces) const
+    {
         std::string temp;
         UniqueFd fd(platform::create_temporary(dir, 0600, temp));
         if (!fd.valid())
@@ -229,12 +239,13 @@ private:
     mode_t m_umask;
     Counts m_counts;
     bool m_roots_stripped = false;
-    std::set<std::string> m_in_flight;   // files handed to the workers since the last wait
-    OrderedWork m_work;                  // last: its workers stop before the rest goes
+    std::set<std::string> m_in_flight;  // files handed to the workers since the last wait
+    OrderedWork m_work;                 // last: its workers stop before the rest goes
 };
 
 // The host directory of a DEST argument ("OUT\", "C:\", "D:"), or of the current directory.
-bool dest_host_dir(const std::vector<std::string>& args, std::string& host, Report& report) {
+bool dest_host_dir(const std::vector<std::string>& args, std::string& host, Report& report)
+{
     if (args.size() < 2) {
         char buf[PATH_MAX];
         if (getcwd(buf, sizeof buf) == nullptr) {
@@ -256,7 +267,8 @@ bool dest_host_dir(const std::vector<std::string>& args, std::string& host, Repo
 
 }  // namespace
 
-void run_extract(const std::vector<std::string>& args, Report& report) {
+void run_extract(const std::vector<std::string>& args, Report& report)
+{
     if (args.empty() || args.size() > 2) {
         report.fail("使い方: x 書庫 [展開先\\]");
         return;

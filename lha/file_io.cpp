@@ -11,7 +11,8 @@
 
 namespace zuv::lha {
 
-UniqueFd& UniqueFd::operator=(UniqueFd&& other) noexcept {
+UniqueFd& UniqueFd::operator=(UniqueFd&& other) noexcept
+{
     if (this != &other) {
         close();
         m_fd = other.release();
@@ -21,13 +22,15 @@ UniqueFd& UniqueFd::operator=(UniqueFd&& other) noexcept {
 
 UniqueFd::~UniqueFd() { close(); }
 
-int UniqueFd::release() {
+int UniqueFd::release()
+{
     int fd = m_fd;
     m_fd = -1;
     return fd;
 }
 
-bool UniqueFd::close() {
+bool UniqueFd::close()
+{
     if (m_fd < 0)
         return true;
     int fd = release();
@@ -40,7 +43,8 @@ namespace {
 // done)` moves up to n bytes at p, `done` bytes into the transfer; a step that moves nothing
 // (the end of a file) ends the transfer as a failure with errno 0.
 template <class Step>
-bool move_all(char* p, std::size_t size, Step step) {
+bool move_all(char* p, std::size_t size, Step step)
+{
     std::size_t done = 0;
     while (done < size) {
         ssize_t n = step(p + done, size - done, done);
@@ -62,24 +66,28 @@ char* bytes(const void* data) { return static_cast<char*>(const_cast<void*>(data
 
 }  // namespace
 
-bool write_all(int fd, const void* data, std::size_t size) {
+bool write_all(int fd, const void* data, std::size_t size)
+{
     return move_all(bytes(data), size,
                     [fd](char* p, std::size_t n, std::size_t) { return ::write(fd, p, n); });
 }
 
-bool pwrite_all(int fd, const void* data, std::size_t size, std::uint64_t offset) {
+bool pwrite_all(int fd, const void* data, std::size_t size, std::uint64_t offset)
+{
     return move_all(bytes(data), size, [fd, offset](char* p, std::size_t n, std::size_t done) {
         return ::pwrite(fd, p, n, static_cast<off_t>(offset + done));
     });
 }
 
-bool pread_all(int fd, void* data, std::size_t size, std::uint64_t offset) {
+bool pread_all(int fd, void* data, std::size_t size, std::uint64_t offset)
+{
     return move_all(bytes(data), size, [fd, offset](char* p, std::size_t n, std::size_t done) {
         return ::pread(fd, p, n, static_cast<off_t>(offset + done));
     });
 }
 
-long read_some(int fd, void* data, std::size_t size) {
+long read_some(int fd, void* data, std::size_t size)
+{
     for (;;) {
         ssize_t n = ::read(fd, data, size);
         if (n >= 0 || errno != EINTR)
@@ -87,7 +95,8 @@ long read_some(int fd, void* data, std::size_t size) {
     }
 }
 
-unsigned current_umask() {
+unsigned current_umask()
+{
     if (FILE* f = std::fopen("/proc/self/status", "re")) {
         char line[256];
         unsigned mask = 0;
@@ -103,7 +112,8 @@ unsigned current_umask() {
     return mask;
 }
 
-std::string errno_text(int error) {
+std::string errno_text(int error)
+{
     // The program's error numbers take every refusal for a write; a report says what it was.
     switch (error) {
     case 0: return "ファイルが途中で終わっています";
@@ -115,7 +125,8 @@ std::string errno_text(int error) {
     }
 }
 
-bool is_read_only(int dir_fd, const char* name, const struct stat& st) {
+bool is_read_only(int dir_fd, const char* name, const struct stat& st)
+{
     return (st.st_mode & 0222) == 0 || faccessat(dir_fd, name, W_OK, AT_EACCESS) != 0;
 }
 

@@ -22,18 +22,21 @@ namespace {
 constexpr std::uint64_t kMaxHeaderSize = 1 << 20;
 
 std::uint32_t le16(const std::uint8_t* p) { return p[0] | (p[1] << 8); }
-std::uint32_t le32(const std::uint8_t* p) {
+std::uint32_t le32(const std::uint8_t* p)
+{
     return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
 }
 
-HeaderRead bad(HeaderStatus status, std::string problem) {
+HeaderRead bad(HeaderStatus status, std::string problem)
+{
     HeaderRead r;
     r.status = status;
     r.problem = std::move(problem);
     return r;
 }
 
-bool valid_method(const std::uint8_t* p) {
+bool valid_method(const std::uint8_t* p)
+{
     if (p[0] != '-' || p[4] != '-')
         return false;
     for (int i = 1; i < 4; ++i)
@@ -43,7 +46,8 @@ bool valid_method(const std::uint8_t* p) {
 }
 
 // MS-DOS date and time (local time) to UNIX time.
-std::int64_t from_dos_time(std::uint32_t v) {
+std::int64_t from_dos_time(std::uint32_t v)
+{
     std::tm tm{};
     tm.tm_sec = static_cast<int>((v & 0x1F) * 2);
     tm.tm_min = static_cast<int>((v >> 5) & 0x3F);
@@ -56,14 +60,15 @@ std::int64_t from_dos_time(std::uint32_t v) {
 }
 
 struct ExtState {
-    std::size_t crc_pos = 0;   // position of the header CRC in the header bytes, 0 if none
+    std::size_t crc_pos = 0;  // position of the header CRC in the header bytes, 0 if none
     bool has_crc = false;
     std::uint16_t crc = 0;
 };
 
 // Takes the meaning of one extended header; `pos` is where its data starts in `bytes`.
-void apply_extension(std::uint8_t type, const std::uint8_t* data, std::size_t size,
-                     std::size_t pos, MemberHeader& h, ExtState& st) {
+void apply_extension(std::uint8_t type, const std::uint8_t* data, std::size_t size, std::size_t pos,
+                     MemberHeader& h, ExtState& st)
+{
     switch (type) {
     case 0x00:
         if (size >= 2) {
@@ -72,12 +77,8 @@ void apply_extension(std::uint8_t type, const std::uint8_t* data, std::size_t si
             st.crc_pos = pos;
         }
         break;
-    case 0x01:
-        h.raw_name.assign(reinterpret_cast<const char*>(data), size);
-        break;
-    case 0x02:
-        h.raw_dir.assign(reinterpret_cast<const char*>(data), size);
-        break;
+    case 0x01: h.raw_name.assign(reinterpret_cast<const char*>(data), size); break;
+    case 0x02: h.raw_dir.assign(reinterpret_cast<const char*>(data), size); break;
     case 0x40:
         if (size >= 2)
             h.dos_attributes = static_cast<int>(le16(data));
@@ -96,20 +97,18 @@ void apply_extension(std::uint8_t type, const std::uint8_t* data, std::size_t si
         if (size >= 4)
             h.mtime = le32(data);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
 // Walks a chain of extended headers held in `bytes` from `pos`; `width` is the size of the
 // "next size" fields (2, or 4 for level 3). Returns an empty text, or what is wrong; `end`
 // receives the position after the last extended header.
-std::string walk_extensions(const std::vector<std::uint8_t>& bytes, std::size_t pos,
-                            std::uint64_t next, int width, MemberHeader& h, ExtState& st,
-                            std::size_t& end) {
+std::string walk_extensions(const std::vector<std::uint8_t>& bytes, std::size_t pos, std::uint64_t next,
+                            int width, MemberHeader& h, ExtState& st, std::size_t& end)
+{
     while (next != 0) {
-        if (next < static_cast<std::uint64_t>(1 + width) || pos > bytes.size() ||
-            next > bytes.size() - pos)
+        if (next < static_cast<std::uint64_t>(1 + width) || pos > bytes.size() || next > bytes.size() - pos)
             return "拡張ヘッダーのつながりが壊れています";
         const std::uint8_t* e = bytes.data() + pos;
         std::size_t data_size = static_cast<std::size_t>(next) - 1 - width;
@@ -124,13 +123,15 @@ std::string walk_extensions(const std::vector<std::uint8_t>& bytes, std::size_t 
 
 // The CRC of the whole header (the OS-9/68k layout's 2 bytes too), taken with the CRC
 // field itself as 0.
-bool header_crc_matches(std::vector<std::uint8_t> bytes, const ExtState& st) {
+bool header_crc_matches(std::vector<std::uint8_t> bytes, const ExtState& st)
+{
     bytes[st.crc_pos] = 0;
     bytes[st.crc_pos + 1] = 0;
     return crc16_update(0, bytes.data(), bytes.size()) == st.crc;
 }
 
-void take_common_fields(const std::uint8_t* b, MemberHeader& h) {
+void take_common_fields(const std::uint8_t* b, MemberHeader& h)
+{
     h.method.assign(reinterpret_cast<const char*>(b + 2), 5);
     h.compressed_size = le32(b + 7);
     h.original_size = le32(b + 11);
@@ -138,7 +139,8 @@ void take_common_fields(const std::uint8_t* b, MemberHeader& h) {
     h.level = b[20];
 }
 
-HeaderRead read_level01(const ArchiveFile& archive, std::uint64_t offset, std::uint64_t avail) {
+HeaderRead read_level01(const ArchiveFile& archive, std::uint64_t offset, std::uint64_t avail)
+{
     std::uint8_t first = 0;
     archive.read_at(offset, &first, 1);
     std::size_t base_size = first + 2u;
@@ -217,8 +219,8 @@ HeaderRead read_level01(const ArchiveFile& archive, std::uint64_t offset, std::u
     return r;
 }
 
-HeaderRead read_level23(const ArchiveFile& archive, std::uint64_t offset, std::uint64_t avail,
-                        int level) {
+HeaderRead read_level23(const ArchiveFile& archive, std::uint64_t offset, std::uint64_t avail, int level)
+{
     std::uint8_t b0[32];
     std::size_t fixed = level == 2 ? 26 : 32;
     if (avail < fixed)
@@ -261,8 +263,7 @@ HeaderRead read_level23(const ArchiveFile& archive, std::uint64_t offset, std::u
         std::vector<std::uint8_t> longer(b.size() + 2);
         if (!archive.read_at(offset, longer.data(), longer.size()))
             return bad(HeaderStatus::truncated, "ヘッダーを読み込めません");
-        if (walk_extensions(longer, fixed, next, width, k, kst, end).empty() &&
-            end == longer.size()) {
+        if (walk_extensions(longer, fixed, next, width, k, kst, end).empty() && end == longer.size()) {
             problem.clear();
             h = std::move(k);
             st = kst;
@@ -279,18 +280,17 @@ HeaderRead read_level23(const ArchiveFile& archive, std::uint64_t offset, std::u
 
 // What follows an end mark: nothing or zero bytes (padding) end the archive; anything else
 // is damage that would otherwise hide members.
-HeaderRead after_end_mark(const ArchiveFile& archive, std::uint64_t from) {
+HeaderRead after_end_mark(const ArchiveFile& archive, std::uint64_t from)
+{
     std::vector<std::uint8_t> buf(64 * 1024);
     for (std::uint64_t at = from; at < archive.size();) {
-        std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(buf.size(),
-                                                                          archive.size() - at));
+        std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(buf.size(), archive.size() - at));
         if (!archive.read_at(at, buf.data(), n))
             return bad(HeaderStatus::truncated, "書庫を読み込めません");
         for (std::size_t i = 0; i < n; ++i)
             if (buf[i] != 0)
                 return bad(HeaderStatus::data_after_end,
-                           "終わりの印の後にデータがあります (オフセット " +
-                               std::to_string(at + i) + ")");
+                           "終わりの印の後にデータがあります (オフセット " + std::to_string(at + i) + ")");
         at += n;
     }
     return {};
@@ -298,13 +298,15 @@ HeaderRead after_end_mark(const ArchiveFile& archive, std::uint64_t from) {
 
 }  // namespace
 
-bool MemberHeader::is_symlink() const {
+bool MemberHeader::is_symlink() const
+{
     if (unix_mode && (*unix_mode & S_IFMT) == S_IFLNK)
         return true;
     return is_directory_entry() && raw_name.find('|') != std::string::npos;
 }
 
-HeaderRead read_header(const ArchiveFile& archive, std::uint64_t offset) {
+HeaderRead read_header(const ArchiveFile& archive, std::uint64_t offset)
+{
     if (offset >= archive.size())
         return {};
     std::uint64_t avail = archive.size() - offset;
@@ -322,16 +324,11 @@ HeaderRead read_header(const ArchiveFile& archive, std::uint64_t offset) {
     HeaderRead r;
     switch (level) {
     case 0:
-    case 1:
-        r = read_level01(archive, offset, avail);
-        break;
+    case 1: r = read_level01(archive, offset, avail); break;
     case 2:
-    case 3:
-        r = read_level23(archive, offset, avail, level);
-        break;
+    case 3: r = read_level23(archive, offset, avail, level); break;
     default:
-        return bad(HeaderStatus::damaged,
-                   "ヘッダーのレベル " + std::to_string(level) + " はわかりません");
+        return bad(HeaderStatus::damaged, "ヘッダーのレベル " + std::to_string(level) + " はわかりません");
     }
     if (r.status == HeaderStatus::member && r.header.end() > archive.size()) {
         r.status = HeaderStatus::truncated;

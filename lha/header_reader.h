@@ -13,17 +13,17 @@
 namespace zuv::lha {
 
 enum class HeaderStatus {
-    member,     // `header` holds the next member
-    end,        // the end-of-archive mark (zero bytes at most after it) or the end of the file
-    data_after_end,   // an end-of-archive mark with other data after it
-    damaged,    // a header that does not hold together
-    truncated,  // a header or member data that runs past the end of the file
+    member,          // `header` holds the next member
+    end,             // the end-of-archive mark (zero bytes at most after it) or the end of the file
+    data_after_end,  // an end-of-archive mark with other data after it
+    damaged,         // a header that does not hold together
+    truncated,       // a header or member data that runs past the end of the file
 };
 
 struct HeaderRead {
     HeaderStatus status = HeaderStatus::end;
-    MemberHeader header;   // for a member; for truncated data, the header that was read
-    std::string problem;   // what is wrong, for damaged, truncated and data after the end
+    MemberHeader header;  // for a member; for truncated data, the header that was read
+    std::string problem;  // what is wrong, for damaged, truncated and data after the end
 };
 
 // Reads the member header at `offset`.

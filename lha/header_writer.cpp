@@ -8,19 +8,22 @@
 namespace zuv::lha {
 namespace {
 
-void put16(std::string& s, std::uint32_t v) {
+void put16(std::string& s, std::uint32_t v)
+{
     s += static_cast<char>(v & 0xFF);
     s += static_cast<char>((v >> 8) & 0xFF);
 }
 
-void put32(std::string& s, std::uint32_t v) {
+void put32(std::string& s, std::uint32_t v)
+{
     put16(s, v & 0xFFFF);
     put16(s, v >> 16);
 }
 
 }  // namespace
 
-std::string build_level2_header(const NewMemberFields& f) {
+std::string build_level2_header(const NewMemberFields& f)
+{
     // Each extended header is its type byte and data; the chain stores before each one its
     // whole size (type, data and the following size field).
     std::string attr, mode, code_page;
@@ -46,7 +49,7 @@ std::string build_level2_header(const NewMemberFields& f) {
     exts.push_back({'\x46', &code_page});
 
     std::string h;
-    put16(h, 0);   // total header size, filled in below
+    put16(h, 0);  // total header size, filled in below
     h += f.method.substr(0, 5);
     put32(h, f.compressed_size);
     put32(h, f.original_size);

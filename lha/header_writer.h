@@ -18,8 +18,8 @@ struct NewMemberFields {
     std::string method = "-lh0-";
     std::uint32_t compressed_size = 0;
     std::uint32_t original_size = 0;
-    std::uint32_t mtime = 0;          // UNIX time
-    std::uint16_t crc = 0;            // CRC-16 of the original data
+    std::uint32_t mtime = 0;  // UNIX time
+    std::uint16_t crc = 0;    // CRC-16 of the original data
     std::uint16_t dos_attributes = platform::kAttrArchive;
     std::uint16_t unix_mode = 0100644;
     EncodedName name;

@@ -13,7 +13,8 @@ std::atomic<int16_t> g_cursor_mode{0};
 std::atomic<int16_t> g_background_mode{0};
 }  // namespace
 
-LHA_EXPORT int16_t LHA(const char* command_line, char* output, int16_t size) {
+LHA_EXPORT int16_t LHA(const char* command_line, char* output, int16_t size)
+{
     zuv::lha::Report report;
     try {
         zuv::lha::run_command_line(command_line ? command_line : "", report);

@@ -11,7 +11,8 @@
 namespace zuv::lha {
 namespace {
 
-std::string local_time_text(std::int64_t t) {
+std::string local_time_text(std::int64_t t)
+{
     std::time_t tt = static_cast<std::time_t>(t);
     std::tm tm{};
     localtime_r(&tt, &tm);
@@ -20,7 +21,8 @@ std::string local_time_text(std::int64_t t) {
     return buf;
 }
 
-bool one_archive(const std::vector<std::string>& args, const char* usage, Report& report) {
+bool one_archive(const std::vector<std::string>& args, const char* usage, Report& report)
+{
     if (args.size() != 1) {
         report.fail(usage);
         return false;
@@ -30,7 +32,8 @@ bool one_archive(const std::vector<std::string>& args, const char* usage, Report
 
 }  // namespace
 
-void run_list(const std::vector<std::string>& args, Report& report) {
+void run_list(const std::vector<std::string>& args, Report& report)
+{
     if (!one_archive(args, "使い方: l 書庫", report))
         return;
     ArchiveFile archive;
@@ -52,7 +55,8 @@ void run_list(const std::vector<std::string>& args, Report& report) {
     report.note(args[0] + ": 格納ファイル " + std::to_string(count) + " 個");
 }
 
-void run_test(const std::vector<std::string>& args, Report& report) {
+void run_test(const std::vector<std::string>& args, Report& report)
+{
     if (!one_archive(args, "使い方: t 書庫", report))
         return;
     ArchiveFile archive;
@@ -63,8 +67,8 @@ void run_test(const std::vector<std::string>& args, Report& report) {
         if (h.is_directory_entry())
             return;
         std::string shown = decode_member_path(h).display;
-        DecodeStatus status =
-            decode_member(archive, h, [](const std::uint8_t*, std::size_t) { return true; });
+        DecodeStatus status = decode_member(archive, h,
+                                            [](const std::uint8_t*, std::size_t) { return true; });
         if (status == DecodeStatus::ok) {
             ++good;
             report.note(shown + ": " + decode_status_text(status));
@@ -73,8 +77,7 @@ void run_test(const std::vector<std::string>& args, Report& report) {
             report.fail(shown + ": " + decode_status_text(status));
         }
     });
-    report.note(args[0] + ": 正常 " + std::to_string(good) + " 個、異常 " + std::to_string(bad) +
-                " 個");
+    report.note(args[0] + ": 正常 " + std::to_string(good) + " 個、異常 " + std::to_string(bad) + " 個");
 }
 
 }  // namespace zuv::lha

@@ -12,7 +12,8 @@
 namespace zuv::lha {
 namespace {
 
-std::uint64_t be32(const std::uint8_t* p) {
+std::uint64_t be32(const std::uint8_t* p)
+{
     return (static_cast<std::uint64_t>(p[0]) << 24) | (p[1] << 16) | (p[2] << 8) | p[3];
 }
 
@@ -21,11 +22,12 @@ std::uint64_t padded(std::uint64_t n) { return (n + 127) / 128 * 128; }
 struct Unwrapping {
     DecodeSink next;
     MemberHeader member;
-    std::vector<std::uint8_t> header;    // the first bytes, until there are 128
+    std::vector<std::uint8_t> header;  // the first bytes, until there are 128
     bool decided = false;
-    std::uint64_t pass = UINT64_MAX;     // bytes still to pass on
+    std::uint64_t pass = UINT64_MAX;  // bytes still to pass on
 
-    bool take(const std::uint8_t* data, std::size_t size) {
+    bool take(const std::uint8_t* data, std::size_t size)
+    {
         if (!decided) {
             std::size_t n = std::min<std::size_t>(size, kMacBinaryHeaderSize - header.size());
             header.insert(header.end(), data, data + n);
@@ -48,8 +50,8 @@ struct Unwrapping {
 
 }  // namespace
 
-std::optional<std::uint64_t> macbinary_data_fork(const std::uint8_t* h,
-                                                 const MemberHeader& member) {
+std::optional<std::uint64_t> macbinary_data_fork(const std::uint8_t* h, const MemberHeader& member)
+{
     if (h[0] != 0 || h[74] != 0 || h[82] != 0)
         return std::nullopt;
     for (std::size_t i = 99; i < kMacBinaryHeaderSize; ++i)
@@ -80,7 +82,8 @@ std::optional<std::uint64_t> macbinary_data_fork(const std::uint8_t* h,
     return data;
 }
 
-DecodeSink unwrap_macbinary(const MemberHeader& member, DecodeSink sink) {
+DecodeSink unwrap_macbinary(const MemberHeader& member, DecodeSink sink)
+{
     if (member.os_id != 'm' || member.original_size < kMacBinaryHeaderSize)
         return sink;
     auto state = std::make_shared<Unwrapping>();

@@ -19,8 +19,7 @@ constexpr std::uint64_t kMacBinaryHeaderSize = 128;
 // after it) is the member's file name; the resource fork is empty; the header and the data
 // fork padded to 128 bytes make up exactly the member's size; and the modification date
 // lies within 14 hours (any time zone) of the member's time.
-std::optional<std::uint64_t> macbinary_data_fork(const std::uint8_t* header,
-                                                 const MemberHeader& member);
+std::optional<std::uint64_t> macbinary_data_fork(const std::uint8_t* header, const MemberHeader& member);
 
 // The sink for the decoded data of `member`: for a member made on classic Mac OS ('m'), one
 // that passes on only the data fork when the data turns out to be MacBinary and everything

@@ -10,7 +10,8 @@ constexpr char kDirEnd = '\xFF';
 constexpr std::uint32_t kCodePageCp932 = 932;
 constexpr std::uint32_t kCodePageUtf8 = 65001;
 
-std::vector<std::string> split_raw(std::string_view raw) {
+std::vector<std::string> split_raw(std::string_view raw)
+{
     std::vector<std::string> out;
     std::string cur;
     for (char c : raw) {
@@ -25,14 +26,16 @@ std::vector<std::string> split_raw(std::string_view raw) {
     return out;
 }
 
-bool names_are_utf8(const MemberHeader& h) {
+bool names_are_utf8(const MemberHeader& h)
+{
     for (const auto& piece : split_raw(h.raw_dir + kDirEnd + h.raw_name))
         if (!is_valid_utf8(piece))
             return false;
     return true;
 }
 
-bool decode_as_utf8(const MemberHeader& h) {
+bool decode_as_utf8(const MemberHeader& h)
+{
     if (h.code_page == kCodePageCp932)
         return false;
     if (h.code_page == kCodePageUtf8 || h.os_id == 'U')
@@ -46,7 +49,8 @@ bool is_cp932_trail(unsigned char c) { return c >= 0x40 && c <= 0xFC && c != 0x7
 // Appends the components of one raw piece, split at "\" and "/" in its bytes. In CP932 a
 // lead byte takes its trail byte along, so a trail byte 0x5C is never a separator, whether
 // the codec knows the pair or not; each component is decoded on its own.
-void add_components(const std::string& raw, bool cp932, bool first_piece, MemberPath& path) {
+void add_components(const std::string& raw, bool cp932, bool first_piece, MemberPath& path)
+{
     std::string cur;
     auto flush = [&] {
         std::string part = cp932 ? platform::cp932_to_utf8(cur) : cur;
@@ -73,7 +77,8 @@ void add_components(const std::string& raw, bool cp932, bool first_piece, Member
 
 }  // namespace
 
-bool is_valid_utf8(std::string_view s) {
+bool is_valid_utf8(std::string_view s)
+{
     std::size_t i = 0;
     while (i < s.size()) {
         auto c = static_cast<unsigned char>(s[i]);
@@ -110,7 +115,8 @@ bool is_valid_utf8(std::string_view s) {
     return true;
 }
 
-MemberPath decode_member_path(const MemberHeader& h) {
+MemberPath decode_member_path(const MemberHeader& h)
+{
     const bool cp932 = !decode_as_utf8(h);
     MemberPath path;
     bool first = true;
@@ -135,13 +141,14 @@ MemberPath decode_member_path(const MemberHeader& h) {
     return path;
 }
 
-std::string decode_member_comment(const MemberHeader& h) {
-    return decode_as_utf8(h) && is_valid_utf8(h.raw_comment)
-               ? h.raw_comment
-               : platform::cp932_to_utf8(h.raw_comment);
+std::string decode_member_comment(const MemberHeader& h)
+{
+    return decode_as_utf8(h) && is_valid_utf8(h.raw_comment) ? h.raw_comment
+                                                             : platform::cp932_to_utf8(h.raw_comment);
 }
 
-EncodedName encode_member_name(const std::vector<std::string>& parts) {
+EncodedName encode_member_name(const std::vector<std::string>& parts)
+{
     EncodedName cp932;
     bool fits = true;
     for (std::size_t i = 0; i < parts.size() && fits; ++i) {
@@ -166,7 +173,8 @@ EncodedName encode_member_name(const std::vector<std::string>& parts) {
     return utf8;
 }
 
-std::string member_key(const std::vector<std::string>& parts) {
+std::string member_key(const std::vector<std::string>& parts)
+{
     std::string key;
     for (const auto& part : parts) {
         key += part;

@@ -18,9 +18,9 @@
 namespace zuv::lha {
 
 struct MemberPath {
-    std::vector<std::string> parts;   // UTF-8 components, empty and "." components left out
-    bool absolute = false;            // began at a root ("/", "\" or a leading 0xFF)
-    std::string display;              // the components joined by "\" (the DOS view)
+    std::vector<std::string> parts;  // UTF-8 components, empty and "." components left out
+    bool absolute = false;           // began at a root ("/", "\" or a leading 0xFF)
+    std::string display;             // the components joined by "\" (the DOS view)
 };
 
 MemberPath decode_member_path(const MemberHeader& header);
@@ -31,7 +31,7 @@ std::string decode_member_comment(const MemberHeader& header);
 
 // The name in the archive of a member stored under the path `parts` (the last is the file).
 struct EncodedName {
-    std::string raw_dir;      // directory components, each ended by 0xFF; empty for none
+    std::string raw_dir;  // directory components, each ended by 0xFF; empty for none
     std::string raw_name;
     std::uint32_t code_page = 932;
 };

@@ -17,8 +17,8 @@ namespace {
 // for a few bytes at a time.
 struct CompressedSource {
     const ArchiveFile* archive;
-    std::uint64_t offset;      // next byte to read from the archive
-    std::uint64_t remaining;   // bytes of the member not yet read from the archive
+    std::uint64_t offset;     // next byte to read from the archive
+    std::uint64_t remaining;  // bytes of the member not yet read from the archive
     std::vector<std::uint8_t> buffer;
     std::size_t at = 0, filled = 0;
     bool failed = false;
@@ -27,7 +27,8 @@ struct CompressedSource {
 // Fills the whole request unless the member's data ends: the -lz5- decoder reads a match as
 // one request of two bytes and takes a shorter answer for the end of the data, so a request
 // may not stop at the end of the buffer.
-size_t read_compressed(void* buf, size_t buf_len, void* user_data) {
+size_t read_compressed(void* buf, size_t buf_len, void* user_data)
+{
     auto* src = static_cast<CompressedSource*>(user_data);
     auto* out = static_cast<std::uint8_t*>(buf);
     std::size_t done = 0;
@@ -58,7 +59,8 @@ struct DecoderDeleter {
     void operator()(LHADecoder* d) const { lha_decoder_free(d); }
 };
 
-std::optional<Lh5Method> own_method(const std::string& method) {
+std::optional<Lh5Method> own_method(const std::string& method)
+{
     if (method == "-lh5-")
         return Lh5Method::lh5;
     if (method == "-lh6-")
@@ -69,7 +71,8 @@ std::optional<Lh5Method> own_method(const std::string& method) {
 }
 
 DecodeStatus decode_own(Lh5Method method, const ArchiveFile& archive, const MemberHeader& header,
-                        const DecodeSink& sink) {
+                        const DecodeSink& sink)
+{
     std::uint64_t offset = header.data_offset();
     std::uint64_t remaining = header.compressed_size;
     bool read_failed = false;
@@ -99,8 +102,8 @@ DecodeStatus decode_own(Lh5Method method, const ArchiveFile& archive, const Memb
 
 }  // namespace
 
-DecodeStatus decode_member(const ArchiveFile& archive, const MemberHeader& header,
-                           const DecodeSink& sink) {
+DecodeStatus decode_member(const ArchiveFile& archive, const MemberHeader& header, const DecodeSink& sink)
+{
     if (auto own = own_method(header.method))
         return decode_own(*own, archive, header, sink);
     char method[6] = {};
@@ -135,7 +138,8 @@ DecodeStatus decode_member(const ArchiveFile& archive, const MemberHeader& heade
     return DecodeStatus::ok;
 }
 
-const char* decode_status_text(DecodeStatus status) {
+const char* decode_status_text(DecodeStatus status)
+{
     switch (status) {
     case DecodeStatus::ok: return "正常です";
     case DecodeStatus::unknown_method: return "圧縮方式がわかりません";

@@ -15,17 +15,16 @@ namespace zuv::lha {
 enum class DecodeStatus {
     ok,
     unknown_method,
-    wrong_length,    // the data decoded to fewer or more bytes than the header says
+    wrong_length,  // the data decoded to fewer or more bytes than the header says
     wrong_crc,
-    read_failed,     // the archive could not be read
-    sink_failed,     // the sink refused the data (a write failed)
+    read_failed,  // the archive could not be read
+    sink_failed,  // the sink refused the data (a write failed)
 };
 
 // Receives decoded data in pieces; returns false to stop.
 using DecodeSink = std::function<bool(const std::uint8_t* data, std::size_t size)>;
 
-DecodeStatus decode_member(const ArchiveFile& archive, const MemberHeader& header,
-                           const DecodeSink& sink);
+DecodeStatus decode_member(const ArchiveFile& archive, const MemberHeader& header, const DecodeSink& sink);
 
 const char* decode_status_text(DecodeStatus status);
 

@@ -15,21 +15,24 @@
 namespace zuv::lha {
 namespace {
 
-WrittenMember read_failure(int error) {
+WrittenMember read_failure(int error)
+{
     WrittenMember w;
     w.read_failed = true;
     w.error = error;
     return w;
 }
 
-WrittenMember write_failure(const OutputFile& out) {
+WrittenMember write_failure(const OutputFile& out)
+{
     WrittenMember w;
     w.error = out.error();
     return w;
 }
 
 // Copies the source as it is; fills in size and CRC.
-bool store(OutputFile& out, int fd, NewMemberFields& fields, WrittenMember& result) {
+bool store(OutputFile& out, int fd, NewMemberFields& fields, WrittenMember& result)
+{
     if (lseek(fd, 0, SEEK_SET) != 0) {
         result = read_failure(errno);
         return false;
@@ -64,8 +67,8 @@ bool store(OutputFile& out, int fd, NewMemberFields& fields, WrittenMember& resu
 
 }  // namespace
 
-WrittenMember write_member(OutputFile& out, int fd, const SourceInfo& source,
-                           const EncodedName& name) {
+WrittenMember write_member(OutputFile& out, int fd, const SourceInfo& source, const EncodedName& name)
+{
     if (source.size > UINT32_MAX)
         return read_failure(EFBIG);
     NewMemberFields fields;
@@ -109,8 +112,7 @@ WrittenMember write_member(OutputFile& out, int fd, const SourceInfo& source,
             return read_failure(read_errno);
         if (!out.ok())
             return write_failure(out);
-        if (r.ok && !too_big && r.original_size <= UINT32_MAX &&
-            r.compressed_size < r.original_size) {
+        if (r.ok && !too_big && r.original_size <= UINT32_MAX && r.compressed_size < r.original_size) {
             fields.method = "-lh5-";
             fields.original_size = static_cast<std::uint32_t>(r.original_size);
             fields.compressed_size = static_cast<std::uint32_t>(r.compressed_size);

@@ -9,7 +9,8 @@
 namespace zuv::lha {
 namespace {
 
-WorkResult run_guarded(const OrderedWork::Work& work) {
+WorkResult run_guarded(const OrderedWork::Work& work)
+{
     try {
         return work();
     } catch (const std::exception& e) {
@@ -20,9 +21,12 @@ WorkResult run_guarded(const OrderedWork::Work& work) {
 }  // namespace
 
 OrderedWork::OrderedWork(unsigned threads, Sink sink)
-    : m_threads(std::max(threads, 1u)), m_sink(std::move(sink)) {}
+    : m_threads(std::max(threads, 1u)), m_sink(std::move(sink))
+{
+}
 
-OrderedWork::~OrderedWork() {
+OrderedWork::~OrderedWork()
+{
     {
         std::lock_guard lock(m_mutex);
         m_stopping = true;
@@ -33,11 +37,13 @@ OrderedWork::~OrderedWork() {
         t.join();
 }
 
-unsigned OrderedWork::default_threads(unsigned limit) {
+unsigned OrderedWork::default_threads(unsigned limit)
+{
     return std::clamp(std::thread::hardware_concurrency(), 1u, std::max(limit, 1u));
 }
 
-void OrderedWork::add_result(WorkResult result) {
+void OrderedWork::add_result(WorkResult result)
+{
     auto piece = std::make_shared<Piece>();
     piece->finished = true;
     piece->result = std::move(result);
@@ -48,7 +54,8 @@ void OrderedWork::add_result(WorkResult result) {
     deliver(false);
 }
 
-void OrderedWork::add_work(Work work) {
+void OrderedWork::add_work(Work work)
+{
     if (m_threads == 1) {
         add_result(run_guarded(work));
         return;
@@ -76,7 +83,8 @@ void OrderedWork::add_work(Work work) {
     }
 }
 
-void OrderedWork::finish() {
+void OrderedWork::finish()
+{
     for (;;) {
         {
             std::lock_guard lock(m_mutex);
@@ -87,12 +95,14 @@ void OrderedWork::finish() {
     }
 }
 
-void OrderedWork::start_threads() {
+void OrderedWork::start_threads()
+{
     for (unsigned i = 0; i < m_threads; ++i)
         m_workers.emplace_back([this] { run_workers(); });
 }
 
-void OrderedWork::run_workers() {
+void OrderedWork::run_workers()
+{
     for (;;) {
         std::shared_ptr<Piece> piece;
         {
@@ -113,7 +123,8 @@ void OrderedWork::run_workers() {
     }
 }
 
-void OrderedWork::deliver(bool wait) {
+void OrderedWork::deliver(bool wait)
+{
     for (;;) {
         std::shared_ptr<Piece> piece;
         {

@@ -32,7 +32,7 @@ public:
     // `threads` workers at most, started at the first piece of work; with one, the work
     // runs on the calling thread when it is added.
     OrderedWork(unsigned threads, Sink sink);
-    ~OrderedWork();   // waits for the work in flight; its results are dropped
+    ~OrderedWork();  // waits for the work in flight; its results are dropped
     OrderedWork(const OrderedWork&) = delete;
     OrderedWork& operator=(const OrderedWork&) = delete;
 
@@ -62,8 +62,8 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_queued;
     std::condition_variable m_finished;
-    std::deque<std::shared_ptr<Piece>> m_order;   // every piece not yet handed over
-    std::deque<std::shared_ptr<Piece>> m_waiting; // pieces no worker has taken yet
+    std::deque<std::shared_ptr<Piece>> m_order;    // every piece not yet handed over
+    std::deque<std::shared_ptr<Piece>> m_waiting;  // pieces no worker has taken yet
     bool m_stopping = false;
     std::vector<std::thread> m_workers;
 };

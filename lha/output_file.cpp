@@ -1,8 +1,8 @@
 // A new archive being written through a buffer.
 #include "lha/output_file.h"
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <unistd.h>
 
 #include "lha/file_io.h"
@@ -14,13 +14,15 @@ constexpr std::size_t kBufferSize = 256 * 1024;
 
 OutputFile::OutputFile(int fd) : m_fd(fd) { m_buffer.reserve(kBufferSize); }
 
-bool OutputFile::fail() {
+bool OutputFile::fail()
+{
     if (m_error == 0)
         m_error = errno != 0 ? errno : EIO;
     return false;
 }
 
-bool OutputFile::flush() {
+bool OutputFile::flush()
+{
     if (!ok())
         return false;
     if (m_buffer.empty())
@@ -32,7 +34,8 @@ bool OutputFile::flush() {
     return true;
 }
 
-bool OutputFile::write(const void* data, std::size_t size) {
+bool OutputFile::write(const void* data, std::size_t size)
+{
     if (!ok())
         return false;
     auto p = static_cast<const std::uint8_t*>(data);
@@ -47,7 +50,8 @@ bool OutputFile::write(const void* data, std::size_t size) {
     return true;
 }
 
-bool OutputFile::write_at(std::uint64_t offset, const void* data, std::size_t size) {
+bool OutputFile::write_at(std::uint64_t offset, const void* data, std::size_t size)
+{
     if (!flush())
         return false;
     if (!pwrite_all(m_fd, data, size, offset))
@@ -55,7 +59,8 @@ bool OutputFile::write_at(std::uint64_t offset, const void* data, std::size_t si
     return true;
 }
 
-bool OutputFile::truncate_to(std::uint64_t length) {
+bool OutputFile::truncate_to(std::uint64_t length)
+{
     if (!flush())
         return false;
     if (ftruncate(m_fd, static_cast<off_t>(length)) != 0)

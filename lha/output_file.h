@@ -20,13 +20,13 @@ public:
 
     std::uint64_t position() const { return m_written + m_buffer.size(); }
     bool ok() const { return m_error == 0; }
-    int error() const { return m_error; }   // errno of the first failure
+    int error() const { return m_error; }  // errno of the first failure
 
 private:
     bool fail();
 
     int m_fd;
-    std::uint64_t m_written = 0;   // bytes already in the file
+    std::uint64_t m_written = 0;  // bytes already in the file
     std::vector<std::uint8_t> m_buffer;
     int m_error = 0;
 };

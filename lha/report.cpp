@@ -8,13 +8,13 @@ namespace zuv::lha {
 // Control characters (C0, DEL and C1) of a line, which come from member and file names,
 // are shown as "?": a NUL would end the caller's view of the report, CR and LF would make
 // lines of their own.
-void Report::add(const std::string& line, int level) {
+void Report::add(const std::string& line, int level)
+{
     for (std::size_t i = 0; i < line.size(); ++i) {
         auto c = static_cast<unsigned char>(line[i]);
         if (c < 0x20 || c == 0x7F) {
             m_text += '?';
-        } else if (c == 0xC2 && i + 1 < line.size() &&
-                   static_cast<unsigned char>(line[i + 1]) >= 0x80 &&
+        } else if (c == 0xC2 && i + 1 < line.size() && static_cast<unsigned char>(line[i + 1]) >= 0x80 &&
                    static_cast<unsigned char>(line[i + 1]) <= 0x9F) {
             m_text += '?';
             ++i;
@@ -27,7 +27,8 @@ void Report::add(const std::string& line, int level) {
         m_result = level;
 }
 
-void Report::copy_to(char* out, long size) const {
+void Report::copy_to(char* out, long size) const
+{
     if (out == nullptr || size < 1)
         return;
     std::size_t room = static_cast<std::size_t>(size) - 1;

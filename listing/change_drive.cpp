@@ -23,10 +23,7 @@ namespace zuv {
 namespace {
 
 // The save question when comments were changed; false when they could not be written.
-bool comments_saved_or_dropped()
-{
-    return comment_tables().CommentsChanged <= 0 || AskSaveComments();
-}
+bool comments_saved_or_dropped() { return comment_tables().CommentsChanged <= 0 || AskSaveComments(); }
 
 void report_change_error(int code)
 {

@@ -18,9 +18,9 @@
 namespace zuv {
 
 enum class PlaceChange {
-    Listed,        // the place is listed
-    NotSaved,      // the changed comments could not be saved: nothing happened
-    Unreachable,   // the place cannot be reached (told to the user)
+    Listed,       // the place is listed
+    NotSaved,     // the changed comments could not be saved: nothing happened
+    Unreachable,  // the place cannot be reached (told to the user)
 };
 PlaceChange ChangeDrive(const std::string& target);
 

@@ -177,7 +177,8 @@ void ListDirectory(const std::string& pattern)
     }
     auto listed_host_dir = fs.host_path(current);
     grid.show_source(&s);
-    s.start({pattern, list_attr, listed_host_dir ? *listed_host_dir : "", n + 1, names_bytes, std::move(pictures)});
+    s.start({pattern, list_attr, listed_host_dir ? *listed_host_dir : "", n + 1, names_bytes,
+             std::move(pictures)});
 
     cmt.CommentFile = choose_comment_file();
     main.Label11.set_caption(path_display_text(current, pattern));
@@ -195,18 +196,24 @@ void ListDirectory(const std::string& pattern)
         // The first of twins keeps the 8.3 key its name always had; the others are keyed
         // and shown by their whole name. Each is addressed by its name exactly as on disk.
         const bool long_form = twin && twin_of[std::size_t(row)] < row;
-        const std::string file_name =
-            twin && carried ? host_name : listed_file_name(host_name, carried ? host_name : aliases.of(host_name));
+        const std::string file_name = twin && carried
+                                          ? host_name
+                                          : listed_file_name(host_name,
+                                                             carried ? host_name : aliases.of(host_name));
         // The name the 8.3 key and caption are made from: upper case as for any 8.3 name.
         // Upper-casing keeps a name's fit, so one test of it serves the key, the caption
         // and the picture; a name a DOS path cannot carry never fits itself.
-        const bool key_fits = platform::fits_8_3(twin && carried ? host_name : file_name, platform::NameBytes::kCp932);
+        const bool key_fits = platform::fits_8_3(twin && carried ? host_name : file_name,
+                                                 platform::NameBytes::kCp932);
         const bool host_fits = carried && key_fits;
-        const std::string key_name = twin && carried && key_fits ? platform::ascii_upper(host_name) : file_name;
+        const std::string key_name = twin && carried && key_fits ? platform::ascii_upper(host_name)
+                                                                 : file_name;
         const std::string short_key = key_fits ? RowKey(key_name) : std::string();
-        const std::string key = long_form ? quoted_key(host_name) : key_fits ? short_key : quoted_key(key_name);
+        const std::string key = long_form  ? quoted_key(host_name)
+                                : key_fits ? short_key
+                                           : quoted_key(key_name);
         const bool directory = row < first_file_row;
-        const std::string caption = long_form ? shown_host_name(host_name)
+        const std::string caption = long_form   ? shown_host_name(host_name)
                                     : host_fits ? (directory ? key_name : short_key)
                                                 : shown_host_name(host_name);
         NewRow made;
@@ -216,7 +223,8 @@ void ListDirectory(const std::string& pattern)
         made.key = key;
         made.caption = caption;
         made.case_twin = twin;
-        made.picture = directory ? 0 : file_picture(key_fits ? short_key : picture_key(key_name), s.AssocExts());
+        made.picture = directory ? 0
+                                 : file_picture(key_fits ? short_key : picture_key(key_name), s.AssocExts());
         if (comments.match(key).data() != nullptr)
             made.listed_comment = int(cmt.Listed.size()) - 1;
         s.add_row(made);

@@ -17,11 +17,11 @@ namespace {
 enum : std::uint8_t {
     kMarked = 1,
     kCaseTwin = 2,
-    kFileNameIsHost = 4,   // FileName is the host name: not stored twice
-    kCaptionIsKey = 8,     // the caption is RowKey: not stored twice
+    kFileNameIsHost = 4,  // FileName is the host name: not stored twice
+    kCaptionIsKey = 8,    // the caption is RowKey: not stored twice
     kHasDate = 16,
-    kListedComment = 32,   // the comment is the listed entry `comment`
-    kEditedComment = 64,   // the comment stands in m_comments
+    kListedComment = 32,  // the comment is the listed entry `comment`
+    kEditedComment = 64,  // the comment stands in m_comments
 };
 
 const char kParentCaption[] = "[親 ﾃﾞｨﾚｸﾄﾘ]";
@@ -66,12 +66,15 @@ std::string_view ListingModel::key_view(const Row& r) const
 
 std::string_view ListingModel::caption_view(const Row& r) const
 {
-    return r.flags & kCaptionIsKey ? key_view(r)
-                                   : text_at(r.names + r.host_length + r.file_name_length + r.key_length,
-                                             r.caption_length);
+    return r.flags & kCaptionIsKey
+               ? key_view(r)
+               : text_at(r.names + r.host_length + r.file_name_length + r.key_length, r.caption_length);
 }
 
-RowKind ListingModel::kind(int row) const { return has_row(row) ? m_rows[std::size_t(row)].kind : RowKind::File; }
+RowKind ListingModel::kind(int row) const
+{
+    return has_row(row) ? m_rows[std::size_t(row)].kind : RowKind::File;
+}
 
 std::string ListingModel::host_name(int row) const
 {
@@ -88,7 +91,10 @@ std::string ListingModel::RowKey(int row) const
     return has_row(row) ? std::string(key_view(m_rows[std::size_t(row)])) : std::string();
 }
 
-bool ListingModel::case_twin(int row) const { return has_row(row) && (m_rows[std::size_t(row)].flags & kCaseTwin); }
+bool ListingModel::case_twin(int row) const
+{
+    return has_row(row) && (m_rows[std::size_t(row)].flags & kCaseTwin);
+}
 
 std::string ListingModel::comment_of(int row) const
 {
@@ -105,7 +111,10 @@ std::string ListingModel::comment_text(const Row& r) const
     return {};
 }
 
-bool ListingModel::is_marked(int row) const { return has_row(row) && (m_rows[std::size_t(row)].flags & kMarked); }
+bool ListingModel::is_marked(int row) const
+{
+    return has_row(row) && (m_rows[std::size_t(row)].flags & kMarked);
+}
 
 std::vector<int> ListingModel::marked_rows() const
 {

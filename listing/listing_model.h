@@ -26,13 +26,13 @@ enum class RowKind : std::uint8_t { Parent, Directory, File };
 // A row as the listing makes it.
 struct NewRow {
     RowKind kind = RowKind::File;
-    std::string_view host_name;   // the name on disk; ".." for the parent row
-    std::string_view file_name;   // FileName
-    std::string_view key;         // RowKey
-    std::string_view caption;     // the name column's text (a directory's without its brackets)
+    std::string_view host_name;  // the name on disk; ".." for the parent row
+    std::string_view file_name;  // FileName
+    std::string_view key;        // RowKey
+    std::string_view caption;    // the name column's text (a directory's without its brackets)
     bool case_twin = false;
-    int picture = 0;              // index into the listing's pictures
-    int listed_comment = -1;      // the entry of comment_tables().Listed the row shows, or -1
+    int picture = 0;          // index into the listing's pictures
+    int listed_comment = -1;  // the entry of comment_tables().Listed the row shows, or -1
 };
 
 // What the file system says of a row's entry for its size and date columns.
@@ -49,10 +49,10 @@ struct RowDetails {
 struct ListingStart {
     std::string pattern;
     int list_attr = 0;
-    std::string host_dir;                // host path of the listed directory ("" when none)
+    std::string host_dir;  // host path of the listed directory ("" when none)
     int expected_rows = 0;
-    std::size_t names_bytes = 0;         // room to reserve for the rows' names
-    std::vector<std::string> pictures;   // asset names of the pictures the rows refer to
+    std::size_t names_bytes = 0;        // room to reserve for the rows' names
+    std::vector<std::string> pictures;  // asset names of the pictures the rows refer to
 };
 
 class ListingModel : public ui::GridSource {
@@ -81,7 +81,7 @@ public:
     bool has_row(int row) const { return row >= 0 && row < NumRows(); }
     RowKind kind(int row) const;
     bool is_directory(int row) const { return has_row(row) && kind(row) != RowKind::File; }
-    std::string host_name(int row) const;   // the name on disk
+    std::string host_name(int row) const;  // the name on disk
     std::string FileName(int row) const;
     std::string RowKey(int row) const;
     bool case_twin(int row) const;
@@ -132,7 +132,7 @@ private:
         std::uint32_t comment_length = 0;
         std::uint32_t length_high = 0;
         std::uint32_t length = 0;
-        std::int8_t year = 0;     // the date: year % 100, month, day, hour, minute
+        std::int8_t year = 0;  // the date: year % 100, month, day, hour, minute
         std::uint8_t month = 0, day = 0, hour = 0, minute = 0;
         std::uint16_t host_length = 0, file_name_length = 0, key_length = 0, caption_length = 0;
         RowKind kind = RowKind::File;

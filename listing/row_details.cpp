@@ -11,8 +11,8 @@ namespace zuv {
 std::string format_listing_date(const platform::DosDateTime& t)
 {
     char text[32];
-    std::snprintf(text, sizeof text, "%02d/%02d/%02d %02d:%02d", t.year % 100, t.month, t.day,
-                  t.hour, t.minute);
+    std::snprintf(text, sizeof text, "%02d/%02d/%02d %02d:%02d", t.year % 100, t.month, t.day, t.hour,
+                  t.minute);
     return text;
 }
 

@@ -68,8 +68,9 @@ std::string row_extension(std::string_view file_name)
     if (dot == std::string_view::npos || (dot == 0 && !fits))
         return "";
     const std::string ext = platform::ascii_upper(file_name.substr(dot + 1));
-    return is_ascii(ext) ? ext.substr(0, 3) : platform::cp932_to_utf8(platform::utf8_to_cp932_lossy(
-                                                  platform::cp932_prefix(ext, 3)));
+    return is_ascii(ext)
+               ? ext.substr(0, 3)
+               : platform::cp932_to_utf8(platform::utf8_to_cp932_lossy(platform::cp932_prefix(ext, 3)));
 }
 
 std::string picture_key(std::string_view file_name)

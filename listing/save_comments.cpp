@@ -38,7 +38,8 @@ bool write_or_report(KeepEntries keep)
     if (written)
         return true;
     play_clip_or_beep(Clip::hendes);
-    ui::msg_box("コメントファイルを保存できませんでした。\r\n" + comment_file_error_text(file, written.error()),
+    ui::msg_box("コメントファイルを保存できませんでした。\r\n" +
+                    comment_file_error_text(file, written.error()),
                 ui::kMbOk | ui::kMbExclamation, "ZUV Ver" + program().AppVersion);
     return false;
 }
@@ -73,7 +74,8 @@ bool AskSaveComments()
     const std::string question = std::string("コメント内容が変更されました。\r\n") +
                                  (own_file ? "コメントファイル（ZUVI.DAT）を保存しますか？"
                                            : "コメントファイル（ZUVIx.DAT）を保存しますか？");
-    const int answer = ui::msg_box(question, ui::kMbYesNo | ui::kMbQuestion, "ZUV Ver" + program().AppVersion);
+    const int answer = ui::msg_box(question, ui::kMbYesNo | ui::kMbQuestion,
+                                   "ZUV Ver" + program().AppVersion);
     auto& grid = form1->Grid1;
     const int row = grid.row();
     if (answer != ui::kIdYes)

@@ -21,8 +21,8 @@ const std::array<bool, 256> kForbidden = [] {
     std::array<bool, 256> table{};
     for (int c = 0; c < 256; ++c) {
         const char ch = static_cast<char>(c);
-        table[static_cast<std::size_t>(c)] =
-            ch != '.' && !fits_8_3(std::string_view(&ch, 1), NameBytes::kUtf8);
+        table[static_cast<std::size_t>(c)] = ch != '.' &&
+                                             !fits_8_3(std::string_view(&ch, 1), NameBytes::kUtf8);
     }
     return table;
 }();
@@ -92,7 +92,7 @@ void AliasMaker::Table::grow()
 std::size_t AliasMaker::Table::slot(std::string_view text) const
 {
     const std::size_t mask = m_places.size() - 1;
-    std::size_t i = std::hash<std::string_view>{}(text) & mask;
+    std::size_t i = std::hash<std::string_view>{}(text)&mask;
     while (m_places[i].key.size != 0 && m_places[i].key.view() != text)
         i = (i + 1) & mask;
     return i;
@@ -114,10 +114,7 @@ AliasMaker::Place& AliasMaker::Table::at(std::string_view text)
     return p;
 }
 
-bool AliasMaker::Table::contains(std::string_view text) const
-{
-    return m_places[slot(text)].key.size != 0;
-}
+bool AliasMaker::Table::contains(std::string_view text) const { return m_places[slot(text)].key.size != 0; }
 
 void AliasMaker::start(std::size_t names)
 {
@@ -139,7 +136,8 @@ std::size_t AliasMaker::make(std::string_view name, char (&out)[kLongest])
     name.remove_prefix(std::min(name.find_first_not_of('.'), name.size()));
     const std::size_t dot = name.rfind('.');
     const std::string_view base_part = dot == std::string_view::npos ? name : name.substr(0, dot);
-    const std::string_view ext_part = dot == std::string_view::npos ? std::string_view() : name.substr(dot + 1);
+    const std::string_view ext_part = dot == std::string_view::npos ? std::string_view()
+                                                                    : name.substr(dot + 1);
     // Of the base at most 6 bytes are used, of the extension 3: enough is kept to cut them
     // without splitting a character.
     char base[9], ext[6];
@@ -151,7 +149,8 @@ std::size_t AliasMaker::make(std::string_view name, char (&out)[kLongest])
     int n = 1;
     for (;;) {
         const int digits = digit_count(n);
-        const std::size_t cut = utf8_cut(base, base_size, digits < 7 ? static_cast<std::size_t>(7 - digits) : 0);
+        const std::size_t cut = utf8_cut(base, base_size,
+                                         digits < 7 ? static_cast<std::size_t>(7 - digits) : 0);
         char key[10];
         std::memcpy(key, base, cut);
         key[cut] = '\0';

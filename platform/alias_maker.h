@@ -26,7 +26,7 @@ public:
 
 private:
     struct Key {
-        std::uint8_t size = 0;   // 0: a free place
+        std::uint8_t size = 0;  // 0: a free place
         char bytes[kLongest] = {};
         std::string_view view() const { return {bytes, size}; }
     };
@@ -51,8 +51,8 @@ private:
         std::size_t m_used = 0;
     };
 
-    Table m_taken;   // upper-cased names that fit 8.3 and aliases given
-    Table m_next;    // per cut base and extension, the next number worth trying
+    Table m_taken;  // upper-cased names that fit 8.3 and aliases given
+    Table m_next;   // per cut base and extension, the next number worth trying
 };
 
 }  // namespace zuv::platform

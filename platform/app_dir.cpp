@@ -97,8 +97,8 @@ bool prepare_app_dir(std::ostream& warnings)
         return true;
     fs::create_directories(dir, ec);
     if (ec) {
-        warnings << "zuv: cannot create the program directory " << dir.string() << ": "
-                 << ec.message() << "\n";
+        warnings << "zuv: cannot create the program directory " << dir.string() << ": " << ec.message()
+                 << "\n";
         return false;
     }
     const fs::path shipped = fs::path(program_dir_host()) / "zuv.ini";

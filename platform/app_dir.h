@@ -20,11 +20,11 @@ namespace zuv::platform {
 
 // What the choice of AppDir depends on.
 struct AppDirSources {
-    std::string zuv_appdir;        // ZUV_APPDIR, "" when unset
-    std::string program_dir;       // the directory of the program file
+    std::string zuv_appdir;   // ZUV_APPDIR, "" when unset
+    std::string program_dir;  // the directory of the program file
     bool program_dir_writable = false;
-    std::string xdg_config_home;   // XDG_CONFIG_HOME, "" when unset
-    std::string home;              // HOME
+    std::string xdg_config_home;  // XDG_CONFIG_HOME, "" when unset
+    std::string home;             // HOME
 };
 
 // AppDir by the rules above, without a trailing "/" (except for "/").

@@ -25,7 +25,7 @@ extern const char16_t kPairs[kLeadCount][kTrailCount];
 // as that character, and characters written as a code that reads as another one.
 struct Encoding {
     char16_t character;
-    std::uint16_t code;   // < 0x100: one byte
+    std::uint16_t code;  // < 0x100: one byte
 };
 extern const Encoding kExtraEncodings[];
 extern const std::size_t kExtraCount;

@@ -20,10 +20,7 @@ std::string env_or(const char* name, const std::string& fallback)
     return value && *value ? std::string(value) : fallback;
 }
 
-std::string home_relative(const char* rest)
-{
-    return env_or("HOME", "/") + rest;
-}
+std::string home_relative(const char* rest) { return env_or("HOME", "/") + rest; }
 
 std::vector<std::string> split_dirs(const std::string& list)
 {
@@ -96,11 +93,10 @@ std::string type_by_globs(const std::string& name)
             std::size_t third = line.find(':', second + 1);
             const int weight = std::atoi(line.substr(0, first).c_str());
             const std::string type = line.substr(first + 1, second - first - 1);
-            const std::string pattern = line.substr(second + 1, third == std::string::npos
-                                                                    ? std::string::npos
-                                                                    : third - second - 1);
-            const bool case_sensitive =
-                third != std::string::npos && line.find("cs", third) != std::string::npos;
+            const std::string pattern = line.substr(
+                second + 1, third == std::string::npos ? std::string::npos : third - second - 1);
+            const bool case_sensitive = third != std::string::npos &&
+                                        line.find("cs", third) != std::string::npos;
             if (::fnmatch(pattern.c_str(), name.c_str(), case_sensitive ? 0 : FNM_CASEFOLD) != 0)
                 continue;
             if (weight > best_weight || (weight == best_weight && pattern.size() > best_length)) {
@@ -208,9 +204,6 @@ bool has_default_application(std::string_view mime_type)
     return !mime_type.empty() && has_application(mime_type, 0);
 }
 
-bool desktop_opens(const std::string& host_path)
-{
-    return has_default_application(mime_type_of(host_path));
-}
+bool desktop_opens(const std::string& host_path) { return has_default_application(mime_type_of(host_path)); }
 
 }  // namespace zuv::platform

@@ -118,8 +118,8 @@ std::string numbered(const std::string& name, int n)
 
 int write_record(int fd, const std::string& path_line)
 {
-    std::string text = "[Trash Info]\nPath=" + trash_path_encoded(path_line) + "\nDeletionDate="
-                     + deletion_date() + "\n";
+    std::string text = "[Trash Info]\nPath=" + trash_path_encoded(path_line) +
+                       "\nDeletionDate=" + deletion_date() + "\n";
     if (int err = write_all(fd, text))
         return err;
     return fsync(fd) == 0 ? 0 : errno;
@@ -214,7 +214,7 @@ int trash_into(const std::string& trash, const std::string& host, const std::str
 
 struct Candidate {
     std::string trash;
-    std::string path_line;   // the Path= value before encoding
+    std::string path_line;  // the Path= value before encoding
     Transfer transfer;
 };
 
@@ -225,8 +225,8 @@ std::string trash_path_encoded(std::string_view path)
     static const char hex[] = "0123456789ABCDEF";
     std::string out;
     for (unsigned char c : path) {
-        bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')
-                  || c == '-' || c == '_' || c == '.' || c == '~' || c == '/';
+        bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+                     c == '_' || c == '.' || c == '~' || c == '/';
         if (plain) {
             out += static_cast<char>(c);
         } else {

@@ -25,8 +25,8 @@ namespace zuv::platform {
 
 // Host paths of a file put into the trash.
 struct TrashedFile {
-    std::string file;   // ".../Trash/files/NAME"
-    std::string info;   // ".../Trash/info/NAME.trashinfo"
+    std::string file;  // ".../Trash/files/NAME"
+    std::string info;  // ".../Trash/info/NAME.trashinfo"
 };
 
 // Puts the file at the DOS path `path` of `fs` into the desktop trash. The record is

@@ -20,8 +20,8 @@ namespace {
 
 bool single_name(std::string_view name)
 {
-    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos
-        && name.find('\0') == std::string_view::npos;
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
+           name.find('\0') == std::string_view::npos;
 }
 
 // Opens a directory to be held for a run: for reading where that is allowed, else as a
@@ -128,8 +128,8 @@ Status DirectoryCopy::copy(std::string_view from_name, std::string_view to_name,
     // the old file replaced only by a complete copy.
     const std::string target_name(to_name);
     struct stat target;
-    if (!known_free
-        && (fstatat(m_to_fd, target_name.c_str(), &target, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT))
+    if (!known_free &&
+        (fstatat(m_to_fd, target_name.c_str(), &target, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT))
         return copy_host_file(host_child(m_from_host, source_name), host_child(m_to_host, target_name));
 
     int fd = openat(m_from_fd, source_name.c_str(), O_RDONLY | O_CLOEXEC);

@@ -56,7 +56,7 @@ private:
     std::string m_from_host, m_to_host;
     int m_from_fd = -1, m_to_fd = -1;
     NewFileWays m_ways;
-    std::vector<dev_t> m_no_reflink_from;   // source file systems that share no blocks with the target
+    std::vector<dev_t> m_no_reflink_from;  // source file systems that share no blocks with the target
 };
 
 }  // namespace zuv::platform

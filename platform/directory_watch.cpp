@@ -13,8 +13,8 @@ namespace zuv::platform {
 
 namespace {
 
-constexpr std::uint32_t kEntryEvents = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO |
-                                       IN_CLOSE_WRITE | IN_ATTRIB;
+constexpr std::uint32_t kEntryEvents = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_CLOSE_WRITE |
+                                       IN_ATTRIB;
 
 class InotifyWatch : public DirectoryWatch {
 public:

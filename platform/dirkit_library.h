@@ -17,8 +17,8 @@ struct DirkitLibrary {
     std::int16_t (*get_long_name)(char* name, std::int16_t size, std::int16_t flag);
     std::int32_t (*space_to_tab)(const char* s, char* d, std::int16_t width, std::int16_t flag);
     std::int32_t (*tab_to_space)(const char* s, char* d, std::int16_t width, std::int16_t flag);
-    std::int16_t (*lib_main)(std::uint16_t instance, std::uint16_t data_segment,
-                             std::uint16_t heap_size, const char* command_line);
+    std::int16_t (*lib_main)(std::uint16_t instance, std::uint16_t data_segment, std::uint16_t heap_size,
+                             const char* command_line);
     std::int16_t (*exit_procedure)(std::int16_t exit_type);
 };
 

@@ -14,15 +14,15 @@ namespace zuv::platform {
 
 enum DosError : int {
     kNoError = 0,
-    kInvalidCall = 5,           // invalid drive name or call
+    kInvalidCall = 5,  // invalid drive name or call
     kFileNotFound = 53,
     kFileAlreadyOpen = 55,
     kDeviceIoError = 57,
     kFileAlreadyExists = 58,
     kDiskFull = 61,
-    kDeviceUnavailable = 68,    // the drive letter is not mapped
+    kDeviceUnavailable = 68,  // the drive letter is not mapped
     kPermissionDenied = 70,
-    kDiskNotReady = 71,         // the mapped directory is missing (a medium not mounted)
+    kDiskNotReady = 71,  // the mapped directory is missing (a medium not mounted)
     kPathFileAccessError = 75,
     kPathNotFound = 76,
 };
@@ -37,12 +37,24 @@ template <class T>
 class [[nodiscard]] Result {
 public:
     Result(T value) : m_value(std::move(value)) {}
-    static Result failure(int code) { assert(code != 0); return Result(code, Tag{}); }
+    static Result failure(int code)
+    {
+        assert(code != 0);
+        return Result(code, Tag{});
+    }
     explicit operator bool() const { return m_value.has_value(); }
     bool ok() const { return m_value.has_value(); }
     int error() const { return m_error; }
-    T& value() { assert(ok()); return *m_value; }
-    const T& value() const { assert(ok()); return *m_value; }
+    T& value()
+    {
+        assert(ok());
+        return *m_value;
+    }
+    const T& value() const
+    {
+        assert(ok());
+        return *m_value;
+    }
     T& operator*() { return value(); }
     const T& operator*() const { return value(); }
     T* operator->() { return &value(); }
@@ -59,9 +71,18 @@ private:
 class [[nodiscard]] Status {
 public:
     Status() = default;
-    static Status failure(int code) { assert(code != 0); Status s; s.m_error = code; return s; }
+    static Status failure(int code)
+    {
+        assert(code != 0);
+        Status s;
+        s.m_error = code;
+        return s;
+    }
     template <class T>
-    static Status of(const Result<T>& r) { return r ? Status() : failure(r.error()); }
+    static Status of(const Result<T>& r)
+    {
+        return r ? Status() : failure(r.error());
+    }
     explicit operator bool() const { return m_error == 0; }
     bool ok() const { return m_error == 0; }
     int error() const { return m_error; }

@@ -33,7 +33,7 @@ class DirectoryCopy;
 class DosNameIndex;
 
 struct DosDateTime {
-    int year = 1980, month = 1, day = 1, hour = 0, minute = 0, second = 0;   // local time
+    int year = 1980, month = 1, day = 1, hour = 0, minute = 0, second = 0;  // local time
     bool operator==(const DosDateTime&) const = default;
     auto operator<=>(const DosDateTime&) const = default;
 };
@@ -68,10 +68,10 @@ public:
     // The current directory of every drive lives in the process environment (ZUV_DIR_C =
     // "C:\WORK", see drive_directories.h), shared by every copy of this layer.
     char current_drive() const;
-    std::string current_directory() const;                       // "C:\WORK"; a root is "C:\"
-    Result<std::string> current_directory(char drive) const;     // 68 when not mapped
-    Status change_drive(std::string_view drive);                 // "d", "d:", "D:\X" (first letter)
-    Status change_directory(std::string_view path);              // ChDir: the drive named in path
+    std::string current_directory() const;                    // "C:\WORK"; a root is "C:\"
+    Result<std::string> current_directory(char drive) const;  // 68 when not mapped
+    Status change_drive(std::string_view drive);              // "d", "d:", "D:\X" (first letter)
+    Status change_directory(std::string_view path);           // ChDir: the drive named in path
 
     // Paths.
     // The absolute DOS path, spelled as given (no look-up of the names on disk).
@@ -86,7 +86,7 @@ public:
     std::string accept_user_path(std::string_view text) const;
 
     // Queries.
-    bool exists_normal(std::string_view path) const;   // a regular file, neither hidden nor system
+    bool exists_normal(std::string_view path) const;  // a regular file, neither hidden nor system
     Result<int> attributes(std::string_view path) const;
     Result<std::uint64_t> file_length(std::string_view path) const;
     Result<DosDateTime> file_date_time(std::string_view path) const;
@@ -156,12 +156,12 @@ public:
     // full, 57 the source changed during the copy (as for copy_file; it is not deleted
     // then); the path errors as above.
     Status move_file(std::string_view from, std::string_view to, bool replace);
-    Status make_directory(std::string_view path);   // 75 when the name exists
+    Status make_directory(std::string_view path);  // 75 when the name exists
 
     // Whole files.
-    Result<std::string> read_file(std::string_view path) const;                 // raw bytes
+    Result<std::string> read_file(std::string_view path) const;  // raw bytes
     Result<std::string> read_bytes(std::string_view path, std::uint64_t offset,
-                                   std::size_t count) const;                    // fewer at the end
+                                   std::size_t count) const;  // fewer at the end
     // Written whole and synced before it gets the name (see copy_file); a replaced file
     // keeps its permission bits.
     Status write_whole_file(std::string_view path, std::string_view bytes);
@@ -223,10 +223,10 @@ private:
 
     DriveMap m_map;
     mutable char m_current_drive = 'C';
-    mutable std::string m_working_directory;  // the process's, as getcwd gave it when last seen
-    std::shared_ptr<DosNameIndex> m_index;   // case-insensitive and alias look-ups per directory
-    mutable int m_holds = 0;                    // ReadingHolds alive
-    mutable std::shared_ptr<const Reading> m_held;   // the last reading made under a hold
+    mutable std::string m_working_directory;        // the process's, as getcwd gave it when last seen
+    std::shared_ptr<DosNameIndex> m_index;          // case-insensitive and alias look-ups per directory
+    mutable int m_holds = 0;                        // ReadingHolds alive
+    mutable std::shared_ptr<const Reading> m_held;  // the last reading made under a hold
 };
 
 // The file system of this process, created at first use from DriveMap::load with the

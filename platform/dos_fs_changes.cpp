@@ -37,9 +37,9 @@ Status copy_host_file(const std::string& source_host, const std::string& target_
     if (!fd)
         return Status::failure(fd.error());
     bool try_reflink = true;
-    int err = replace_file(target_host, st.st_mode, false, &st.st_mtim, SyncPolicy::kWhenReplacing, [&](int out) {
-        return copy_unchanged_source(*fd, st, AT_FDCWD, source_host, out, try_reflink);
-    });
+    int err = replace_file(
+        target_host, st.st_mode, false, &st.st_mtim, SyncPolicy::kWhenReplacing,
+        [&](int out) { return copy_unchanged_source(*fd, st, AT_FDCWD, source_host, out, try_reflink); });
     close(*fd);
     return err ? Status::failure(err) : Status();
 }
@@ -59,8 +59,8 @@ Status DosFileSystem::copy_file(std::string_view from, std::string_view to)
 
 Status DosFileSystem::copy_file_as(std::string_view from, std::string_view to_dir, std::string_view name)
 {
-    if (name.empty() || name == "." || name == ".." || name.find('/') != std::string_view::npos
-        || name.find('\0') != std::string_view::npos)
+    if (name.empty() || name == "." || name == ".." || name.find('/') != std::string_view::npos ||
+        name.find('\0') != std::string_view::npos)
         return Status::failure(kPathFileAccessError);
     Result<Target> source = locate(from);
     if (!source)
@@ -113,11 +113,11 @@ Status DosFileSystem::rename(std::string_view from, std::string_view to)
         // The new name may only name the very entry being renamed: a change of case, or the
         // entry's own alias. Anything else is another file that a rename would destroy.
         struct stat a, b, dir_a, dir_b;
-        bool same = lstat(source_host.c_str(), &a) == 0 && lstat(target->host().c_str(), &b) == 0
-                 && same_inode(a, b) && stat(source->dir.c_str(), &dir_a) == 0
-                 && stat(target->dir.c_str(), &dir_b) == 0 && same_inode(dir_a, dir_b)
-                 && (target->found.match != NameMatch::kExact || target->found.name == source->name()
-                     || S_ISDIR(a.st_mode) || a.st_nlink == 1);
+        bool same = lstat(source_host.c_str(), &a) == 0 && lstat(target->host().c_str(), &b) == 0 &&
+                    same_inode(a, b) && stat(source->dir.c_str(), &dir_a) == 0 &&
+                    stat(target->dir.c_str(), &dir_b) == 0 && same_inode(dir_a, dir_b) &&
+                    (target->found.match != NameMatch::kExact || target->found.name == source->name() ||
+                     S_ISDIR(a.st_mode) || a.st_nlink == 1);
         if (!same)
             return Status::failure(kFileAlreadyExists);
         if (target->found.match == NameMatch::kAlias || target->given == source->name())

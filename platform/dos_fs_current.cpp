@@ -97,7 +97,8 @@ Status DosFileSystem::change_drive(std::string_view drive)
     if (!is_host_directory(d->root))
         return Status::failure(kDiskNotReady);
     // A current directory removed meanwhile falls back to the root, as a changed disk would.
-    Result<std::string> host = host_path(std::string(1, d->letter) + ":\\" + stored_drive_directory(d->letter));
+    Result<std::string> host = host_path(std::string(1, d->letter) + ":\\" +
+                                         stored_drive_directory(d->letter));
     if (!host || !is_host_directory(*host))
         store_drive_directory(d->letter, "");
     char previous = m_current_drive;

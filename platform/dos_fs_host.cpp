@@ -64,8 +64,8 @@ int copy_by_read_write(int from, int to, off_t at)
 // than failing the copy itself (a full disk or an I/O error stays an error).
 bool kernel_copy_refused(int err)
 {
-    return err == EXDEV || err == EINVAL || err == ENOSYS || err == EOPNOTSUPP
-        || err == EBADF || err == EPERM || err == ETXTBSY;
+    return err == EXDEV || err == EINVAL || err == ENOSYS || err == EOPNOTSUPP || err == EBADF ||
+           err == EPERM || err == ETXTBSY;
 }
 
 // The errors by which FICLONE says the file systems share no blocks at all (rather than
@@ -142,8 +142,8 @@ int source_unchanged(int fd, const struct stat& opened, int dir_fd, const std::s
     struct stat now, named;
     if (fstat(fd, &now) != 0 || fstatat(dir_fd, name.c_str(), &named, 0) != 0)
         return EIO;
-    const bool same = now.st_size == opened.st_size && now.st_mtim.tv_sec == opened.st_mtim.tv_sec
-                   && now.st_mtim.tv_nsec == opened.st_mtim.tv_nsec && same_inode(named, opened);
+    const bool same = now.st_size == opened.st_size && now.st_mtim.tv_sec == opened.st_mtim.tv_sec &&
+                      now.st_mtim.tv_nsec == opened.st_mtim.tv_nsec && same_inode(named, opened);
     return same ? 0 : EIO;
 }
 
@@ -207,8 +207,7 @@ DosDateTime dos_date_time(const timespec& time)
 {
     std::tm local{};
     localtime_r(&time.tv_sec, &local);
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-            local.tm_hour, local.tm_min, local.tm_sec};
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
 }
 
 int last_dos_error() { return dos_error_from_errno(errno); }
@@ -249,8 +248,8 @@ int replace_file(const std::string& target, mode_t mode, bool exact_mode, const 
 namespace {
 
 // Writes the file at `final_path` (`replacing`: an entry is there now) as replace_file says.
-int write_at(const std::string& final_path, bool replacing, mode_t mode, bool exact_mode, const timespec* mtime,
-             SyncPolicy sync, const std::function<int(int fd)>& fill)
+int write_at(const std::string& final_path, bool replacing, mode_t mode, bool exact_mode,
+             const timespec* mtime, SyncPolicy sync, const std::function<int(int fd)>& fill)
 {
     std::string dir = parent_of(final_path);
     FileFinish finish{mode, exact_mode, mtime, sync == SyncPolicy::kAlways || replacing};
@@ -281,7 +280,8 @@ int replace_file(const std::string& target, mode_t mode, bool exact_mode, const 
     return write_at(final_path, replacing, mode, exact_mode, mtime, sync, fill);
 }
 
-int replace_entry(const std::string& target, mode_t mode, bool exact_mode, const std::function<int(int fd)>& fill)
+int replace_entry(const std::string& target, mode_t mode, bool exact_mode,
+                  const std::function<int(int fd)>& fill)
 {
     struct stat st;
     const bool replacing = lstat(target.c_str(), &st) == 0;

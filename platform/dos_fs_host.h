@@ -15,8 +15,8 @@
 namespace zuv::platform {
 
 struct HostEntry {
-    struct stat st{};        // of the target when the entry is a symbolic link
-    bool dangling = false;   // a symbolic link whose target is missing (st is the link's own)
+    struct stat st {};      // of the target when the entry is a symbolic link
+    bool dangling = false;  // a symbolic link whose target is missing (st is the link's own)
     bool is_directory() const { return !dangling && S_ISDIR(st.st_mode); }
     bool is_regular() const { return !dangling && S_ISREG(st.st_mode); }
 };
@@ -54,16 +54,17 @@ int replace_file(const std::string& target, mode_t mode, bool exact_mode, const 
 
 // When replace_file syncs the new file before it is named.
 enum class SyncPolicy {
-    kAlways,          // always (whole-file writes: the bytes exist nowhere else)
-    kWhenReplacing,   // only when it replaces an existing file (copies: the source still
-                      // holds the bytes, so a crash can lose nothing before the rename)
+    kAlways,         // always (whole-file writes: the bytes exist nowhere else)
+    kWhenReplacing,  // only when it replaces an existing file (copies: the source still
+                     // holds the bytes, so a crash can lose nothing before the rename)
 };
 int replace_file(const std::string& target, mode_t mode, bool exact_mode, const timespec* mtime,
                  SyncPolicy sync, const std::function<int(int fd)>& fill);
 
 // replace_file for an entry that must stay where it is: a symbolic link at `target` is
 // itself replaced by the new file (synced), and what it points to is left as it was.
-int replace_entry(const std::string& target, mode_t mode, bool exact_mode, const std::function<int(int fd)>& fill);
+int replace_entry(const std::string& target, mode_t mode, bool exact_mode,
+                  const std::function<int(int fd)>& fill);
 
 // Copies the whole of `from` to the empty file `to`, freshly opened: first as a reflink
 // (FICLONE) where the file system shares blocks, else through copy_file_range, else by

@@ -50,8 +50,8 @@ bool DosFileSystem::same_file(std::string_view a, std::string_view b) const
     if (!first || !second || !first->exists() || !second->exists())
         return false;
     struct stat sa, sb;
-    return stat(first->host().c_str(), &sa) == 0 && stat(second->host().c_str(), &sb) == 0
-        && same_inode(sa, sb);
+    return stat(first->host().c_str(), &sa) == 0 && stat(second->host().c_str(), &sb) == 0 &&
+           same_inode(sa, sb);
 }
 
 Status DosFileSystem::move_file(std::string_view from, std::string_view to, bool replace)

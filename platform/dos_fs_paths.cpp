@@ -10,8 +10,8 @@
 #include "platform/dos_fs_target.h"
 #include "platform/dos_names.h"
 #include "platform/dos_path_parts.h"
-#include "platform/host_path.h"
 #include "platform/drive_directories.h"
+#include "platform/host_path.h"
 
 namespace zuv::platform {
 namespace {
@@ -120,7 +120,8 @@ Result<DosFileSystem::Target> DosFileSystem::locate_host(std::string_view path) 
     if (!drive && !parts.empty()) {
         // The directory holding the entry may be reached through a link; the entry itself
         // is not followed.
-        std::string parent = "/" + join_components(std::vector<std::string>(parts.begin(), parts.end() - 1), '/');
+        std::string parent = "/" +
+                             join_components(std::vector<std::string>(parts.begin(), parts.end() - 1), '/');
         drive = drive_holding(host_child(real_path(parent), parts.back()), rest);
     }
     if (!drive)

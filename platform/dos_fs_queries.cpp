@@ -17,9 +17,9 @@
 
 #include "platform/dos_fs.h"
 #include "platform/dos_fs_host.h"
-#include "platform/host_path.h"
 #include "platform/dos_fs_target.h"
 #include "platform/dos_names.h"
+#include "platform/host_path.h"
 
 namespace zuv::platform {
 namespace {
@@ -169,7 +169,10 @@ std::vector<std::string> split_patterns(std::string_view patterns)
 }
 
 template <class T>
-Result<T> fail(int code) { return Result<T>::failure(code); }
+Result<T> fail(int code)
+{
+    return Result<T>::failure(code);
+}
 
 bool is_subdirectory(const Listed& l) { return l.kind == Kind::kDirectory; }
 
@@ -193,13 +196,13 @@ public:
 
 private:
     std::vector<std::string> m_texts;
-    std::vector<DosWildcard> m_patterns;   // over m_texts
+    std::vector<DosWildcard> m_patterns;  // over m_texts
 };
 
 // The names of the listed entries that `keep` accepts, in the order `order` gives them.
 template <class Keep>
-std::vector<std::string> names_kept(const std::vector<Listed>& listed, const std::vector<std::uint32_t>& order,
-                                    const Keep& keep)
+std::vector<std::string> names_kept(const std::vector<Listed>& listed,
+                                    const std::vector<std::uint32_t>& order, const Keep& keep)
 {
     std::size_t kept = 0;
     for (const Listed& l : listed)
@@ -211,7 +214,6 @@ std::vector<std::string> names_kept(const std::vector<Listed>& listed, const std
             names.push_back(listed[i].name);
     return names;
 }
-
 
 // Full entries for the names kept (in name order), with short names computed over the
 // whole directory.
@@ -240,7 +242,7 @@ std::vector<DirEntry> detailed(const std::string& host, const std::vector<Listed
         std::string path = host_child(host, name);
         HostEntry entry;
         if (host_entry(path, entry) != 0)
-            continue;   // removed since it was listed
+            continue;  // removed since it was listed
         e.short_name = short_of(name);
         e.attributes = dos_attributes(entry, name, path);
         e.size = entry.is_directory() ? 0 : static_cast<std::uint64_t>(entry.st.st_size);
@@ -278,7 +280,8 @@ DosFileSystem::ReadingHold::~ReadingHold()
         m_fs.m_held.reset();
 }
 
-Result<std::shared_ptr<const DosFileSystem::Reading>> DosFileSystem::read_directory(std::string_view dir) const
+Result<std::shared_ptr<const DosFileSystem::Reading>>
+DosFileSystem::read_directory(std::string_view dir) const
 {
     using Answer = Result<std::shared_ptr<const Reading>>;
     Result<std::string> h = host_path(dir);
@@ -374,7 +377,8 @@ Result<std::vector<std::string>> DosFileSystem::subdirectory_names(std::string_v
     return names_kept(r.listed, r.in_name_order(), is_subdirectory);
 }
 
-Result<std::vector<std::string>> DosFileSystem::file_names(std::string_view dir, std::string_view patterns) const
+Result<std::vector<std::string>> DosFileSystem::file_names(std::string_view dir,
+                                                           std::string_view patterns) const
 {
     auto reading = read_directory(dir);
     if (!reading)
@@ -407,7 +411,8 @@ Result<std::vector<DirEntry>> DosFileSystem::entries(std::string_view dir) const
     if (!reading)
         return fail<std::vector<DirEntry>>(reading.error());
     const Reading& r = **reading;
-    return detailed(r.host, r.listed, names_kept(r.listed, r.in_name_order(), [](const Listed&) { return true; }));
+    return detailed(r.host, r.listed,
+                    names_kept(r.listed, r.in_name_order(), [](const Listed&) { return true; }));
 }
 
 Result<std::unordered_map<std::string, std::string>> DosFileSystem::aliases(std::string_view dir) const

@@ -13,10 +13,10 @@ namespace zuv::platform {
 
 struct DosFileSystem::Target {
     char drive = 'C';
-    std::vector<std::string> parents;   // host names of the components before the last
-    std::string dir;                    // host directory holding the entry (the root for a root)
-    std::string given;                  // the last component as given; empty for a drive root
-    NameLookup found;                   // what `given` matched in `dir`
+    std::vector<std::string> parents;  // host names of the components before the last
+    std::string dir;                   // host directory holding the entry (the root for a root)
+    std::string given;                 // the last component as given; empty for a drive root
+    NameLookup found;                  // what `given` matched in `dir`
 
     bool is_root() const { return given.empty(); }
     bool exists() const { return is_root() || found.match != NameMatch::kNone; }

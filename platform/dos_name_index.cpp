@@ -25,7 +25,10 @@ bool exists(const std::string& path)
     return lstat(path.c_str(), &st) == 0;
 }
 
-bool same_time(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+bool same_time(const timespec& a, const timespec& b)
+{
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
 
 // The other spellings of `component` in ASCII case, probed on disk in byte order (upper
 // case sorts first), so the first one found is the one the index would give.
@@ -50,9 +53,8 @@ NameLookup probe_case_variants(const std::string& host_dir, std::string_view com
 
 std::size_t ascii_letters(std::string_view text)
 {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (c | 0x20) >= 'a' && (c | 0x20) <= 'z';
-    }));
+    return static_cast<std::size_t>(std::count_if(
+        text.begin(), text.end(), [](char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; }));
 }
 
 }  // namespace
@@ -103,8 +105,8 @@ DosNameIndex::Dir* DosNameIndex::current(const std::string& host_dir, bool force
     Dir& dir = m_dirs.front();
     if (!force_rebuild) {
         struct stat st;
-        force_rebuild = stat(host_dir.c_str(), &st) != 0 || st.st_dev != dir.dev
-                     || st.st_ino != dir.ino || !same_time(st.st_mtim, dir.mtime);
+        force_rebuild = stat(host_dir.c_str(), &st) != 0 || st.st_dev != dir.dev || st.st_ino != dir.ino ||
+                        !same_time(st.st_mtim, dir.mtime);
     }
     built = force_rebuild;
     if (force_rebuild && !build(dir)) {
@@ -115,7 +117,7 @@ DosNameIndex::Dir* DosNameIndex::current(const std::string& host_dir, bool force
 }
 
 std::optional<NameLookup> DosNameIndex::probe_when_cheaper(const std::string& host_dir,
-                                                          std::string_view component)
+                                                           std::string_view component)
 {
     if (component.find('~') != std::string_view::npos)
         return std::nullopt;
@@ -127,9 +129,9 @@ std::optional<NameLookup> DosNameIndex::probe_when_cheaper(const std::string& ho
     if (letters >= 20 || (std::size_t{1} << letters) * kProbesPerEntry > it->names.size())
         return std::nullopt;
     struct stat st;
-    if (stat(host_dir.c_str(), &st) == 0 && st.st_dev == it->dev && st.st_ino == it->ino
-        && same_time(st.st_mtim, it->mtime) && !it->young)
-        return std::nullopt;   // the index is current: it answers at once
+    if (stat(host_dir.c_str(), &st) == 0 && st.st_dev == it->dev && st.st_ino == it->ino &&
+        same_time(st.st_mtim, it->mtime) && !it->young)
+        return std::nullopt;  // the index is current: it answers at once
     return probe_case_variants(host_dir, component);
 }
 

@@ -26,7 +26,7 @@ enum class NameMatch { kNone, kExact, kCase, kAlias };
 
 struct NameLookup {
     NameMatch match = NameMatch::kNone;
-    std::string name;   // the host name found
+    std::string name;  // the host name found
 };
 
 class DosNameIndex {
@@ -39,10 +39,10 @@ private:
         dev_t dev = 0;
         ino_t ino = 0;
         timespec mtime{};
-        bool young = false;     // built so soon after its mtime that a change may not show
-        std::vector<std::string> names;                           // byte order
-        std::unordered_map<std::string, std::size_t> by_upper;   // the first in byte order
-        std::unordered_map<std::string, std::size_t> by_alias;   // filled at first use
+        bool young = false;              // built so soon after its mtime that a change may not show
+        std::vector<std::string> names;  // byte order
+        std::unordered_map<std::string, std::size_t> by_upper;  // the first in byte order
+        std::unordered_map<std::string, std::size_t> by_alias;  // filled at first use
         bool aliases_built = false;
     };
 
@@ -51,7 +51,7 @@ private:
     static bool build(Dir& dir);
 
     std::mutex m_mutex;
-    std::list<Dir> m_dirs;   // most recently used first
+    std::list<Dir> m_dirs;  // most recently used first
 };
 
 }  // namespace zuv::platform

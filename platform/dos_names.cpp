@@ -106,8 +106,7 @@ bool fits_8_3(std::string_view name, NameBytes bytes)
     if (dot == std::string_view::npos)
         return !name.empty() && name.size() <= 8;
     std::string_view ext = name.substr(dot + 1);
-    return dot >= 1 && dot <= 8 && !ext.empty() && ext.size() <= 3
-        && ext.find('.') == std::string_view::npos;
+    return dot >= 1 && dot <= 8 && !ext.empty() && ext.size() <= 3 && ext.find('.') == std::string_view::npos;
 }
 
 bool dos_wildcard_match(std::string_view pattern, std::string_view name)

@@ -46,7 +46,7 @@ public:
 
 private:
     std::string_view m_base, m_ext;
-    bool m_every_name = false;   // both parts begin with "*"
+    bool m_every_name = false;  // both parts begin with "*"
 };
 
 // The short names of a directory's entries, in the same order as `names`.

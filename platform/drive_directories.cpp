@@ -18,8 +18,8 @@ std::string stored_drive_directory(char drive)
     if (!value)
         return {};
     std::string_view text = value;
-    if (text.size() < 3 || !is_drive_letter(text[0]) || drive_index(text[0]) != drive_index(drive)
-        || text[1] != ':' || text[2] != '\\')
+    if (text.size() < 3 || !is_drive_letter(text[0]) || drive_index(text[0]) != drive_index(drive) ||
+        text[1] != ':' || text[2] != '\\')
         return {};
     std::vector<std::string> parts = split_components(text.substr(3), '\\');
     for (const std::string& p : parts)

@@ -89,8 +89,8 @@ std::string escape(std::string_view s)
     const std::size_t last = s.find_last_not_of(kBlanks);
     std::string out;
     for (std::size_t i = 0; i < s.size(); ++i) {
-        const bool edge_blank = kBlanks.find(s[i]) != std::string_view::npos
-                                && (first == std::string_view::npos || i < first || i > last);
+        const bool edge_blank = kBlanks.find(s[i]) != std::string_view::npos &&
+                                (first == std::string_view::npos || i < first || i > last);
         if (s[i] == '\\' || s[i] == ';' || s[i] == ',' || edge_blank)
             out += '\\';
         out += s[i];
@@ -123,9 +123,12 @@ std::string normal_root(std::string_view dir)
 int type_of_word(std::string_view word)
 {
     std::string w = ascii_upper(trim(word));
-    if (w == "REMOVABLE") return kDriveRemovable;
-    if (w == "FIXED") return kDriveFixed;
-    if (w == "REMOTE") return kDriveRemote;
+    if (w == "REMOVABLE")
+        return kDriveRemovable;
+    if (w == "FIXED")
+        return kDriveFixed;
+    if (w == "REMOTE")
+        return kDriveRemote;
     return kDriveUnknown;
 }
 

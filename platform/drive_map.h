@@ -27,10 +27,10 @@ enum DriveType : int {
 };
 
 struct Drive {
-    char letter = 0;        // 'A'..'Z'
-    std::string root;       // absolute host directory, without a trailing "/" (except "/")
+    char letter = 0;   // 'A'..'Z'
+    std::string root;  // absolute host directory, without a trailing "/" (except "/")
     int type = kDriveFixed;
-    std::string label;      // may be empty; the drive list shows it in brackets
+    std::string label;  // may be empty; the drive list shows it in brackets
 };
 
 class DriveMap {
@@ -49,11 +49,11 @@ public:
     // Entries in the ZUV_DRIVES form, so that child processes and libraries see the same map.
     std::string serialize() const;
 
-    void add(Drive drive);                      // replaces an entry of the same letter; not A..Z: ignored
-    const Drive* find(char letter) const;       // either case; nullptr when not mapped
-    const std::vector<Drive>& drives() const { return m_drives; }   // in letter order
-    int drive_type(int drive_number) const;     // 0 = A:; kDriveNoRootDir when not mapped
-    bool is_remote(char letter) const;          // either case; a mapped drive of kDriveRemote
+    void add(Drive drive);                 // replaces an entry of the same letter; not A..Z: ignored
+    const Drive* find(char letter) const;  // either case; nullptr when not mapped
+    const std::vector<Drive>& drives() const { return m_drives; }  // in letter order
+    int drive_type(int drive_number) const;                        // 0 = A:; kDriveNoRootDir when not mapped
+    bool is_remote(char letter) const;  // either case; a mapped drive of kDriveRemote
 
 private:
     std::vector<Drive> m_drives;

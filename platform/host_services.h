@@ -15,7 +15,7 @@ public:
 
 class SystemClock : public Clock {
 public:
-    std::string time_of_day() override;   // local time, "hh:mm:ss"
+    std::string time_of_day() override;  // local time, "hh:mm:ss"
 };
 
 }  // namespace zuv::platform

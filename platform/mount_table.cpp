@@ -30,8 +30,8 @@ constexpr std::string_view kFileHoldingPseudo[] = {"tmpfs", "ramfs", "overlay", 
 
 // Network file systems, mostly through FUSE, that libmount does not know as such; a user
 // expects a drive for each of them as for NFS or CIFS.
-constexpr std::string_view kMoreNetwork[] = {
-    "ceph", "davfs", "fuse.davfs2", "sshfs", "fuse.rclone", "fuse.s3fs", "fuse.glusterfs", "fuse.cephfs"};
+constexpr std::string_view kMoreNetwork[] = {"ceph",        "davfs",     "fuse.davfs2",    "sshfs",
+                                             "fuse.rclone", "fuse.s3fs", "fuse.glusterfs", "fuse.cephfs"};
 
 bool listed(std::string_view type, const auto& list)
 {
@@ -73,10 +73,7 @@ std::vector<MountEntry> entries_of(libmnt_table* table)
 }
 
 // A table whose lines libmount cannot read are left out instead of ending the parse.
-int skip_bad_line(libmnt_table*, const char*, int)
-{
-    return 1;
-}
+int skip_bad_line(libmnt_table*, const char*, int) { return 1; }
 
 std::vector<MountEntry> parse_stream(std::FILE* stream, const char* name)
 {

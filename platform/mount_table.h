@@ -10,8 +10,8 @@
 namespace zuv::platform {
 
 struct MountEntry {
-    std::string point;     // host path, escapes such as \040 resolved
-    std::string type;      // "ext4", "nfs4", "fuse.sshfs", ...
+    std::string point;  // host path, escapes such as \040 resolved
+    std::string type;   // "ext4", "nfs4", "fuse.sshfs", ...
     bool network = false;
     bool pseudo = false;
 };

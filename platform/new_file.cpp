@@ -138,8 +138,8 @@ int write_new_file(int dir_fd, const std::string& name, const FileFinish& finish
     if (ways.unnamed)
         err = write_unnamed(dir_fd, name, finish, ways, fill, done);
     if (!done)
-        err = write_through_temporary(dir_fd, finish, fill,
-                                      [&](const std::string& temp) { return rename_new(dir_fd, temp, name); });
+        err = write_through_temporary(
+            dir_fd, finish, fill, [&](const std::string& temp) { return rename_new(dir_fd, temp, name); });
     if (err == 0 && finish.sync)
         fsync(dir_fd);
     return err;

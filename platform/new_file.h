@@ -17,7 +17,7 @@ namespace zuv::platform {
 
 // How a freshly written file is finished before it is named.
 struct FileFinish {
-    mode_t mode = 0666;               // permission bits, through the umask unless exact_mode
+    mode_t mode = 0666;  // permission bits, through the umask unless exact_mode
     bool exact_mode = false;
     const timespec* mtime = nullptr;  // the modification time to set, when given
     bool sync = false;                // fsync of the file before it is named, and of the
@@ -27,9 +27,9 @@ struct FileFinish {
 // The ways of writing a new file that still may work in a directory. A run of files into
 // one directory keeps one, so that a way the system refused is tried once, not per file.
 struct NewFileWays {
-    bool unnamed = true;              // O_TMPFILE
-    bool link_by_proc = true;         // linkat of "/proc/self/fd/N"
-    bool link_by_descriptor = true;   // linkat with AT_EMPTY_PATH (needs CAP_DAC_READ_SEARCH)
+    bool unnamed = true;             // O_TMPFILE
+    bool link_by_proc = true;        // linkat of "/proc/self/fd/N"
+    bool link_by_descriptor = true;  // linkat with AT_EMPTY_PATH (needs CAP_DAC_READ_SEARCH)
 };
 
 // Fills the open file `fd` by `fill` (0 or an errno), then gives it the mode and the date

@@ -43,8 +43,8 @@ namespace zuv::platform {
 const std::vector<std::string_view>& terminal_programs()
 {
     static const std::vector<std::string_view> terminals = {
-        "x-terminal-emulator", "gnome-terminal", "konsole", "xfce4-terminal",
-        "mate-terminal", "lxterminal", "qterminal", "xterm"};
+        "x-terminal-emulator", "gnome-terminal", "konsole",   "xfce4-terminal",
+        "mate-terminal",       "lxterminal",     "qterminal", "xterm"};
     return terminals;
 }
 
@@ -52,14 +52,13 @@ static const std::vector<ProgramAlias>& alias_table()
 {
     static const std::vector<std::string_view> editors = {
         "gedit", "gnome-text-editor", "mousepad", "kate", "pluma", "xed", "geany"};
-    static const std::vector<std::string_view> file_managers = {
-        "nautilus", "nemo", "caja", "thunar", "pcmanfm", "dolphin"};
-    static const std::vector<std::string_view> painters = {
-        "pinta", "kolourpaint", "gimp", "krita", "mtpaint"};
-    static const std::vector<std::string_view> players = {
-        "vlc", "mpv", "celluloid", "totem", "parole"};
-    static const std::vector<std::string_view> browsers = {
-        "x-www-browser", "firefox-esr", "firefox", "chromium"};
+    static const std::vector<std::string_view> file_managers = {"nautilus", "nemo",    "caja",
+                                                                "thunar",   "pcmanfm", "dolphin"};
+    static const std::vector<std::string_view> painters = {"pinta", "kolourpaint", "gimp", "krita",
+                                                           "mtpaint"};
+    static const std::vector<std::string_view> players = {"vlc", "mpv", "celluloid", "totem", "parole"};
+    static const std::vector<std::string_view> browsers = {"x-www-browser", "firefox-esr", "firefox",
+                                                           "chromium"};
     static const std::vector<std::string_view> calculators = {
         "gnome-calculator", "kcalc", "galculator", "mate-calc", "qalculate-gtk", "xcalc"};
     using F = AliasFallback;

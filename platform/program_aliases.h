@@ -9,9 +9,9 @@ namespace zuv::platform {
 
 // What to start when none of an alias's programs is on PATH.
 enum class AliasFallback {
-    kNone,                    // nothing: the program is not found
-    kOpenFirstArgument,       // xdg-open on the first argument (not found without one)
-    kOpenArgumentOrFolder,    // xdg-open on the first argument, else on the working directory
+    kNone,                  // nothing: the program is not found
+    kOpenFirstArgument,     // xdg-open on the first argument (not found without one)
+    kOpenArgumentOrFolder,  // xdg-open on the first argument, else on the working directory
 };
 
 struct ProgramAlias {

@@ -100,8 +100,7 @@ static std::string_view last_component(std::string_view name)
 // on PATH and then in the current directory, spelling by spelling: a file in a listed
 // directory never stands in for an installed program of the same name, while RUN.EXE of
 // the current directory still runs. 70 when only a file that cannot be executed was found.
-static Result<std::string> find_program(const std::string& name, bool is_path,
-                                        const DosFileSystem& fs)
+static Result<std::string> find_program(const std::string& name, bool is_path, const DosFileSystem& fs)
 {
     std::vector<std::string> spellings = {name};
     if (std::string bare = without_dos_program_extension(name); !bare.empty())
@@ -154,14 +153,12 @@ static std::optional<LaunchPlan> editor_in_terminal(const std::vector<std::strin
 
 // What the desktop opens for an alias: its first argument, else for a folder program the
 // working directory; empty when there is nothing to open.
-static std::string desktop_target(const ProgramAlias& alias,
-                                  const std::vector<std::string>& arguments,
+static std::string desktop_target(const ProgramAlias& alias, const std::vector<std::string>& arguments,
                                   const LaunchPlan& plan)
 {
     if (!arguments.empty())
         return arguments.front();
-    return alias.fallback == AliasFallback::kOpenArgumentOrFolder ? plan.working_directory
-                                                                   : std::string();
+    return alias.fallback == AliasFallback::kOpenArgumentOrFolder ? plan.working_directory : std::string();
 }
 
 static Result<LaunchPlan> plan_alias(const ProgramAlias& alias, std::vector<std::string> arguments,

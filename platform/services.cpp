@@ -65,10 +65,8 @@ void install_services(const Services& s)
 {
     Services defaults = default_services();
     services() = Services{
-        s.sound ? s.sound : defaults.sound,
-        s.starter ? s.starter : defaults.starter,
-        s.help ? s.help : defaults.help,
-        s.clock ? s.clock : defaults.clock,
+        s.sound ? s.sound : defaults.sound,    s.starter ? s.starter : defaults.starter,
+        s.help ? s.help : defaults.help,       s.clock ? s.clock : defaults.clock,
         s.screen ? s.screen : defaults.screen,
     };
 }

@@ -13,7 +13,7 @@ namespace zuv::platform {
 class SoundDevice {
 public:
     virtual ~SoundDevice() = default;
-    virtual int wave_output_devices() = 0;                 // waveOutGetNumDevs
+    virtual int wave_output_devices() = 0;  // waveOutGetNumDevs
     // sndPlaySound with the asynchronous flag: returns at once; a new clip replaces one
     // still playing; a file that cannot be found plays the default sound instead.
     virtual void play_async(std::string_view dos_path) = 0;
@@ -39,7 +39,7 @@ public:
 class Clock {
 public:
     virtual ~Clock() = default;
-    virtual std::string time_of_day() = 0;                 // "hh:mm:ss", 24-hour clock
+    virtual std::string time_of_day() = 0;  // "hh:mm:ss", 24-hour clock
 };
 
 // A rectangle of the screen, twips.

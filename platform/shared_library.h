@@ -33,7 +33,10 @@ public:
     // when there is none.
     void* address(const char* name) const;
     template <class F>
-    F function(const char* name) const { return reinterpret_cast<F>(address(name)); }
+    F function(const char* name) const
+    {
+        return reinterpret_cast<F>(address(name));
+    }
 
 private:
     std::string m_path;

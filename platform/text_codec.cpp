@@ -48,7 +48,8 @@ const EncodeTable& encode_table()
             for (int trail = 0x40; trail <= 0xFC; ++trail) {
                 if (!is_trail(static_cast<unsigned char>(trail)))
                     continue;
-                const char16_t c = pair_character(static_cast<unsigned char>(lead), static_cast<unsigned char>(trail));
+                const char16_t c = pair_character(static_cast<unsigned char>(lead),
+                                                  static_cast<unsigned char>(trail));
                 if (c != 0 && (*t)[c] == kNoCode)
                     (*t)[c] = static_cast<std::uint16_t>((lead << 8) | trail);
             }

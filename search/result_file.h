@@ -17,8 +17,8 @@ namespace zuv {
 // The address of a result whose shown path cannot be used as a DOS path; both empty for
 // every other result (the shown path is its address).
 struct ResultAddress {
-    std::string path;   // the DOS path, aliases for the names a DOS path cannot carry
-    std::string name;   // the file's name on disk
+    std::string path;  // the DOS path, aliases for the names a DOS path cannot carry
+    std::string name;  // the file's name on disk
 };
 
 struct ResultFile {

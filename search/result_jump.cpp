@@ -15,17 +15,11 @@ namespace {
 
 // The save question when the listing's comments were changed; false when they could not
 // be written (the caller goes no further, so that no edit is lost).
-bool comments_saved()
-{
-    return comment_tables().CommentsChanged <= 0 || AskSaveComments();
-}
+bool comments_saved() { return comment_tables().CommentsChanged <= 0 || AskSaveComments(); }
 
 }  // namespace
 
-std::string result_directory(const std::string& path)
-{
-    return platform::dos_parent(path);
-}
+std::string result_directory(const std::string& path) { return platform::dos_parent(path); }
 
 bool jump_to_result(const std::string& path, const std::string& pattern)
 {

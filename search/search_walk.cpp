@@ -7,8 +7,8 @@
 #include "listing/row_key.h"
 #include "platform/dirkit_library.h"
 #include "platform/dos_fs.h"
-#include "platform/host_path.h"
 #include "platform/dos_names.h"
+#include "platform/host_path.h"
 #include "search/pseudo_mounts.h"
 
 namespace zuv {
@@ -34,10 +34,8 @@ std::string address_child(const std::string& dir, const char* host_name, const c
 }  // namespace
 
 SearchWalk::SearchWalk(const std::string& pattern, SearchEvents events)
-    : m_dirkit(platform::dirkit_library()),
-      m_pattern(platform::ascii_upper(pattern)),
-      m_events(std::move(events)),
-      m_pseudo_mounts(pseudo_mount_points())
+    : m_dirkit(platform::dirkit_library()), m_pattern(platform::ascii_upper(pattern)),
+      m_events(std::move(events)), m_pseudo_mounts(pseudo_mount_points())
 {
 }
 
@@ -54,8 +52,8 @@ void SearchWalk::let_events_run(int& entries)
     m_events.let_events_run();
 }
 
-void SearchWalk::walk(const std::string& dos_dir, const std::string& shown_dir, const std::string& address_dir,
-                      const std::string& host_dir)
+void SearchWalk::walk(const std::string& dos_dir, const std::string& shown_dir,
+                      const std::string& address_dir, const std::string& host_dir)
 {
     char line[64] = {};
     char host_name[256] = {};
@@ -86,8 +84,9 @@ void SearchWalk::walk(const std::string& dos_dir, const std::string& shown_dir, 
         if (address_dir.empty() && dos_path_can_carry(host_name))
             m_events.found(shown_dir + host_name, {});
         else
-            m_events.found(shown_dir + host_name,
-                           {address_child(address_dir.empty() ? shown_dir : address_dir, host_name, line), host_name});
+            m_events.found(
+                shown_dir + host_name,
+                {address_child(address_dir.empty() ? shown_dir : address_dir, host_name, line), host_name});
     }
 
     // The subdirectories, each walked with this enumeration parked.
@@ -109,8 +108,10 @@ void SearchWalk::walk(const std::string& dos_dir, const std::string& shown_dir, 
             continue;
         const std::string shown = shown_dir + host_name + "\\";
         const std::string address = address_dir.empty() && dos_path_can_carry(host_name)
-            ? std::string()
-            : address_child(address_dir.empty() ? shown_dir : address_dir, host_name, line) + "\\";
+                                        ? std::string()
+                                        : address_child(address_dir.empty() ? shown_dir : address_dir,
+                                                        host_name, line) +
+                                              "\\";
         m_dirkit.get_ffblk(&saved, 0);
         walk(dos_dir + name + "\\", shown, address, host_path);
         m_dirkit.set_ffblk(&saved, 0);

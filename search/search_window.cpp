@@ -172,16 +172,18 @@ void Form7::RunSearch()
     if (!Text1.text().empty()) {
         m_searching = true;
         try {
-            SearchWalk walk(Text1.text(), {
-                .stop_requested = [this] { return StopFlag; },
-                .let_events_run = [] { ui::do_events(); },
-                .found =
-                    [this](const std::string& shown, ResultAddress&& address) {
-                        List1.add_item(shown);
-                        if (!address.path.empty())
-                            addresses().push_back({List1.list_count() - 1, std::move(address)});
-                    },
-            });
+            SearchWalk walk(
+                Text1.text(),
+                {
+                    .stop_requested = [this] { return StopFlag; },
+                    .let_events_run = [] { ui::do_events(); },
+                    .found =
+                        [this](const std::string& shown, ResultAddress&& address) {
+                            List1.add_item(shown);
+                            if (!address.path.empty())
+                                addresses().push_back({List1.list_count() - 1, std::move(address)});
+                        },
+                });
             for (int i = 0; i < kForm7DriveBoxes; ++i) {
                 ui::CheckBox& box = Check2[i];
                 if (!box.visible() || !box.checked())
@@ -240,8 +242,8 @@ void Form7::Command3_Click()
 
 void Form7::Command4_Click()
 {
-    const std::string target =
-        AskTargetDir(platform::dos().current_directory(), "選択したファイルを\r\nコピーします");
+    const std::string target = AskTargetDir(platform::dos().current_directory(),
+                                            "選択したファイルを\r\nコピーします");
     if (target.empty())
         return;
     const int copied = copy_result_files(selected_results(List1), target);

@@ -10,13 +10,13 @@ namespace zuv {
 
 // The values of ListAttr: the file attribute a listing asks for besides the files.
 inline constexpr int kListAttrFilesOnly = 0;
-inline constexpr int kListAttrSubdirectories = platform::kAttrDirectory;   // 16
+inline constexpr int kListAttrSubdirectories = platform::kAttrDirectory;  // 16
 
 struct Settings {
-    int ListAttr = kListAttrFilesOnly;   // or kListAttrSubdirectories
+    int ListAttr = kListAttrFilesOnly;  // or kListAttrSubdirectories
     bool SoundOn = false;
     std::string ViewerProg, EditorProg, FileManProg;
-    std::string DList;              // the search window's drive letters
+    std::string DList;  // the search window's drive letters
 };
 
 // The one instance for the run.

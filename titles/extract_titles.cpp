@@ -158,7 +158,8 @@ void ExtractTitles()
     for (const Unread& u : unread)
         report(u.name + " を読めませんでした。", platform::system_error_text(u.error));
     if (!written)
-        report("コメントファイル（zuvi.dat）に書き込めませんでした。", comment_file_error_text(comment_file_in(""), written.error()));
+        report("コメントファイル（zuvi.dat）に書き込めませんでした。",
+               comment_file_error_text(comment_file_in(""), written.error()));
     ChangeDrive("!");
 }
 

@@ -8,8 +8,8 @@
 namespace zuv {
 
 struct DriveSlots {
-    std::vector<std::string> DriveOfSlot;   // slot -> the place a click on it goes to
-    std::vector<int> DriveType;             // slot -> GetDriveType code (room for 31 slots)
+    std::vector<std::string> DriveOfSlot;  // slot -> the place a click on it goes to
+    std::vector<int> DriveType;            // slot -> GetDriveType code (room for 31 slots)
 };
 
 // The one instance for the run.

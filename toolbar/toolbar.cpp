@@ -29,7 +29,9 @@ void fill_drive_slots(Form1& f)
     s.DriveOfSlot.assign(kDriveSlots, "");
     for (int i = 0; i < kDriveSlots; ++i) {
         const char letter = i < int(drives.size()) ? drives[std::size_t(i)].letter : 0;
-        const std::string entry = letter ? std::string{char(std::tolower(static_cast<unsigned char>(letter))), ':'} : "";
+        const std::string entry = letter ? std::string{char(std::tolower(static_cast<unsigned char>(letter))),
+                                                       ':'}
+                                         : "";
         s.DriveOfSlot[i] = entry;
         f.slot_label(i).set_caption(entry.substr(0, 1));
     }

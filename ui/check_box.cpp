@@ -6,7 +6,8 @@ namespace zuv::ui {
 void CheckBox::set_value(int v)
 {
     v = v ? 1 : 0;
-    if (v == m_value) return;
+    if (v == m_value)
+        return;
     m_value = v;
     changed(Property::Value);
     fire_click();
@@ -14,7 +15,8 @@ void CheckBox::set_value(int v)
 
 void CheckBox::user_click()
 {
-    if (enabled() && visible()) set_value(1 - m_value);
+    if (enabled() && visible())
+        set_value(1 - m_value);
 }
 
 void CheckBox::save_design()

@@ -11,7 +11,9 @@ namespace zuv::ui {
 class CheckBox : public Control {
 public:
     CheckBox(Form& form, std::string name, int index, Control* container)
-        : Control(form, ControlKind::CheckBox, std::move(name), index, container) {}
+        : Control(form, ControlKind::CheckBox, std::move(name), index, container)
+    {
+    }
 
     int value() const { return m_value; }
     bool checked() const { return m_value != 0; }

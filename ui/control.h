@@ -25,8 +25,21 @@ namespace zuv::ui {
 class Form;
 
 enum class ControlKind {
-    Label, Image, PictureBox, CommandButton, TextBox, CheckBox, Frame, ListBox,
-    DriveListBox, DirListBox, FileListBox, Timer, Line, Menu, Grid,
+    Label,
+    Image,
+    PictureBox,
+    CommandButton,
+    TextBox,
+    CheckBox,
+    Frame,
+    ListBox,
+    DriveListBox,
+    DirListBox,
+    FileListBox,
+    Timer,
+    Line,
+    Menu,
+    Grid,
 };
 
 struct Color {
@@ -35,8 +48,8 @@ struct Color {
 };
 
 struct Font {
-    std::string face;      // as the forms name it: "ＭＳ 明朝", "ＭＳ ゴシック", "System", ...
-    double size = 12;      // points
+    std::string face;  // as the forms name it: "ＭＳ 明朝", "ＭＳ ゴシック", "System", ...
+    double size = 12;  // points
     bool bold = false;
     bool operator==(const Font&) const = default;
 };
@@ -45,11 +58,25 @@ enum class Alignment { Left, Right, Center };
 
 // Which property changed, for observers.
 enum class Property {
-    Geometry, Visible, Enabled, Caption, ForeColor, BackColor, Font, Picture, DragIcon,
-    Alignment, ZOrder, Value, List, Selection, Timer, Content,
-    Focus,      // the control got the keyboard focus (Form::focused())
-    Drag,       // a drag began or ended (Control::dragging(), Control::drag_source())
-    Pointer,    // the mouse pointer shape over the control or the form
+    Geometry,
+    Visible,
+    Enabled,
+    Caption,
+    ForeColor,
+    BackColor,
+    Font,
+    Picture,
+    DragIcon,
+    Alignment,
+    ZOrder,
+    Value,
+    List,
+    Selection,
+    Timer,
+    Content,
+    Focus,    // the control got the keyboard focus (Form::focused())
+    Drag,     // a drag began or ended (Control::dragging(), Control::drag_source())
+    Pointer,  // the mouse pointer shape over the control or the form
 };
 
 // Mouse buttons and shift state as the event handlers receive them.
@@ -65,7 +92,7 @@ public:
     Form& form() const { return m_form; }
     ControlKind kind() const { return m_kind; }
     const std::string& name() const { return m_name; }
-    int index() const { return m_index; }             // -1 outside a control array
+    int index() const { return m_index; }  // -1 outside a control array
     Control* container() const { return m_container; }
 
     int left() const { return m_left; }
@@ -119,8 +146,8 @@ public:
     void set_tab_stop(bool v) { m_tab_stop = v; }
     // Kinds that take the keyboard focus (buttons, boxes, lists, the grid).
     bool takes_focus() const;
-    bool is_default() const { return m_default; }     // Enter presses it
-    bool is_cancel() const { return m_cancel; }       // Esc presses it
+    bool is_default() const { return m_default; }  // Enter presses it
+    bool is_cancel() const { return m_cancel; }    // Esc presses it
     void set_default(bool v) { m_default = v; }
     void set_cancel(bool v) { m_cancel = v; }
 
@@ -193,7 +220,7 @@ protected:
     void store_caption(const std::string& text);
 
 private:
-    friend class Form;    // applies the table row and the stacking order at creation
+    friend class Form;  // applies the table row and the stacking order at creation
     Form& m_form;
     ControlKind m_kind;
     std::string m_name;

@@ -36,7 +36,8 @@ public:
     T& operator[](int index) const
     {
         for (T* m : m_members)
-            if (m->index() == index) return *m;
+            if (m->index() == index)
+                return *m;
         std::fprintf(stderr, "zuv: control array has no member %d\n", index);
         std::abort();
     }
@@ -46,7 +47,8 @@ public:
     template <class F>
     void for_each(F f) const
     {
-        for (T* m : m_members) f(*m);
+        for (T* m : m_members)
+            f(*m);
     }
 
     // One handler for an event of every member, called with the member's index.

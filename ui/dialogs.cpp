@@ -16,8 +16,7 @@ int msg_box(const std::string& prompt, int style, const std::string& title)
     return backend().message_box(prompt, style, title);
 }
 
-std::string input_box(const std::string& prompt, const std::string& title,
-                      const std::string& default_text)
+std::string input_box(const std::string& prompt, const std::string& title, const std::string& default_text)
 {
     NestedEventLoop own_dispatch;
     return backend().input_box(prompt, title, default_text);

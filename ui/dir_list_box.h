@@ -17,7 +17,9 @@ namespace zuv::ui {
 class DirListBox : public Control {
 public:
     DirListBox(Form& form, std::string name, int index, Control* container)
-        : Control(form, ControlKind::DirListBox, std::move(name), index, container) {}
+        : Control(form, ControlKind::DirListBox, std::move(name), index, container)
+    {
+    }
 
     const std::string& path() const { return m_path; }
     // Resolves `text` as a directory change does ("D:" is D's current directory, "..",
@@ -36,7 +38,7 @@ public:
     int list_index() const { return m_index; }
     // Clamped to -(number of ancestors) .. list_count() - 1.
     void set_list_index(int i);
-    bool has_parent() const;                        // the path is not a drive root
+    bool has_parent() const;  // the path is not a drive root
     // "C:\", "C:\WORK", "C:\WORK\SRC" for the path "C:\WORK\SRC".
     std::vector<std::string> ancestors() const;
 

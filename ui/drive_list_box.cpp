@@ -34,8 +34,10 @@ void DriveListBox::refresh_entries()
     m_index = -1;
     for (const platform::Drive& d : platform::dos().drive_map().drives()) {
         std::string entry{lower(d.letter), ':'};
-        if (!d.label.empty()) entry += " [" + d.label + "]";
-        if (upper(d.letter) == chosen) m_index = list_count();
+        if (!d.label.empty())
+            entry += " [" + d.label + "]";
+        if (upper(d.letter) == chosen)
+            m_index = list_count();
         m_entries.push_back(std::move(entry));
     }
     changed(Property::List);
@@ -48,14 +50,19 @@ platform::Status DriveListBox::set_drive_silently(std::string_view text) { retur
 platform::Status DriveListBox::choose(std::string_view text, bool fire)
 {
     char letter = text.empty() ? 0 : upper(text[0]);
-    if (letter < 'A' || letter > 'Z') return platform::Status::failure(platform::kInvalidCall);
-    if (m_entries.empty()) refresh_entries();
+    if (letter < 'A' || letter > 'Z')
+        return platform::Status::failure(platform::kInvalidCall);
+    if (m_entries.empty())
+        refresh_entries();
     for (int i = 0; i < list_count(); ++i) {
-        if (upper(m_entries[std::size_t(i)][0]) != letter) continue;
-        if (i == m_index) return {};
+        if (upper(m_entries[std::size_t(i)][0]) != letter)
+            continue;
+        if (i == m_index)
+            return {};
         m_index = i;
         changed(Property::Selection);
-        if (fire) fire_change();
+        if (fire)
+            fire_change();
         return {};
     }
     return platform::Status::failure(platform::kDeviceUnavailable);
@@ -63,7 +70,8 @@ platform::Status DriveListBox::choose(std::string_view text, bool fire)
 
 void DriveListBox::user_select(int i)
 {
-    if (enabled() && i >= 0 && i < list_count()) (void)set_drive(m_entries[std::size_t(i)]);
+    if (enabled() && i >= 0 && i < list_count())
+        (void)set_drive(m_entries[std::size_t(i)]);
 }
 
 void DriveListBox::form_loading()

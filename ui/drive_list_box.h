@@ -21,11 +21,13 @@ namespace zuv::ui {
 class DriveListBox : public Control {
 public:
     DriveListBox(Form& form, std::string name, int index, Control* container)
-        : Control(form, ControlKind::DriveListBox, std::move(name), index, container) {}
+        : Control(form, ControlKind::DriveListBox, std::move(name), index, container)
+    {
+    }
 
     // The entry of the chosen drive ("c:" or "c: [LABEL]"); "" before the form loads.
     const std::string& drive() const;
-    char drive_letter() const;                      // 'C'; 0 when none is chosen
+    char drive_letter() const;  // 'C'; 0 when none is chosen
     // Chooses the drive named by the first letter of `text` ("d", "D:", "d:\work"): when
     // it differs from the chosen one, on_change runs. A letter without an entry fails
     // with 68 and changes nothing.
@@ -34,7 +36,7 @@ public:
     platform::Status set_drive_silently(std::string_view text);
 
     int list_count() const { return int(m_entries.size()); }
-    const std::string& list(int i) const;           // "" outside the list
+    const std::string& list(int i) const;  // "" outside the list
     int list_index() const { return m_index; }
     // Re-reads the entries from the drive map; keeps the chosen drive when it is still there.
     void refresh_entries();

@@ -67,15 +67,19 @@ platform::Status FileListBox::set_path(std::string_view text)
 {
     platform::DosFileSystem& fs = platform::dos();
     auto full = fs.full_path(text);
-    if (!full) return platform::Status::failure(full.error());
+    if (!full)
+        return platform::Status::failure(full.error());
     auto files = names_in(*full);
-    if (!files) return platform::Status::failure(files.error());
+    if (!files)
+        return platform::Status::failure(files.error());
     bool moved = !detail::same_path(*full, m_path);
-    if (moved) m_path = *full;
+    if (moved)
+        m_path = *full;
     m_names = std::move(*files);
     m_index = -1;
     changed(Property::List);
-    if (moved && on_path_change) dispatch("PathChange", on_path_change);
+    if (moved && on_path_change)
+        dispatch("PathChange", on_path_change);
     return {};
 }
 
@@ -84,7 +88,8 @@ platform::Status FileListBox::set_pattern(std::string_view patterns)
     bool differs = patterns != m_pattern;
     m_pattern = std::string(patterns);
     platform::Status read_status = read();
-    if (differs && on_pattern_change) dispatch("PatternChange", on_pattern_change);
+    if (differs && on_pattern_change)
+        dispatch("PatternChange", on_pattern_change);
     return read_status;
 }
 
@@ -115,22 +120,26 @@ const std::string& FileListBox::list(int i) const
 void FileListBox::set_list_index(int i)
 {
     i = std::max(-1, std::min(i, list_count() - 1));
-    if (i == m_index) return;
+    if (i == m_index)
+        return;
     m_index = i;
     changed(Property::Selection);
 }
 
 void FileListBox::user_click(int i)
 {
-    if (!enabled() || i < 0 || i >= list_count()) return;
+    if (!enabled() || i < 0 || i >= list_count())
+        return;
     set_list_index(i);
     fire_click();
 }
 
 void FileListBox::user_dbl_click(int i)
 {
-    if (!enabled() || i < 0 || i >= list_count()) return;
-    if (i != m_index) user_click(i);
+    if (!enabled() || i < 0 || i >= list_count())
+        return;
+    if (i != m_index)
+        user_click(i);
     fire_dbl_click();
 }
 

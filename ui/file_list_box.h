@@ -19,7 +19,9 @@ namespace zuv::ui {
 class FileListBox : public Control {
 public:
     FileListBox(Form& form, std::string name, int index, Control* container)
-        : Control(form, ControlKind::FileListBox, std::move(name), index, container) {}
+        : Control(form, ControlKind::FileListBox, std::move(name), index, container)
+    {
+    }
 
     const std::string& path() const { return m_path; }
     // Resolves `text` as a directory change does and reads its files; on_path_change runs
@@ -35,10 +37,10 @@ public:
     bool lists_executables() const { return m_executables; }
 
     int list_count() const { return int(m_names.size()); }
-    const std::string& list(int i) const;           // "" outside the list
-    int list_index() const { return m_index; }      // -1 when none is highlighted
-    void set_list_index(int i);                     // clamped to -1 .. list_count() - 1
-    const std::string& file_name() const { return list(m_index); }   // the highlighted name
+    const std::string& list(int i) const;                           // "" outside the list
+    int list_index() const { return m_index; }                      // -1 when none is highlighted
+    void set_list_index(int i);                                     // clamped to -1 .. list_count() - 1
+    const std::string& file_name() const { return list(m_index); }  // the highlighted name
 
     // Reads the files again (Refresh); the highlight is cleared.
     platform::Status refresh_entries();
@@ -46,7 +48,7 @@ public:
     std::function<void()> on_path_change;
     std::function<void()> on_pattern_change;
 
-    void user_click(int i);                         // highlight, then on_click
+    void user_click(int i);  // highlight, then on_click
     // The click of the first press unless i is highlighted already, then on_dbl_click.
     void user_dbl_click(int i);
 

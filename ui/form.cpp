@@ -61,9 +61,11 @@ std::unique_ptr<Control> make_control(Form& form, const ControlSpec& spec, Contr
 // that takes input, visible and enabled, and so is every container around it.
 bool reached_by_tab(const Control& c)
 {
-    if (!c.takes_focus() || !c.tab_stop() || !c.visible() || !c.enabled()) return false;
+    if (!c.takes_focus() || !c.tab_stop() || !c.visible() || !c.enabled())
+        return false;
     for (const Control* up = c.container(); up; up = up->container())
-        if (!up->visible() || !up->enabled()) return false;
+        if (!up->visible() || !up->enabled())
+            return false;
     return true;
 }
 
@@ -101,11 +103,14 @@ void Form::create_controls(std::span<const ControlSpec> table)
             container = find(spec.container);
             if (!container) {
                 for (const auto& c : m_controls)
-                    if (c->name() == spec.container) { container = c.get(); break; }
+                    if (c->name() == spec.container) {
+                        container = c.get();
+                        break;
+                    }
             }
             if (!container) {
-                std::fprintf(stderr, "zuv: form %s: container %s of %s is not created yet\n",
-                             m_name.c_str(), spec.container, spec.name);
+                std::fprintf(stderr, "zuv: form %s: container %s of %s is not created yet\n", m_name.c_str(),
+                             spec.container, spec.name);
                 std::abort();
             }
         }
@@ -127,7 +132,8 @@ void Form::apply_spec(Control& c, const ControlSpec& spec)
     c.set_picture(spec.picture ? spec.picture : "");
     c.set_drag_icon(spec.drag_icon ? spec.drag_icon : "");
     c.set_fore_color(spec.fore);
-    if (spec.back) c.set_back_color(*spec.back);
+    if (spec.back)
+        c.set_back_color(*spec.back);
     c.set_alignment(spec.alignment);
     c.set_tab_index(spec.tab_index);
     c.set_tab_stop(spec.tab_stop);
@@ -138,7 +144,8 @@ void Form::apply_spec(Control& c, const ControlSpec& spec)
 Control* Form::find(const std::string& name, int index) const
 {
     for (const auto& c : m_controls)
-        if (c->index() == index && c->name() == name) return c.get();
+        if (c->index() == index && c->name() == name)
+            return c.get();
     return nullptr;
 }
 
@@ -146,7 +153,8 @@ std::vector<Control*> Form::array_members(const std::string& name) const
 {
     std::vector<Control*> members;
     for (const auto& c : m_controls)
-        if (c->index() >= 0 && c->name() == name) members.push_back(c.get());
+        if (c->index() >= 0 && c->name() == name)
+            members.push_back(c.get());
     std::stable_sort(members.begin(), members.end(),
                      [](const Control* a, const Control* b) { return a->index() < b->index(); });
     return members;
@@ -156,27 +164,31 @@ std::vector<Control*> Form::children(const Control* container) const
 {
     std::vector<Control*> found;
     for (const auto& c : m_controls)
-        if (c->container() == container) found.push_back(c.get());
+        if (c->container() == container)
+            found.push_back(c.get());
     return found;
 }
 
 Control* Form::default_button() const
 {
     for (const auto& c : m_controls)
-        if (c->is_default()) return c.get();
+        if (c->is_default())
+            return c.get();
     return nullptr;
 }
 
 Control* Form::cancel_button() const
 {
     for (const auto& c : m_controls)
-        if (c->is_cancel()) return c.get();
+        if (c->is_cancel())
+            return c.get();
     return nullptr;
 }
 
 void Form::set_caption(const std::string& c)
 {
-    if (c == m_caption) return;
+    if (c == m_caption)
+        return;
     m_caption = c;
     notify_form(Property::Caption);
 }
@@ -188,7 +200,8 @@ void Form::set_size(int width, int height) { set_bounds(m_left, m_top, width, he
 void Form::set_bounds(int left, int top, int width, int height)
 {
     bool resized = width != m_width || height != m_height;
-    if (!resized && left == m_left && top == m_top) return;
+    if (!resized && left == m_left && top == m_top)
+        return;
     m_left = left;
     m_top = top;
     m_width = width;
@@ -196,24 +209,29 @@ void Form::set_bounds(int left, int top, int width, int height)
     notify_form(Property::Geometry);
     if (resized && m_loaded) {
         m_resized_since_load = true;
-        if (on_resize) run_handler(m_name, "Form", "Resize", on_resize);
+        if (on_resize)
+            run_handler(m_name, "Form", "Resize", on_resize);
     }
 }
 
 void Form::centre_on_screen()
 {
     platform::Screen* screen = platform::services().screen;
-    if (!screen) return;
+    if (!screen)
+        return;
     const platform::ScreenArea area = screen->available_area();
     const WindowSize fitted = fitted_window_size(m_width, m_height, area.width, area.height);
-    if (fitted.width != m_width || fitted.height != m_height) set_size(fitted.width, fitted.height);
+    if (fitted.width != m_width || fitted.height != m_height)
+        set_size(fitted.width, fitted.height);
     move(area.left + (area.width - m_width) / 2, area.top + (area.height - m_height) / 2);
 }
 
 WindowSize fitted_window_size(int width, int height, int area_width, int area_height)
 {
-    if (width <= 0 || height <= 0 || area_width <= 0 || area_height <= 0) return {width, height};
-    if (width <= area_width && height <= area_height) return {width, height};
+    if (width <= 0 || height <= 0 || area_width <= 0 || area_height <= 0)
+        return {width, height};
+    if (width <= area_width && height <= area_height)
+        return {width, height};
     const double k = std::min(double(area_width) / width, double(area_height) / height);
     return {std::min(area_width, int(width * k)), std::min(area_height, int(height * k))};
 }
@@ -222,13 +240,16 @@ void Form::set_mouse_pointer(int pointer)
 {
     bool differs = pointer != m_pointer;
     m_pointer = pointer;
-    if (UiBackend* b = installed_backend()) b->pointer_changed(*this, nullptr, pointer);
-    if (differs) notify_form(Property::Pointer);
+    if (UiBackend* b = installed_backend())
+        b->pointer_changed(*this, nullptr, pointer);
+    if (differs)
+        notify_form(Property::Pointer);
 }
 
 void Form::load()
 {
-    if (m_loaded) return;
+    if (m_loaded)
+        return;
     if (m_design_saved) {
         restore_design();
     } else {
@@ -238,20 +259,24 @@ void Form::load()
     m_loaded = true;
     m_resized_since_load = false;
     m_focused = nullptr;
-    for (const auto& c : m_controls) c->form_loading();
-    if (on_load) run_handler(m_name, "Form", "Load", on_load);
+    for (const auto& c : m_controls)
+        c->form_loading();
+    if (on_load)
+        run_handler(m_name, "Form", "Load", on_load);
 }
 
 void Form::unload()
 {
-    if (!m_loaded || m_unloading) return;
+    if (!m_loaded || m_unloading)
+        return;
     m_unloading = true;
     // A failing handler inside another one leaves through here: the form can unload later.
     struct Unloading {
         bool& flag;
         ~Unloading() { flag = false; }
     } unloading{m_unloading};
-    if (on_unload) run_handler(m_name, "Form", "Unload", on_unload);
+    if (on_unload)
+        run_handler(m_name, "Form", "Unload", on_unload);
     hide();
     m_modal = false;
     m_loaded = false;
@@ -264,19 +289,24 @@ void Form::show_first_time()
 {
     if (!m_resized_since_load) {
         m_resized_since_load = true;
-        if (on_resize) run_handler(m_name, "Form", "Resize", on_resize);
+        if (on_resize)
+            run_handler(m_name, "Form", "Resize", on_resize);
     }
-    if (!m_focused) focus_first();
+    if (!m_focused)
+        focus_first();
 }
 
 void Form::focus_first()
 {
     Control* first = nullptr;
     for (const auto& c : m_controls) {
-        if (!reached_by_tab(*c)) continue;
-        if (!first || c->tab_index() < first->tab_index()) first = c.get();
+        if (!reached_by_tab(*c))
+            continue;
+        if (!first || c->tab_index() < first->tab_index())
+            first = c.get();
     }
-    if (first) first->set_focus();
+    if (first)
+        first->set_focus();
 }
 
 void Form::focus_next(bool backward)
@@ -288,12 +318,16 @@ void Form::focus_next(bool backward)
     for (std::size_t i = 0; i < m_controls.size(); ++i) {
         Control* c = m_controls[i].get();
         Position at{c->tab_index(), i};
-        if (c == m_focused) from = at;
-        if (reached_by_tab(*c)) candidates.emplace_back(at, c);
+        if (c == m_focused)
+            from = at;
+        if (reached_by_tab(*c))
+            candidates.emplace_back(at, c);
     }
-    if (candidates.empty()) return;
+    if (candidates.empty())
+        return;
     std::sort(candidates.begin(), candidates.end());
-    if (backward) std::reverse(candidates.begin(), candidates.end());
+    if (backward)
+        std::reverse(candidates.begin(), candidates.end());
     Control* target = candidates.front().second;
     if (from) {
         for (const auto& [at, c] : candidates)
@@ -308,7 +342,8 @@ void Form::focus_next(bool backward)
 void Form::show_modal()
 {
     load();
-    if (!m_loaded) return;
+    if (!m_loaded)
+        return;
     m_modal = true;
     if (!m_visible) {
         m_visible = true;
@@ -325,7 +360,8 @@ void Form::show_modal()
 void Form::show()
 {
     load();
-    if (!m_loaded) return;
+    if (!m_loaded)
+        return;
     if (!m_visible) {
         m_visible = true;
         notify_form(Property::Visible);
@@ -337,24 +373,29 @@ void Form::show()
 void Form::hide()
 {
     m_modal = false;
-    if (!m_visible) return;
+    if (!m_visible)
+        return;
     m_visible = false;
     notify_form(Property::Visible);
-    if (UiBackend* b = installed_backend()) b->hide_form(*this);
+    if (UiBackend* b = installed_backend())
+        b->hide_form(*this);
 }
 
 void Form::request_close()
 {
     m_unload_cancelled = false;
     // A failed QueryUnload leaves the form as it was: it may not have saved what it asks about.
-    if (on_query_unload && !run_handler(m_name, "Form", "QueryUnload", on_query_unload)) return;
-    if (m_unload_cancelled) return;
+    if (on_query_unload && !run_handler(m_name, "Form", "QueryUnload", on_query_unload))
+        return;
+    if (m_unload_cancelled)
+        return;
     unload();
 }
 
 void Form::refresh()
 {
-    if (UiBackend* b = installed_backend()) b->refresh(*this);
+    if (UiBackend* b = installed_backend())
+        b->refresh(*this);
 }
 
 void Form::add_observer(FormObserver* o)
@@ -372,20 +413,24 @@ void Form::notify_control(Control& c, Property p)
 {
     // An observer may remove itself while it is told.
     std::vector<FormObserver*> observers = m_observers;
-    for (FormObserver* o : observers) o->control_changed(c, p);
+    for (FormObserver* o : observers)
+        o->control_changed(c, p);
 }
 
 void Form::notify_form(Property p)
 {
     std::vector<FormObserver*> observers = m_observers;
-    for (FormObserver* o : observers) o->form_changed(*this, p);
+    for (FormObserver* o : observers)
+        o->form_changed(*this, p);
 }
 
 void Form::set_focused(Control* c)
 {
-    if (c == m_focused) return;
+    if (c == m_focused)
+        return;
     m_focused = c;
-    if (c) notify_control(*c, Property::Focus);
+    if (c)
+        notify_control(*c, Property::Focus);
 }
 
 void Form::reset_controls()
@@ -394,15 +439,17 @@ void Form::reset_controls()
         restore_design();
         return;
     }
-    for (std::size_t i = 0; i < m_controls.size(); ++i) apply_spec(*m_controls[i], m_table[i]);
+    for (std::size_t i = 0; i < m_controls.size(); ++i)
+        apply_spec(*m_controls[i], m_table[i]);
 }
 
 void Form::save_design()
 {
     m_design = std::make_unique<Design>(Design{m_caption, m_icon, m_font, m_border, m_control_box,
-                                               m_min_button, m_max_button, m_left, m_top,
-                                               m_width, m_height, m_pointer});
-    for (const auto& c : m_controls) c->save_design();
+                                               m_min_button, m_max_button, m_left, m_top, m_width, m_height,
+                                               m_pointer});
+    for (const auto& c : m_controls)
+        c->save_design();
 }
 
 void Form::restore_design()
@@ -420,7 +467,8 @@ void Form::restore_design()
         m_pointer = d.pointer;
         notify_form(Property::Pointer);
     }
-    for (const auto& c : m_controls) c->restore_design();
+    for (const auto& c : m_controls)
+        c->restore_design();
 }
 
 }  // namespace zuv::ui

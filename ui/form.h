@@ -18,8 +18,8 @@
 // load step again.
 #pragma once
 
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -38,9 +38,9 @@ enum : int { kPointerDefault = 0, kPointerHourglass = 11 };
 struct ControlSpec {
     const char* name;
     ControlKind kind;
-    int index = -1;                 // member of a control array when >= 0
-    const char* container = "";     // name of the containing control, "" for the form
-    int left = 0, top = 0, width = 0, height = 0;   // twips; a Line goes from (left, top) to (width, height)
+    int index = -1;                                // member of a control array when >= 0
+    const char* container = "";                    // name of the containing control, "" for the form
+    int left = 0, top = 0, width = 0, height = 0;  // twips; a Line goes from (left, top) to (width, height)
     const char* caption = "";
     Font font{"System", 9.75, true};
     bool visible = true;
@@ -48,12 +48,12 @@ struct ControlSpec {
     const char* picture = "";
     const char* drag_icon = "";
     Color fore{0, 0, 0};
-    std::optional<Color> back{};    // unset: see Control::back_color
+    std::optional<Color> back{};  // unset: see Control::back_color
     Alignment alignment = Alignment::Left;
     int tab_index = 0;
     bool is_default = false;
     bool is_cancel = false;
-    bool tab_stop = true;           // Tab and the first focus of a shown form reach it
+    bool tab_stop = true;  // Tab and the first focus of a shown form reach it
 };
 
 struct WindowSize {
@@ -67,14 +67,14 @@ WindowSize fitted_window_size(int width, int height, int area_width, int area_he
 class FormObserver {
 public:
     virtual ~FormObserver() = default;
-    virtual void form_changed(class Form& form, Property what) = 0;     // form-level property
+    virtual void form_changed(class Form& form, Property what) = 0;  // form-level property
     virtual void control_changed(Control& control, Property what) = 0;
 };
 
 class Form {
 public:
     explicit Form(std::string name);
-    Form(std::string name, std::span<const ControlSpec> table);   // create_controls(table)
+    Form(std::string name, std::span<const ControlSpec> table);  // create_controls(table)
     virtual ~Form();
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
@@ -87,7 +87,7 @@ public:
     void create_controls(std::span<const ControlSpec> table);
     Control* find(const std::string& name, int index = -1) const;
     template <class T>
-    T& control(const std::string& name, int index = -1) const;   // aborts when missing or of another type
+    T& control(const std::string& name, int index = -1) const;  // aborts when missing or of another type
     const std::vector<std::unique_ptr<Control>>& controls() const { return m_controls; }
     // The members of a control array in index order (see ui/control_array.h).
     std::vector<Control*> array_members(const std::string& name) const;
@@ -111,7 +111,7 @@ public:
     void set_caption(const std::string& c);
     BorderStyle border_style() const { return m_border; }
     void set_border_style(BorderStyle b) { m_border = b; }
-    bool control_box() const { return m_control_box; }   // the system menu and close box
+    bool control_box() const { return m_control_box; }  // the system menu and close box
     void set_control_box(bool v) { m_control_box = v; }
     bool min_button() const { return m_min_button; }
     bool max_button() const { return m_max_button; }
@@ -124,7 +124,7 @@ public:
 
     int left() const { return m_left; }
     int top() const { return m_top; }
-    int width() const { return m_width; }     // outer size, twips
+    int width() const { return m_width; }  // outer size, twips
     int height() const { return m_height; }
     void move(int left, int top);
     // A size change of a loaded form runs on_resize (the renderer reports the user's
@@ -141,11 +141,11 @@ public:
 
     // Life cycle.
     bool loaded() const { return m_loaded; }
-    void load();                  // runs on_load once; nothing when already loaded
-    void unload();                // runs on_unload, hides, ends a modal show; keeps the controls
-    void show_modal();            // loads, shows modally through the UI backend, returns when closed
-    void show();                  // loads and shows modelessly
-    void hide();                  // stays loaded; ends a modal show
+    void load();        // runs on_load once; nothing when already loaded
+    void unload();      // runs on_unload, hides, ends a modal show; keeps the controls
+    void show_modal();  // loads, shows modally through the UI backend, returns when closed
+    void show();        // loads and shows modelessly
+    void hide();        // stays loaded; ends a modal show
     bool visible() const { return m_visible; }
     bool modal() const { return m_modal; }
     // A close request from the window frame: runs on_query_unload, then unloads unless
@@ -159,7 +159,7 @@ public:
     static std::vector<Form*> all_forms();
 
     std::function<void()> on_load;
-    std::function<void()> on_resize;          // after every size change, including the first show
+    std::function<void()> on_resize;  // after every size change, including the first show
     std::function<void()> on_query_unload;
     std::function<void()> on_unload;
 
@@ -199,8 +199,8 @@ private:
     bool m_loaded = false, m_visible = false, m_modal = false;
     bool m_design_saved = false;
     bool m_unloading = false;
-    bool m_unload_cancelled = false;     // set by on_query_unload to keep the form
-    bool m_resized_since_load = false;   // on_resize ran since the load (else the first show runs it)
+    bool m_unload_cancelled = false;    // set by on_query_unload to keep the form
+    bool m_resized_since_load = false;  // on_resize ran since the load (else the first show runs it)
     Control* m_focused = nullptr;
 
     struct Design;
@@ -212,8 +212,8 @@ T& Form::control(const std::string& name, int index) const
 {
     T* typed = dynamic_cast<T*>(find(name, index));
     if (!typed) {
-        std::fprintf(stderr, "zuv: form %s has no control %s(%d) of the requested kind\n",
-                     m_name.c_str(), name.c_str(), index);
+        std::fprintf(stderr, "zuv: form %s has no control %s(%d) of the requested kind\n", m_name.c_str(),
+                     name.c_str(), index);
         std::abort();
     }
     return *typed;

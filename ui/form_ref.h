@@ -16,7 +16,8 @@ public:
     T& get()
     {
         T& f = object();
-        if (!f.loaded()) f.load();
+        if (!f.loaded())
+            f.load();
         return f;
     }
     T* operator->() { return &get(); }
@@ -25,7 +26,8 @@ public:
     // The object, created when missing, without loading it.
     T& object()
     {
-        if (!m_form) m_form = std::make_unique<T>();
+        if (!m_form)
+            m_form = std::make_unique<T>();
         return *m_form;
     }
     // nullptr when the object was never created.
@@ -36,7 +38,8 @@ public:
     // begin from a clean program state with it).
     void destroy()
     {
-        if (m_form && m_form->loaded()) m_form->unload();
+        if (m_form && m_form->loaded())
+            m_form->unload();
         m_form.reset();
     }
 

@@ -31,11 +31,11 @@ enum class GridFill { CurrentCell, WholeSelection };
 
 // What changed, for the grid's observers. Cells come with the range of rows they touch.
 enum class GridChange {
-    Cells,      // texts or pictures of rows first..last
-    Rows,       // row or column count, or rows moved (row removal): everything from first on
-    Columns,    // widths or alignment
-    Current,    // current cell or selection
-    Scroll,     // first visible row
+    Cells,    // texts or pictures of rows first..last
+    Rows,     // row or column count, or rows moved (row removal): everything from first on
+    Columns,  // widths or alignment
+    Current,  // current cell or selection
+    Scroll,   // first visible row
 };
 
 class GridObserver {
@@ -47,8 +47,19 @@ public:
 // Key codes of the key-down and key-release events.
 namespace keys {
 enum : int {
-    kBack = 8, kReturn = 13, kEscape = 27, kSpace = 32, kPageUp = 33, kPageDown = 34,
-    kEnd = 35, kHome = 36, kLeft = 37, kUp = 38, kRight = 39, kDown = 40, kDelete = 46,
+    kBack = 8,
+    kReturn = 13,
+    kEscape = 27,
+    kSpace = 32,
+    kPageUp = 33,
+    kPageDown = 34,
+    kEnd = 35,
+    kHome = 36,
+    kLeft = 37,
+    kUp = 38,
+    kRight = 39,
+    kDown = 40,
+    kDelete = 46,
 };
 }  // namespace keys
 
@@ -56,8 +67,8 @@ class Grid : public Control, public GridSourceClient {
 public:
     static constexpr int kInitialRows = 200;
     static constexpr int kInitialCols = 5;
-    static constexpr int kInitialColWidth = 1000;   // twips
-    static constexpr int kCtrlMask = 2;             // shift-state bit of Ctrl (Shift is 1)
+    static constexpr int kInitialColWidth = 1000;  // twips
+    static constexpr int kCtrlMask = 2;            // shift-state bit of Ctrl (Shift is 1)
 
     Grid(Form& form, std::string name, int index, Control* container);
     ~Grid() override;
@@ -185,7 +196,8 @@ public:
 private:
     void resize_rows(int n);
     void drop_row(int r);
-    std::size_t cell(int r, int c) const {
+    std::size_t cell(int r, int c) const
+    {
         return std::size_t(m_order[std::size_t(r)]) * std::size_t(m_cols) + std::size_t(c);
     }
     void compact();
@@ -198,10 +210,10 @@ private:
     void tell(GridChange what, int first_row = 0, int last_row = -1);
 
     int m_rows = kInitialRows, m_cols = kInitialCols;
-    std::vector<std::string> m_text;          // slot by slot, m_cols cells each
-    std::vector<std::uint16_t> m_pic;         // index into m_pic_names; 0 is none
-    std::vector<std::uint32_t> m_order;       // the slot of each row
-    std::vector<std::uint32_t> m_free;        // slots of removed rows, cleared
+    std::vector<std::string> m_text;     // slot by slot, m_cols cells each
+    std::vector<std::uint16_t> m_pic;    // index into m_pic_names; 0 is none
+    std::vector<std::uint32_t> m_order;  // the slot of each row
+    std::vector<std::uint32_t> m_free;   // slots of removed rows, cleared
     std::vector<std::string> m_pic_names{""};
     std::vector<int> m_col_width;
     std::vector<Alignment> m_col_align;

@@ -18,8 +18,8 @@
 namespace zuv::ui {
 
 struct HandlerFailure {
-    std::string handler;   // "Form1.Grid1_KeyPress"
-    std::string error;     // the exception's text
+    std::string handler;  // "Form1.Grid1_KeyPress"
+    std::string error;    // the exception's text
 };
 
 // What the program does with a failure; nullptr restores the default (the message box).

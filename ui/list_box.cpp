@@ -13,7 +13,9 @@ const std::string kNone;
 }  // namespace
 
 ListBox::ListBox(Form& form, std::string name, int index, Control* container)
-    : Control(form, ControlKind::ListBox, std::move(name), index, container) {}
+    : Control(form, ControlKind::ListBox, std::move(name), index, container)
+{
+}
 
 const std::string& ListBox::list(int i) const
 {
@@ -27,20 +29,27 @@ void ListBox::add_item(const std::string& text, int index)
     index = std::clamp(index, 0, list_count());
     m_items.insert(m_items.begin() + index, text);
     m_selected.insert(m_selected.begin() + index, 0);
-    if (m_index >= index) ++m_index;
-    if (m_anchor >= index) ++m_anchor;
+    if (m_index >= index)
+        ++m_index;
+    if (m_anchor >= index)
+        ++m_anchor;
     list_changed(ListChange::Inserted, index);
 }
 
 void ListBox::remove_item(int i)
 {
-    if (i < 0 || i >= list_count()) return;
+    if (i < 0 || i >= list_count())
+        return;
     m_items.erase(m_items.begin() + i);
     m_selected.erase(m_selected.begin() + i);
-    if (m_index == i) m_index = -1;
-    else if (m_index > i) --m_index;
-    if (m_anchor == i) m_anchor = -1;
-    else if (m_anchor > i) --m_anchor;
+    if (m_index == i)
+        m_index = -1;
+    else if (m_index > i)
+        --m_index;
+    if (m_anchor == i)
+        m_anchor = -1;
+    else if (m_anchor > i)
+        --m_anchor;
     list_changed(ListChange::Removed, i);
 }
 
@@ -62,50 +71,52 @@ void ListBox::list_changed(ListChange::Kind kind, int index)
 void ListBox::set_list_index(int i)
 {
     i = std::clamp(i, -1, list_count() - 1);
-    if (i == m_index) return;
+    if (i == m_index)
+        return;
     m_index = i;
     if (m_multi == MultiSelect::None) {
         std::fill(m_selected.begin(), m_selected.end(), 0);
-        if (i >= 0) m_selected[std::size_t(i)] = 1;
+        if (i >= 0)
+            m_selected[std::size_t(i)] = 1;
     }
     changed(Property::Selection);
     fire_click();
 }
 
-bool ListBox::selected(int i) const
-{
-    return i >= 0 && i < list_count() && m_selected[std::size_t(i)];
-}
+bool ListBox::selected(int i) const { return i >= 0 && i < list_count() && m_selected[std::size_t(i)]; }
 
 void ListBox::set_selected(int i, bool on)
 {
-    if (i < 0 || i >= list_count()) return;
+    if (i < 0 || i >= list_count())
+        return;
     if (m_multi == MultiSelect::None) {
-        if (on) set_list_index(i);
-        else if (i == m_index) set_list_index(-1);
+        if (on)
+            set_list_index(i);
+        else if (i == m_index)
+            set_list_index(-1);
         return;
     }
-    if (bool(m_selected[std::size_t(i)]) == on) return;
+    if (bool(m_selected[std::size_t(i)]) == on)
+        return;
     m_selected[std::size_t(i)] = on;
     changed(Property::Selection);
 }
 
-int ListBox::selected_count() const
-{
-    return int(std::count(m_selected.begin(), m_selected.end(), 1));
-}
+int ListBox::selected_count() const { return int(std::count(m_selected.begin(), m_selected.end(), 1)); }
 
 std::vector<int> ListBox::selected_indexes() const
 {
     std::vector<int> found;
     for (int i = 0; i < list_count(); ++i)
-        if (m_selected[std::size_t(i)]) found.push_back(i);
+        if (m_selected[std::size_t(i)])
+            found.push_back(i);
     return found;
 }
 
 void ListBox::user_click(int i, int shift)
 {
-    if (!enabled() || i < 0 || i >= list_count()) return;
+    if (!enabled() || i < 0 || i >= list_count())
+        return;
     if (m_multi == MultiSelect::Extended) {
         constexpr int kCtrl = 2;
         if ((shift & kShiftMask) && m_anchor >= 0) {
@@ -131,8 +142,10 @@ void ListBox::user_click(int i, int shift)
 
 void ListBox::user_dbl_click(int i)
 {
-    if (!enabled() || i < 0 || i >= list_count()) return;
-    if (i != m_index || !selected(i) || selected_count() != 1) user_click(i);
+    if (!enabled() || i < 0 || i >= list_count())
+        return;
+    if (i != m_index || !selected(i) || selected_count() != 1)
+        user_click(i);
     fire_dbl_click();
 }
 

@@ -16,7 +16,7 @@ enum class MultiSelect { None, Extended };
 // What the last Property::List change did.
 struct ListChange {
     enum Kind { Reset, Inserted, Removed } kind = Reset;
-    int index = 0;      // the entry inserted or removed
+    int index = 0;  // the entry inserted or removed
 };
 
 class ListBox : public Control {
@@ -27,10 +27,10 @@ public:
     void set_multi_select(MultiSelect m) { m_multi = m; }
 
     int list_count() const { return int(m_items.size()); }
-    const std::string& list(int i) const;           // "" outside the list
-    void add_item(const std::string& text);         // at the end
+    const std::string& list(int i) const;    // "" outside the list
+    void add_item(const std::string& text);  // at the end
     void add_item(const std::string& text, int index);
-    void remove_item(int i);                        // out of range does nothing
+    void remove_item(int i);  // out of range does nothing
     void clear();
 
     // The highlighted entry, -1 for none. Setting it runs on_click, as ListIndex does; in
@@ -39,9 +39,9 @@ public:
     void set_list_index(int i);
 
     bool selected(int i) const;
-    void set_selected(int i, bool on);              // single mode: on makes i the list index
+    void set_selected(int i, bool on);  // single mode: on makes i the list index
     int selected_count() const;
-    std::vector<int> selected_indexes() const;      // ascending
+    std::vector<int> selected_indexes() const;  // ascending
 
     const ListChange& last_change() const { return m_last_change; }
 

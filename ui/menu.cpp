@@ -12,22 +12,26 @@ std::vector<Menu*> Menu::items() const
 {
     std::vector<Menu*> found;
     for (Control* c : form().children(this))
-        if (auto* m = dynamic_cast<Menu*>(c)) found.push_back(m);
+        if (auto* m = dynamic_cast<Menu*>(c))
+            found.push_back(m);
     return found;
 }
 
 void Menu::set_checked(bool v)
 {
-    if (v == m_checked) return;
+    if (v == m_checked)
+        return;
     m_checked = v;
     changed(Property::Value);
 }
 
 bool Menu::user_choose()
 {
-    if (is_separator()) return false;
+    if (is_separator())
+        return false;
     for (const Menu* m = this; m; m = m->parent_menu())
-        if (!m->enabled() || !m->visible()) return false;
+        if (!m->enabled() || !m->visible())
+            return false;
     fire_click();
     return true;
 }
@@ -47,7 +51,8 @@ void Menu::restore_design()
 char access_key(std::string_view caption)
 {
     for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
-        if (caption[i] != '&') continue;
+        if (caption[i] != '&')
+            continue;
         char next = caption[i + 1];
         if (next == '&') {
             ++i;
@@ -62,8 +67,10 @@ std::string strip_access_key(std::string_view caption)
 {
     std::string shown;
     for (std::size_t i = 0; i < caption.size(); ++i) {
-        if (caption[i] == '&' && i + 1 < caption.size()) ++i;
-        else if (caption[i] == '&') continue;
+        if (caption[i] == '&' && i + 1 < caption.size())
+            ++i;
+        else if (caption[i] == '&')
+            continue;
         shown += caption[i];
     }
     return shown;

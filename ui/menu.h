@@ -15,10 +15,12 @@ namespace zuv::ui {
 class Menu : public Control {
 public:
     Menu(Form& form, std::string name, int index, Control* container)
-        : Control(form, ControlKind::Menu, std::move(name), index, container) {}
+        : Control(form, ControlKind::Menu, std::move(name), index, container)
+    {
+    }
 
-    Menu* parent_menu() const;                  // nullptr in the menu bar
-    std::vector<Menu*> items() const;           // the entries of a drop-down menu, in order
+    Menu* parent_menu() const;         // nullptr in the menu bar
+    std::vector<Menu*> items() const;  // the entries of a drop-down menu, in order
     bool in_menu_bar() const { return container() == nullptr; }
     bool is_drop_down() const { return !items().empty(); }
     bool is_separator() const { return caption() == "-"; }

@@ -14,7 +14,8 @@ std::size_t byte_offset(std::string_view text, int n)
     std::size_t i = 0;
     for (; i < text.size() && n > 0; --n) {
         ++i;
-        while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
+        while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80)
+            ++i;
     }
     return i;
 }
@@ -23,7 +24,8 @@ int characters(std::string_view text)
 {
     int n = 0;
     for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80) ++n;
+        if ((c & 0xC0) != 0x80)
+            ++n;
     return n;
 }
 
@@ -31,9 +33,12 @@ int characters(std::string_view text)
 int code_point(std::string_view ch)
 {
     auto b = [&](std::size_t i) { return static_cast<unsigned char>(ch[i]); };
-    if (ch.size() == 1) return b(0);
-    if (ch.size() == 2) return ((b(0) & 0x1F) << 6) | (b(1) & 0x3F);
-    if (ch.size() == 3) return ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
+    if (ch.size() == 1)
+        return b(0);
+    if (ch.size() == 2)
+        return ((b(0) & 0x1F) << 6) | (b(1) & 0x3F);
+    if (ch.size() == 3)
+        return ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
     return ((b(0) & 0x07) << 18) | ((b(1) & 0x3F) << 12) | ((b(2) & 0x3F) << 6) | (b(3) & 0x3F);
 }
 
@@ -62,7 +67,8 @@ std::string utf8(int cp)
 
 void TextBox::set_caption(const std::string& text)
 {
-    if (text == caption()) return;
+    if (text == caption())
+        return;
     store_caption(text);
     m_sel_start = 0;
     m_sel_length = 0;
@@ -101,7 +107,8 @@ void TextBox::user_type(std::string_view chars)
         i = next;
         int key = code_point(ch);
         fire_key_press(key);
-        if (key == 0 || key == 9 || key == 13 || key == 27) continue;
+        if (key == 0 || key == 9 || key == 13 || key == 27)
+            continue;
         if (key == 8) {
             if (m_sel_length == 0 && m_sel_start > 0) {
                 m_sel_start -= 1;
@@ -110,7 +117,8 @@ void TextBox::user_type(std::string_view chars)
             insert_at_selection("");
             continue;
         }
-        if (m_max_length > 0 && length() - m_sel_length >= m_max_length) continue;
+        if (m_max_length > 0 && length() - m_sel_length >= m_max_length)
+            continue;
         insert_at_selection(key == code_point(ch) ? std::string(ch) : utf8(key));
     }
 }
@@ -127,7 +135,8 @@ void TextBox::insert_at_selection(std::string_view character)
     m_sel_start = caret;
     m_sel_length = 0;
     changed(Property::Selection);
-    if (differs) fire_change();
+    if (differs)
+        fire_change();
 }
 
 void TextBox::user_set_text(const std::string& text, int caret)
@@ -140,7 +149,8 @@ void TextBox::user_set_text(const std::string& text, int caret)
     m_sel_start = std::clamp(caret < 0 ? m_sel_start : caret, 0, length());
     m_sel_length = 0;
     changed(Property::Selection);
-    if (differs) fire_change();
+    if (differs)
+        fire_change();
 }
 
 void TextBox::save_design()

@@ -13,7 +13,9 @@ namespace zuv::ui {
 class TextBox : public Control {
 public:
     TextBox(Form& form, std::string name, int index, Control* container)
-        : Control(form, ControlKind::TextBox, std::move(name), index, container) {}
+        : Control(form, ControlKind::TextBox, std::move(name), index, container)
+    {
+    }
 
     const std::string& text() const { return caption(); }
     void set_text(const std::string& text) { set_caption(text); }
@@ -30,7 +32,7 @@ public:
     void set_sel_start(int start);
     void set_sel_length(int length);
     std::string selected_text() const;
-    int length() const;                         // characters
+    int length() const;  // characters
 
     // The user types `characters`: each character goes through on_key_press (which may
     // replace it, or drop it with 0), then replaces the selection, unless the text already

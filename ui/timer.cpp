@@ -7,7 +7,9 @@
 namespace zuv::ui {
 
 Timer::Timer(Form& form, std::string name, int index, Control* container)
-    : Control(form, ControlKind::Timer, std::move(name), index, container) {}
+    : Control(form, ControlKind::Timer, std::move(name), index, container)
+{
+}
 
 void Timer::set_interval(int milliseconds)
 {
@@ -36,7 +38,8 @@ int Timer::remaining() const { return running() ? m_interval - m_elapsed : -1; }
 
 void Timer::property_changed(Property p)
 {
-    if (p == Property::Enabled) m_elapsed = 0;
+    if (p == Property::Enabled)
+        m_elapsed = 0;
 }
 
 void Timer::save_design()
@@ -48,7 +51,8 @@ void Timer::save_design()
 void Timer::restore_design()
 {
     Control::restore_design();
-    if (m_interval != m_design_interval) set_interval(m_design_interval);
+    if (m_interval != m_design_interval)
+        set_interval(m_design_interval);
 }
 
 void Timer::form_loading() { m_elapsed = 0; }

@@ -21,7 +21,11 @@ public:
     bool running() const;
 
     std::function<void()> on_timer;
-    void fire_timer() { if (on_timer) dispatch("Timer", on_timer); }
+    void fire_timer()
+    {
+        if (on_timer)
+            dispatch("Timer", on_timer);
+    }
 
     // Lets `milliseconds` pass: every time the running count reaches the interval,
     // on_timer runs (a handler that changes the interval starts the next count with it).
@@ -38,7 +42,7 @@ protected:
 
 private:
     int m_interval = 0;
-    int m_elapsed = 0;          // since the count started
+    int m_elapsed = 0;  // since the count started
     int m_design_interval = 0;
 };
 

@@ -11,13 +11,21 @@ namespace zuv {
 
 // The recordings, each named as its file is ("konn" is "konn_f.Wav").
 enum class Clip {
-    konn, oha1, konban,     // greetings by the hour
-    mone, otuka,            // farewells
-    tyoto, siba,            // waits for a long listing
-    hendes, hendesu,        // errors
-    oyoshi, dameyo,         // refusals
-    nyuryo, yokutt, yorosi, // before a prompt or a question
-    owari,                  // work done
+    konn,
+    oha1,
+    konban,  // greetings by the hour
+    mone,
+    otuka,  // farewells
+    tyoto,
+    siba,  // waits for a long listing
+    hendes,
+    hendesu,  // errors
+    oyoshi,
+    dameyo,  // refusals
+    nyuryo,
+    yokutt,
+    yorosi,  // before a prompt or a question
+    owari,   // work done
 };
 
 // The clip's file in the program directory, with the letter case it is shipped in.
@@ -26,8 +34,8 @@ const char* clip_file_name(Clip clip);
 // The hour (0..23) from the first two characters of the time of day "hh:mm:ss".
 int hour_of_day();
 
-Clip greeting_clip(int hour);                  // konn / oha1 / konban
-Clip closing_clip(int hour);                   // mone before 03:00, else otuka
+Clip greeting_clip(int hour);  // konn / oha1 / konban
+Clip closing_clip(int hour);   // mone before 03:00, else otuka
 // The wait clip for a listing of n entries: none for 30 or less.
 std::optional<Clip> listing_wait_clip(int entries);
 

@@ -30,8 +30,9 @@ int main(int argc, char** argv)
     // Settings, clips and win.ini are read through the drives, which hold the program
     // directory unless all 26 letters are taken.
     if (zuv::platform::dos_drive_letter(zuv::platform::app_dir()) == 0)
-        std::fprintf(stderr, "zuv: the program directory %s lies on no drive of the drive map; "
-                             "zuv.ini, win.ini and the voice clips are not found\n",
+        std::fprintf(stderr,
+                     "zuv: the program directory %s lies on no drive of the drive map; "
+                     "zuv.ini, win.ini and the voice clips are not found\n",
                      zuv::platform::app_dir_host().c_str());
 
     std::string command_line;

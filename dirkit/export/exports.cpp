@@ -101,14 +101,8 @@ DIRKIT_API int32_t TAB2SPACE(const char* s, char* d, int16_t iSpc, int16_t)
     return zuv::dirkit::tabs_to_spaces(s, d, iSpc);
 }
 
-DIRKIT_API int16_t LIBMAIN(uint16_t, uint16_t, uint16_t, const char*)
-{
-    return 1;
-}
+DIRKIT_API int16_t LIBMAIN(uint16_t, uint16_t, uint16_t, const char*) { return 1; }
 
-DIRKIT_API int16_t WEP(int16_t)
-{
-    return 1;
-}
+DIRKIT_API int16_t WEP(int16_t) { return 1; }
 
 }  // extern "C"

@@ -48,4 +48,4 @@ void BitWriter::finish()
     flush();
 }
 
-}
+}  // namespace zuv::lha::lh5

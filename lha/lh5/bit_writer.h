@@ -45,4 +45,4 @@ private:
     bool m_ok = true;
 };
 
-}
+}  // namespace zuv::lha::lh5

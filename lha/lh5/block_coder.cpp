@@ -10,7 +10,7 @@ namespace zuv::lha::lh5 {
 
 namespace {
 
-constexpr int kLenCountBits = 5;   // count field of the code-length code table
+constexpr int kLenCountBits = 5;  // count field of the code-length code table
 constexpr int kLitLenCountBits = 9;
 constexpr int kSlotCountBits = 4;
 
@@ -166,7 +166,7 @@ struct BitCounter {
     void put(unsigned count, std::uint32_t) { bits += count; }
 };
 
-}
+}  // namespace
 
 std::uint64_t block_bits(const BlockStats& stats)
 {
@@ -198,9 +198,10 @@ void write_block(BitWriter& out, const Token* tokens, std::size_t count)
             const int slot = offset_slot(offset);
             out.put(t.p_len[slot], t.p_code[slot]);
             if (slot >= 2)
-                out.put(static_cast<unsigned>(slot - 1), static_cast<std::uint32_t>(offset) - (1u << (slot - 1)));
+                out.put(static_cast<unsigned>(slot - 1),
+                        static_cast<std::uint32_t>(offset) - (1u << (slot - 1)));
         }
     }
 }
 
-}
+}  // namespace zuv::lha::lh5

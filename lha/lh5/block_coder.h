@@ -34,4 +34,4 @@ std::uint64_t block_bits(const BlockStats& stats);
 // Writes `count` tokens (1..kMaxBlockSymbols) as one block.
 void write_block(BitWriter& out, const Token* tokens, std::size_t count);
 
-}
+}  // namespace zuv::lha::lh5

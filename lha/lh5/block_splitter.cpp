@@ -65,7 +65,9 @@ void split_range(const Token* tokens, std::size_t begin, std::size_t end, const 
         pos = cut_at[k];
         prefix[k] = running;
     }
-    const std::uint64_t one_block = must ? UINT64_MAX : whole_bits != kUnknownBits ? whole_bits : block_bits(whole);
+    const std::uint64_t one_block = must                         ? UINT64_MAX
+                                    : whole_bits != kUnknownBits ? whole_bits
+                                                                 : block_bits(whole);
     std::uint64_t best = one_block;
     std::uint64_t head_bits = 0;  // the two blocks of the best cut
     std::uint64_t tail_bits = 0;
@@ -129,7 +131,7 @@ void split_range(const Token* tokens, std::size_t begin, std::size_t end, const 
     split_range(tokens, cut, end, difference(whole, head), tail_bits, ends, leaves);
 }
 
-}
+}  // namespace
 
 void split_blocks(const Token* tokens, std::size_t count, std::vector<std::size_t>& ends)
 {
@@ -172,4 +174,4 @@ void split_blocks(const Token* tokens, std::size_t count, std::vector<std::size_
     }
 }
 
-}
+}  // namespace zuv::lha::lh5

@@ -13,4 +13,4 @@ namespace zuv::lha::lh5 {
 // `count`; no tokens give no blocks. No block holds more than kMaxBlockSymbols tokens.
 void split_blocks(const Token* tokens, std::size_t count, std::vector<std::size_t>& ends);
 
-}
+}  // namespace zuv::lha::lh5

@@ -29,7 +29,7 @@ constexpr Tables make_tables()
 
 constexpr Tables kTables = make_tables();
 
-}
+}  // namespace
 
 std::uint16_t crc16_update(std::uint16_t crc, const void* data, std::size_t size)
 {
@@ -45,4 +45,4 @@ std::uint16_t crc16_update(std::uint16_t crc, const void* data, std::size_t size
     return crc;
 }
 
-}
+}  // namespace zuv::lha

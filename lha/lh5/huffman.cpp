@@ -17,7 +17,7 @@ constexpr int kInsertionSortMax = 32;
 
 struct Item {
     std::uint64_t weight;
-    int left;   // leaf: -1 - symbol position in the sorted leaves; package: item index
+    int left;  // leaf: -1 - symbol position in the sorted leaves; package: item index
     int right;
 };
 
@@ -90,8 +90,8 @@ void package_merge(const std::uint32_t* freq, const int* used, int n, int max_bi
             if (!have_pair && !have_leaf)
                 break;
             const std::uint64_t pair_weight =
-                have_pair ? items[static_cast<std::size_t>(level[pair])].weight
-                                + items[static_cast<std::size_t>(level[pair + 1])].weight
+                have_pair ? items[static_cast<std::size_t>(level[pair])].weight +
+                                items[static_cast<std::size_t>(level[pair + 1])].weight
                           : 0;
             if (have_leaf && (!have_pair || items[leaf].weight <= pair_weight)) {
                 next.push_back(static_cast<int>(leaf));
@@ -121,7 +121,7 @@ void package_merge(const std::uint32_t* freq, const int* used, int n, int max_bi
     }
 }
 
-}
+}  // namespace
 
 int limited_code_lengths(const std::uint32_t* freq, int count, int max_bits, std::uint8_t* lengths)
 {
@@ -198,4 +198,4 @@ void canonical_codes(const std::uint8_t* lengths, int count, std::uint16_t* code
         codes[i] = lengths[i] ? static_cast<std::uint16_t>(next[lengths[i]]++) : 0;
 }
 
-}
+}  // namespace zuv::lha::lh5

@@ -15,4 +15,4 @@ int limited_code_lengths(const std::uint32_t* freq, int count, int max_bits, std
 // Canonical codes: shorter codes first, equal lengths in symbol order.
 void canonical_codes(const std::uint8_t* lengths, int count, std::uint16_t* codes);
 
-}
+}  // namespace zuv::lha::lh5

@@ -16,13 +16,13 @@ namespace zuv::lha {
 namespace {
 
 constexpr int kMaxCodeBits = 16;
-constexpr int kNumLitLen = 510;      // 256 literals + lengths 3..256
-constexpr int kNumLenCodes = 19;     // code-length codes of the literal/length table
+constexpr int kNumLitLen = 510;   // 256 literals + lengths 3..256
+constexpr int kNumLenCodes = 19;  // code-length codes of the literal/length table
 constexpr int kMinMatch = 3;
 constexpr int kMaxMatch = 256;
 constexpr std::size_t kChunk = 256 * 1024;
 constexpr std::size_t kSlack = kMaxMatch + 16;  // room for a copy that runs past the chunk
-constexpr int kMaxPadding = 16;  // zero bytes read past the end before giving up
+constexpr int kMaxPadding = 16;                 // zero bytes read past the end before giving up
 
 class BitReader {
 public:
@@ -91,9 +91,9 @@ private:
     std::vector<std::uint8_t> m_in;
     const std::uint8_t* m_p = nullptr;
     const std::uint8_t* m_end = nullptr;
-    std::uint64_t m_acc = 0;   // the next bits, most significant first
-    int m_bits = 0;            // valid bits in m_acc
-    int m_padding = 0;         // zero bytes given out past the end of the input
+    std::uint64_t m_acc = 0;  // the next bits, most significant first
+    int m_bits = 0;           // valid bits in m_acc
+    int m_padding = 0;        // zero bytes given out past the end of the input
     bool m_done = false;
     bool m_failed = false;
 };
@@ -107,10 +107,7 @@ public:
     }
 
     // Every code decodes to `symbol` and takes no bits.
-    void set_single(int symbol)
-    {
-        std::fill(m_primary.begin(), m_primary.end(), entry(symbol, 0));
-    }
+    void set_single(int symbol) { std::fill(m_primary.begin(), m_primary.end(), entry(symbol, 0)); }
 
     // False when the lengths make no prefix code (too many short codes, or a length
     // over 16); unused bit patterns are met only when decoding.
@@ -204,9 +201,21 @@ public:
         : m_in(read), m_write(write), m_len_codes(8), m_lit_len(12), m_slots(8)
     {
         switch (method) {
-        case Lh5Method::lh5: m_history = 1 << 13; m_num_slots = 14; m_slot_count_bits = 4; break;
-        case Lh5Method::lh6: m_history = 1 << 15; m_num_slots = 16; m_slot_count_bits = 5; break;
-        case Lh5Method::lh7: m_history = 1 << 16; m_num_slots = 17; m_slot_count_bits = 5; break;
+        case Lh5Method::lh5:
+            m_history = 1 << 13;
+            m_num_slots = 14;
+            m_slot_count_bits = 4;
+            break;
+        case Lh5Method::lh6:
+            m_history = 1 << 15;
+            m_num_slots = 16;
+            m_slot_count_bits = 5;
+            break;
+        case Lh5Method::lh7:
+            m_history = 1 << 16;
+            m_num_slots = 17;
+            m_slot_count_bits = 5;
+            break;
         }
     }
 

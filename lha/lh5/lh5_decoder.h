@@ -17,8 +17,8 @@ enum class Lh5Method { lh5, lh6, lh7 };
 struct Lh5DecodeResult {
     enum Status { ok, damaged, read_failed, write_failed };
     Status status = damaged;
-    std::uint64_t produced = 0;    // bytes handed to `write`
-    std::uint16_t crc = 0;         // crc16 of those bytes
+    std::uint64_t produced = 0;  // bytes handed to `write`
+    std::uint16_t crc = 0;       // crc16 of those bytes
 };
 
 // Decodes the first `original_size` bytes of a stream, whose bytes come from `read`.

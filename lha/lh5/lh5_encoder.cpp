@@ -72,7 +72,7 @@ void code_job(SegmentCoder& coder, Job& job)
         return true;
     };
     BitWriter bits(append);
-    std::size_t from = s.ends[0];   // the pending block: tokens [from, to)
+    std::size_t from = s.ends[0];  // the pending block: tokens [from, to)
     std::size_t to = s.ends[1];
     for (std::size_t k = 2; k + 1 < s.ends.size(); ++k) {
         const std::size_t end = s.ends[k];
@@ -161,7 +161,9 @@ class Compressor {
 public:
     Compressor(const ReadFn& read, const WriteFn& write, unsigned threads)
         : m_read(read), m_out(write),
-          m_threads(threads ? threads : std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads)) {}
+          m_threads(threads ? threads : std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads))
+    {
+    }
 
     Lh5Result run()
     {
@@ -311,7 +313,7 @@ private:
     unsigned m_threads;
 };
 
-}
+}  // namespace
 
 Lh5Result lh5_encode(const ReadFn& read, const WriteFn& write, unsigned threads)
 {
@@ -319,4 +321,4 @@ Lh5Result lh5_encode(const ReadFn& read, const WriteFn& write, unsigned threads)
     return compressor.run();
 }
 
-}
+}  // namespace zuv::lha

@@ -15,10 +15,10 @@ using ReadFn = std::function<long(std::uint8_t* buf, std::size_t size)>;
 using WriteFn = std::function<bool(const std::uint8_t* data, std::size_t size)>;
 
 struct Lh5Result {
-    bool ok = false;                 // false: a read or write failed
+    bool ok = false;  // false: a read or write failed
     std::uint64_t original_size = 0;
     std::uint64_t compressed_size = 0;
-    std::uint16_t crc = 0;           // crc16 of the original data
+    std::uint16_t crc = 0;  // crc16 of the original data
 };
 
 // Compresses the whole input as one -lh5- stream (8 KiB dictionary), with up to `threads`
@@ -26,4 +26,4 @@ struct Lh5Result {
 // same whatever the count.
 Lh5Result lh5_encode(const ReadFn& read, const WriteFn& write, unsigned threads = 0);
 
-}
+}  // namespace zuv::lha

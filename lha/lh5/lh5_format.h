@@ -7,13 +7,13 @@
 
 namespace zuv::lha::lh5 {
 
-constexpr int kWindow = 8192;        // dictionary size
-constexpr int kMaxDistance = 8191;   // largest back distance we ever emit
+constexpr int kWindow = 8192;       // dictionary size
+constexpr int kMaxDistance = 8191;  // largest back distance we ever emit
 constexpr int kMinMatch = 3;
 constexpr int kMaxMatch = 256;
-constexpr int kNumLitLen = 510;      // 256 literals + lengths 3..256
-constexpr int kNumSlots = 14;        // distance slots: bit length of (distance - 1)
-constexpr int kNumLenCodes = 19;     // code-length codes of the literal/length table
+constexpr int kNumLitLen = 510;   // 256 literals + lengths 3..256
+constexpr int kNumSlots = 14;     // distance slots: bit length of (distance - 1)
+constexpr int kNumLenCodes = 19;  // code-length codes of the literal/length table
 constexpr int kMaxCodeBits = 16;
 constexpr int kMaxBlockSymbols = 65535;
 
@@ -37,4 +37,4 @@ constexpr int offset_slot(int offset)
 }
 constexpr int slot_extra_bits(int slot) { return slot < 2 ? 0 : slot - 1; }
 
-}
+}  // namespace zuv::lha::lh5

@@ -52,13 +52,11 @@ inline int common_length(const std::uint8_t* a, const std::uint8_t* b, int limit
     return n;
 }
 
-}
+}  // namespace
 
 MatchFinder::MatchFinder(int max_chain)
-    : m_max_chain(max_chain),
-      m_head3(std::size_t{1} << kHash3Bits, kNone),
-      m_head4(std::size_t{1} << kHash4Bits, kNone),
-      m_prev(kWindow, kNone)
+    : m_max_chain(max_chain), m_head3(std::size_t{1} << kHash3Bits, kNone),
+      m_head4(std::size_t{1} << kHash4Bits, kNone), m_prev(kWindow, kNone)
 {
 }
 
@@ -131,4 +129,4 @@ int MatchFinder::find(const std::uint8_t* buf, int pos, int max_length, Match* o
     return found;
 }
 
-}
+}  // namespace zuv::lha::lh5

@@ -41,4 +41,4 @@ private:
     int m_next = 0;  // first position not entered yet
 };
 
-}
+}  // namespace zuv::lha::lh5

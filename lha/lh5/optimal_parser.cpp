@@ -42,7 +42,8 @@ constexpr std::uint64_t kUnreached = std::numeric_limits<std::uint64_t>::max();
 
 constexpr std::uint64_t node(std::uint64_t price, int len, int offset)
 {
-    return (price << kNodeShift) | (static_cast<std::uint64_t>(len) << 13) | static_cast<std::uint64_t>(offset);
+    return (price << kNodeShift) | (static_cast<std::uint64_t>(len) << 13) |
+           static_cast<std::uint64_t>(offset);
 }
 
 // The price of a symbol is its information content in the statistics; an unused symbol
@@ -63,7 +64,7 @@ BlockStats literal_stats(const std::uint8_t* buf, int begin, int n)
     return stats;
 }
 
-}
+}  // namespace
 
 Costs costs_from_stats(const BlockStats& stats)
 {
@@ -77,8 +78,8 @@ Costs costs_from_stats(const BlockStats& stats)
     for (auto f : stats.slot)
         matches += f;
     for (int s = 0; s < kNumSlots; ++s)
-        c.slot[s] = (matches > 0 ? price_of(stats.slot[s], matches) : 4 * 16)
-                    + static_cast<std::uint32_t>(slot_extra_bits(s)) * 16;
+        c.slot[s] = (matches > 0 ? price_of(stats.slot[s], matches) : 4 * 16) +
+                    static_cast<std::uint32_t>(slot_extra_bits(s)) * 16;
     return c;
 }
 
@@ -134,7 +135,8 @@ bool OptimalParser::parse(MatchFinder& finder, const std::uint8_t* buf, int begi
 // The first pass from the greedy prices (`first`) is weighed on the probe stretch against
 // a pass from the literal-only prices; the literal start must win by a clear margin, as
 // a probe does not speak for the whole segment.
-bool OptimalParser::literal_start_pays(const std::uint8_t* buf, int begin, int n, const std::vector<Token>& first)
+bool OptimalParser::literal_start_pays(const std::uint8_t* buf, int begin, int n,
+                                       const std::vector<Token>& first)
 {
     BlockStats greedy_start;
     std::size_t k = 0;
@@ -193,7 +195,8 @@ BlockStats OptimalParser::greedy_stats(const std::uint8_t* buf, int begin, int n
             ++i;
             continue;
         }
-        const Match& m = m_matches[m_first[static_cast<std::size_t>(i)] + static_cast<std::uint32_t>(count - 1)];
+        const Match& m =
+            m_matches[m_first[static_cast<std::size_t>(i)] + static_cast<std::uint32_t>(count - 1)];
         stats.add(match_token(m.length, m.distance));
         i += m.length;
     }
@@ -261,4 +264,4 @@ void OptimalParser::trace_back(const std::uint8_t* buf, int begin, int from, int
     out.insert(out.end(), m_reverse.rbegin(), m_reverse.rend());
 }
 
-}
+}  // namespace zuv::lha::lh5

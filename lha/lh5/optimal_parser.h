@@ -38,13 +38,15 @@ public:
 
     // Parses again the stretch [lo, hi) of the segment last parsed (offsets from its
     // start), which must begin and end on token boundaries of that parse.
-    void reparse(const std::uint8_t* buf, int begin, int lo, int hi, const Costs& costs, std::vector<Token>& out);
+    void reparse(const std::uint8_t* buf, int begin, int lo, int hi, const Costs& costs,
+                 std::vector<Token>& out);
 
 private:
     void find_matches(MatchFinder& finder, const std::uint8_t* buf, int begin, int end);
     BlockStats greedy_stats(const std::uint8_t* buf, int begin, int n) const;
     bool literal_start_pays(const std::uint8_t* buf, int begin, int n, const std::vector<Token>& first);
-    void price_range(const std::uint8_t* buf, int begin, int lo, int hi, const Costs& costs, std::vector<Token>& out);
+    void price_range(const std::uint8_t* buf, int begin, int lo, int hi, const Costs& costs,
+                     std::vector<Token>& out);
     void trace_back(const std::uint8_t* buf, int begin, int from, int to, std::vector<Token>& out);
 
     std::vector<Match> m_matches;
@@ -55,4 +57,4 @@ private:
     std::vector<Token> m_probe;
 };
 
-}
+}  // namespace zuv::lha::lh5

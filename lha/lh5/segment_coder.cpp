@@ -14,12 +14,9 @@ constexpr int kMaxChain = 64;
 constexpr int kPasses = 2;
 constexpr int kBlockRounds = 1;
 
-int token_bytes(Token t)
-{
-    return token_code(t) < 256 ? 1 : token_code(t) - 256 + kMinMatch;
-}
+int token_bytes(Token t) { return token_code(t) < 256 ? 1 : token_code(t) - 256 + kMinMatch; }
 
-}
+}  // namespace
 
 SegmentCoder::SegmentCoder() : m_finder(kMaxChain) {}
 
@@ -30,8 +27,8 @@ void SegmentCoder::code(Segment& segment)
     const int end = static_cast<int>(segment.bytes.size());
     m_finder.reset();
     m_finder.insert_until(buf, begin, end);
-    const bool may_shrink =
-        m_parser.parse(m_finder, buf, begin, end, kPasses, 8 * static_cast<std::uint64_t>(end - begin), m_tokens);
+    const bool may_shrink = m_parser.parse(m_finder, buf, begin, end, kPasses,
+                                           8 * static_cast<std::uint64_t>(end - begin), m_tokens);
     if (!may_shrink || !shrinks(end - begin)) {
         // Random or packed data: refining would gain a few bytes at a high price, and the
         // archiver stores a member that does not shrink anyway.
@@ -90,4 +87,4 @@ void SegmentCoder::fit_blocks(const std::uint8_t* buf, int begin, Segment& segme
     }
 }
 
-}
+}  // namespace zuv::lha::lh5

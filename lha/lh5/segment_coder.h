@@ -15,10 +15,10 @@
 namespace zuv::lha::lh5 {
 
 struct Segment {
-    std::vector<std::uint8_t> bytes;   // the window before the segment, then the segment
-    int window = 0;                    // bytes of window at the front
-    std::vector<Token> tokens;         // result: the blocks' tokens, one after the other
-    std::vector<std::size_t> ends;     // result: where each block ends in `tokens`
+    std::vector<std::uint8_t> bytes;  // the window before the segment, then the segment
+    int window = 0;                   // bytes of window at the front
+    std::vector<Token> tokens;        // result: the blocks' tokens, one after the other
+    std::vector<std::size_t> ends;    // result: where each block ends in `tokens`
 };
 
 class SegmentCoder {
@@ -38,4 +38,4 @@ private:
     std::vector<Token> m_best;
 };
 
-}
+}  // namespace zuv::lha::lh5

@@ -35,12 +35,11 @@ void QtHelpViewer::show_contents(std::string_view dos_path)
 
     Result<std::string> host = dos().host_path(dos_path);
     if (host && is_regular_file(*host)) {
-        window->setSource(QUrl::fromLocalFile(QString::fromStdString(*host)),
-                          QTextDocument::HtmlResource);
+        window->setSource(QUrl::fromLocalFile(QString::fromStdString(*host)), QTextDocument::HtmlResource);
     } else {
         QString shown = QString::fromUtf8(dos_path.data(), static_cast<qsizetype>(dos_path.size()));
-        window->setHtml(QStringLiteral("<p>ヘルプファイル %1 が見つかりません。</p>")
-                            .arg(shown.toHtmlEscaped()));
+        window->setHtml(
+            QStringLiteral("<p>ヘルプファイル %1 が見つかりません。</p>").arg(shown.toHtmlEscaped()));
     }
     m_window = std::move(window);
     m_window->show();

@@ -82,10 +82,7 @@ QtSoundDevice::~QtSoundDevice()
         (void)m_clip.release();
 }
 
-int QtSoundDevice::wave_output_devices()
-{
-    return static_cast<int>(QMediaDevices::audioOutputs().size());
-}
+int QtSoundDevice::wave_output_devices() { return static_cast<int>(QMediaDevices::audioOutputs().size()); }
 
 void QtSoundDevice::play_async(std::string_view dos_path)
 {
@@ -118,10 +115,7 @@ void QtSoundDevice::play_async(std::string_view dos_path)
     clip->play();
 }
 
-void QtSoundDevice::beep()
-{
-    QApplication::beep();
-}
+void QtSoundDevice::beep() { QApplication::beep(); }
 
 void QtSoundDevice::finish_playing()
 {
@@ -133,10 +127,7 @@ void QtSoundDevice::finish_playing()
         wait(true, left);
 }
 
-bool QtSoundDevice::busy() const
-{
-    return loading() || (m_clip && m_clip->isPlaying());
-}
+bool QtSoundDevice::busy() const { return loading() || (m_clip && m_clip->isPlaying()); }
 
 bool QtSoundDevice::loading() const
 {

@@ -32,7 +32,7 @@ public:
     QtSoundDevice();
     ~QtSoundDevice() override;
 
-    int wave_output_devices() override;    // the audio outputs Qt knows of
+    int wave_output_devices() override;  // the audio outputs Qt knows of
     void play_async(std::string_view dos_path) override;
     void beep() override;
 
@@ -55,8 +55,8 @@ private:
 
     std::unique_ptr<QSoundEffect> m_clip;
     std::chrono::milliseconds m_clip_length{0};
-    QElapsedTimer m_started;                                  // when the clip was started
-    std::vector<std::unique_ptr<QSoundEffect>> m_replaced;   // still loading when replaced
+    QElapsedTimer m_started;                                // when the clip was started
+    std::vector<std::unique_ptr<QSoundEffect>> m_replaced;  // still loading when replaced
 };
 
 }  // namespace zuv::platform

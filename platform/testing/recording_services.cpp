@@ -5,15 +5,9 @@ namespace zuv::platform::fakes {
 
 static RecordingServices* g_innermost = nullptr;
 
-void RecordingSound::play_async(std::string_view dos_path)
-{
-    m_log.append("play " + std::string(dos_path));
-}
+void RecordingSound::play_async(std::string_view dos_path) { m_log.append("play " + std::string(dos_path)); }
 
-void RecordingSound::beep()
-{
-    m_log.append("beep");
-}
+void RecordingSound::beep() { m_log.append("beep"); }
 
 Status RecordingStarter::start(std::string_view command_line, int window_style)
 {
@@ -41,9 +35,6 @@ RecordingServices::~RecordingServices()
     g_innermost = m_outer;
 }
 
-EventLog* current_event_log()
-{
-    return g_innermost ? &g_innermost->log() : nullptr;
-}
+EventLog* current_event_log() { return g_innermost ? &g_innermost->log() : nullptr; }
 
 }  // namespace zuv::platform::fakes

@@ -74,14 +74,15 @@ private:
 class FixedScreen : public Screen {
 public:
     // The available area is the whole screen until it is set.
-    void set_size_twips(int width, int height) { m_width = width; m_height = height; }
+    void set_size_twips(int width, int height)
+    {
+        m_width = width;
+        m_height = height;
+    }
     void set_available_area(ScreenArea area) { m_area = area; }
     int width_twips() override { return m_width; }
     int height_twips() override { return m_height; }
-    ScreenArea available_area() override
-    {
-        return m_area ? *m_area : ScreenArea{0, 0, m_width, m_height};
-    }
+    ScreenArea available_area() override { return m_area ? *m_area : ScreenArea{0, 0, m_width, m_height}; }
 
 private:
     int m_width = 1024 * 15;

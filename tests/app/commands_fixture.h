@@ -30,7 +30,8 @@ protected:
 
     void subdirectories(bool on)
     {
-        write_file(app_dir() / "zuv.ini", std::string("[ZUV.INI]\r\nSubDir = ") + (on ? "True" : "False") + "\r\n");
+        write_file(app_dir() / "zuv.ini",
+                   std::string("[ZUV.INI]\r\nSubDir = ") + (on ? "True" : "False") + "\r\n");
     }
     // Rows: 0 "..", 1 [SUB], 2 A.TXT, 3 B.TXT, 4 README.
     void start_in_work()

@@ -1,11 +1,11 @@
 // The settings file shipped for a first start: what the options dialog would write for
 // subdirectories listed, the voice off and the usual programs, so a first start shows
 // folders and stays quiet.
-#include "support/app_fixture.h"
-#include "platform/app_dir.h"
 #include "core/program_identity.h"
+#include "platform/app_dir.h"
 #include "settings/settings_file.h"
 #include "settings/settings_state.h"
+#include "support/app_fixture.h"
 #include "support/source_tree.h"
 
 namespace zuv::testing {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "commands_fixture.h"
-#include "listing/list_directory.h"
 #include "launch/wildcard_dialog.h"
+#include "listing/list_directory.h"
 #include "listing/listing_model.h"
 #include "platform/dos_fs.h"
 #include "ui/dialogs.h"
@@ -19,7 +19,7 @@ TEST_F(GridKeysTest, MarkingKeepsNumMarkedEqualToTheStars)
     enum Action { kSpace, kHome, kShiftHome, kClickMark };
     struct Case {
         const char* name;
-        std::vector<int> marked_before;   // file rows marked with Space first
+        std::vector<int> marked_before;  // file rows marked with Space first
         int row, col;
         Action action;
         std::vector<std::string> marks;
@@ -68,17 +68,16 @@ TEST_F(GridKeysTest, CommandKeysOnAFileCellAndOnADirectoryCell)
     struct Case {
         int key;
         int row, col;
-        const char* expect;   // "refusal", "form4", "start", "question" (cancelled), "nothing",
-                              // or the first line of the UI's log
+        const char* expect;  // "refusal", "form4", "start", "question" (cancelled), "nothing",
+                             // or the first line of the UI's log
     };
     const Case cases[] = {
-        {'c', 2, 1, "inputbox"}, {'d', 2, 1, "msgbox"}, {'e', 2, 1, "start"},
-        {'e', 1, 1, "refusal"}, {'f', 2, 1, "start"}, {'j', 2, 1, "question"},
-        {'m', 2, 1, "inputbox"}, {'n', 1, 1, "modal Form6"}, {'p', 2, 1, "inputbox"},
-        {'u', 2, 1, "modal Form3"}, {'v', 2, 1, "start"}, {'v', 2, 2, "refusal"},
-        {'x', 2, 1, "inputbox"}, {'r', 1, 1, "inputbox"},
-        {'w', 2, 1, "form4"}, {'L', 1, 2, "form4"},
-        {'q', 2, 1, "nothing"}, {'1', 1, 1, "nothing"},
+        {'c', 2, 1, "inputbox"},    {'d', 2, 1, "msgbox"},      {'e', 2, 1, "start"},
+        {'e', 1, 1, "refusal"},     {'f', 2, 1, "start"},       {'j', 2, 1, "question"},
+        {'m', 2, 1, "inputbox"},    {'n', 1, 1, "modal Form6"}, {'p', 2, 1, "inputbox"},
+        {'u', 2, 1, "modal Form3"}, {'v', 2, 1, "start"},       {'v', 2, 2, "refusal"},
+        {'x', 2, 1, "inputbox"},    {'r', 1, 1, "inputbox"},    {'w', 2, 1, "form4"},
+        {'L', 1, 2, "form4"},       {'q', 2, 1, "nothing"},     {'1', 1, 1, "nothing"},
     };
     start_in_work();
     settings().EditorProg = "editor.exe";
@@ -199,14 +198,14 @@ TEST_F(GridKeysTest, ListingsOfZeroOneAndTwoRows)
     fs::create_directories(drive_root('C') / "ONE" / "EMPTY");
     fs::create_directories(drive_root('C') / "TWO" / "X");
     start_main(drive_root('C') / "ONE" / "EMPTY");
-    ASSERT_EQ(listing().NumRows(), 1);   // only ".."
+    ASSERT_EQ(listing().NumRows(), 1);  // only ".."
     m_services.log().clear();
     go(0, 1);
     grid().user_keystroke(ui::keys::kReturn, 0, 13);
     EXPECT_EQ(platform::dos().current_directory(), "C:\\ONE");
     EXPECT_EQ(beeps(), 0);
 
-    ASSERT_EQ(listing().NumRows(), 2);   // ".." and [EMPTY]
+    ASSERT_EQ(listing().NumRows(), 2);  // ".." and [EMPTY]
     go(1, 1);
     grid().user_keystroke(ui::keys::kReturn, 0, 13);
     EXPECT_EQ(platform::dos().current_directory(), "C:\\ONE\\EMPTY");

@@ -19,7 +19,7 @@ TEST_F(GridMouseTest, DragStartsFromAFileNameBeyond100Twips)
         std::vector<int> marked;
         int dx, dy;
         int button;
-        int icon;   // 0: no drag, else the Image whose drag icon the grid gets
+        int icon;  // 0: no drag, else the Image whose drag icon the grid gets
     };
     const Case cases[] = {
         {"one file", 2, 1, {}, 60, 41, ui::kLeftButton, 1},
@@ -43,7 +43,7 @@ TEST_F(GridMouseTest, DragStartsFromAFileNameBeyond100Twips)
         if (c.icon) {
             EXPECT_EQ(grid().drag_icon(), main().image(c.icon).drag_icon()) << c.name;
         }
-        grid().user_key_up(ui::keys::kDown, 0);   // a key release ends the drag
+        grid().user_key_up(ui::keys::kDown, 0);  // a key release ends the drag
         EXPECT_FALSE(grid().dragging()) << c.name;
     }
     grid().user_click(2, 1, ui::kRightButton, 0, 10, 10);

@@ -61,8 +61,7 @@ std::vector<std::pair<std::string, std::string>> includes_below(const fs::path& 
             continue;
         const std::string path = entry.path().string();
         if (library_only && (path.find("/qt/") != std::string::npos ||
-                             path.find("/testing/") != std::string::npos ||
-                             path.ends_with("_test.cpp")))
+                             path.find("/testing/") != std::string::npos || path.ends_with("_test.cpp")))
             continue;
         std::ifstream in(entry.path());
         std::string line;
@@ -80,9 +79,8 @@ TEST(Layers, FoldersIncludeTheirOwnOrLowerLayersOnly)
             const auto other = kLayers.find(included);
             if (included == folder || other == kLayers.end())
                 continue;
-            EXPECT_GT(other->second, layer)
-                << file << " includes " << included << "/ (layer " << other->second
-                << ", its own is " << layer << ")";
+            EXPECT_GT(other->second, layer) << file << " includes " << included << "/ (layer "
+                                            << other->second << ", its own is " << layer << ")";
         }
     }
 }
@@ -104,9 +102,8 @@ std::string folder_named_at(const std::string& text, std::size_t pos)
     if (end == std::string::npos)
         return "";
     const std::string name = text.substr(pos + 1, end - pos - 1);
-    return !name.empty() && name.find_first_not_of("abcdefghijklmnopqrstuvwxyz_") == std::string::npos
-               ? name
-               : "";
+    return !name.empty() && name.find_first_not_of("abcdefghijklmnopqrstuvwxyz_") == std::string::npos ? name
+                                                                                                       : "";
 }
 
 // The number of a list item "N. ..." at the start of `line`; 0 for any other line.
@@ -151,10 +148,7 @@ std::map<std::string, int> readme_layers()
     return layers;
 }
 
-TEST(Layers, TheReadmeListsTheSameLayers)
-{
-    EXPECT_EQ(readme_layers(), kLayers);
-}
+TEST(Layers, TheReadmeListsTheSameLayers) { EXPECT_EQ(readme_layers(), kLayers); }
 
 // What each library of the build links, as the configure step wrote it (one line
 // "target: library library ..." each).
@@ -200,15 +194,13 @@ TEST(Layers, EachFolderLinksExactlyTheLowerFoldersItIncludes)
             if (included != folder && kLayers.contains(included)) {
                 included_folders.insert(included);
                 EXPECT_TRUE(links.contains("zuv_" + included))
-                    << file << " includes " << included << "/, which zuv_" << folder
-                    << " does not link";
+                    << file << " includes " << included << "/, which zuv_" << folder << " does not link";
             }
         }
         for (const auto& l : links) {
             if (const std::string other = folder_of(l); !other.empty()) {
-                EXPECT_GT(kLayers.at(other), layer)
-                    << "zuv_" << folder << " (layer " << layer << ") links " << l << " (layer "
-                    << kLayers.at(other) << ")";
+                EXPECT_GT(kLayers.at(other), layer) << "zuv_" << folder << " (layer " << layer << ") links "
+                                                    << l << " (layer " << kLayers.at(other) << ")";
                 EXPECT_TRUE(included_folders.contains(other))
                     << "zuv_" << folder << " links " << l << ", yet no file of " << folder
                     << "/ includes a header of " << other << "/";

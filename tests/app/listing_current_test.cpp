@@ -3,9 +3,9 @@
 // (through the real directory watch), waiting while a comment is being edited or unsaved,
 // and after the search window closed.
 #include "app/listing_watch.h"
-#include "listing/listing_rows.h"
-#include "comments/comment_tables.h"
 #include "commands_fixture.h"
+#include "comments/comment_tables.h"
+#include "listing/listing_rows.h"
 #include "listing/save_comments.h"
 #include "platform/dos_fs.h"
 #include "search/search_window.h"
@@ -88,9 +88,9 @@ TEST_F(ListingCurrentTest, TheListingFollowsChangesOnDiskKeepingTheRowAndTheMark
     start_in_work();
     watch_started();
     go(row_of("A.TXT"), 0);
-    press(' ');                                  // marks A.TXT
+    press(' ');  // marks A.TXT
     go(row_of("README"), 1);
-    press(' ');                                  // marks README
+    press(' ');  // marks README
     go(row_of("B.TXT"), 1);
 
     struct Step {
@@ -119,7 +119,7 @@ TEST_F(ListingCurrentTest, TheListingFollowsChangesOnDiskKeepingTheRowAndTheMark
         EXPECT_EQ(cell(row_of("A.TXT"), 0), "*");
         EXPECT_TRUE(m_ui.boxes().empty());
     }
-    EXPECT_EQ(listing().NumMarked(), 1);           // README is gone: AAA is another file
+    EXPECT_EQ(listing().NumMarked(), 1);  // README is gone: AAA is another file
     EXPECT_EQ(cell(row_of("AAA"), 0), "");
 }
 

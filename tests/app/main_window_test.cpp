@@ -63,8 +63,8 @@ TEST_F(MainWindowTest, OnAWideScreenTheNormalLayoutKeepsItsSizes)
 
 TEST_F(MainWindowTest, CompactLayoutOnANarrowScreenOrWithACommandLine)
 {
-    for (const auto& [width, command_line] : {std::pair{13289, std::string()},
-                                              std::pair{20000, std::string("x")}}) {
+    for (const auto& [width, command_line] :
+         {std::pair{13289, std::string()}, std::pair{20000, std::string("x")}}) {
         start_main(drive_root('C'), width, command_line);
         EXPECT_EQ(main().width(), 9690) << width;
         EXPECT_EQ(main().height(), 6000);
@@ -93,7 +93,8 @@ TEST_F(MainWindowTest, ResizeRule)
 
 TEST_F(MainWindowTest, ToolbarWithThreeDrives)
 {
-    map_drives({{'C', platform::kDriveFixed, ""}, {'D', platform::kDriveRemovable, "USB"},
+    map_drives({{'C', platform::kDriveFixed, ""},
+                {'D', platform::kDriveRemovable, "USB"},
                 {'N', platform::kDriveRemote, "nas"}});
     // The fixture adds Z: for the program directory: four drives in all.
     start_main(drive_root('D'));
@@ -144,7 +145,8 @@ TEST_F(MainWindowTest, SettingsSayTrueButNoWaveDevice)
 TEST_F(MainWindowTest, FailingHandlerIsReportedWithTheErrorClipAndTheWindowGoesOn)
 {
     for (const bool sound : {true, false}) {
-        write_file(app_dir() / "zuv.ini", std::string("[ZUV.INI]\r\nSound = ") + (sound ? "True" : "False") + "\r\n");
+        write_file(app_dir() / "zuv.ini",
+                   std::string("[ZUV.INI]\r\nSound = ") + (sound ? "True" : "False") + "\r\n");
         start_main(drive_root('C'));
         m_services.log().clear();
         m_ui.clear_log();
@@ -154,11 +156,13 @@ TEST_F(MainWindowTest, FailingHandlerIsReportedWithTheErrorClipAndTheWindowGoesO
         ASSERT_EQ(m_ui.boxes().size(), 1u) << sound;
         EXPECT_EQ(m_ui.boxes()[0].style, ui::kMbExclamation);
         EXPECT_EQ(m_ui.boxes()[0].title, "ZUV");
-        EXPECT_EQ(m_ui.boxes()[0].prompt, "エラーが発生しました！\nForm1.Grid1_KeyPress: basic_string::substr");
+        EXPECT_EQ(m_ui.boxes()[0].prompt,
+                  "エラーが発生しました！\nForm1.Grid1_KeyPress: basic_string::substr");
         // The clip (or the beep) comes before the box.
         const std::string wanted = sound ? "hendes_f.wav" : "beep";
         const auto clip = std::find_if(events().begin(), events().end(), [&](const std::string& e) {
-            return e.size() >= wanted.size() && e.compare(e.size() - wanted.size(), wanted.size(), wanted) == 0;
+            return e.size() >= wanted.size() &&
+                   e.compare(e.size() - wanted.size(), wanted.size(), wanted) == 0;
         });
         const auto box = std::find_if(events().begin(), events().end(),
                                       [](const std::string& e) { return e.rfind("msgbox ", 0) == 0; });
@@ -176,7 +180,11 @@ TEST_F(MainWindowTest, FarewellByTheHourAndTheStartDirectoryRestored)
     write_file(app_dir() / "zuv.ini", "[ZUV.INI]\r\nSound = True\r\n");
     fs::create_directories(drive_root('C') / "start");
     fs::create_directories(drive_root('C') / "elsewhere");
-    const struct { const char* time; bool by_menu; const char* clip; } cases[] = {
+    const struct {
+        const char* time;
+        bool by_menu;
+        const char* clip;
+    } cases[] = {
         {"02:59:00", false, "mone_f.Wav"},
         {"03:00:00", false, "otuka_f.wav"},
         {"02:59:00", true, "otuka_f.wav"},

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "commands_fixture.h"
-#include "ui/dialogs.h"
 #include "launch/wildcard_dialog.h"
 #include "search/search_window.h"
 #include "ui/dialogs.h"
@@ -17,18 +16,17 @@ TEST_F(MenuCommandsTest, EveryEntry)
 {
     const struct {
         const char* menu;
-        const char* expect;   // "refusal", "exit", "help", "start", "msgbox", "inputbox",
-                              // "question" (cancelled), a modal form
+        const char* expect;  // "refusal", "exit", "help", "start", "msgbox", "inputbox",
+                             // "question" (cancelled), a modal form
     } cases[] = {
-        {"mnFCopy", "Form3"}, {"mnFMove", "Form3"}, {"mnFDelete", "msgbox"},
-        {"mnName", "Form6"}, {"mnS", "Form7"}, {"mnLog", "Form4"},
-        {"mnFileM", "start"}, {"mnJust", "question"}, {"mnEdit", "start"},
-        {"mnView", "start"}, {"mnHunt", "Form7"}, {"mnPack", "inputbox"},
-        {"mnUnpack", "Form3"}, {"mnRun", "inputbox"}, {"mnOp", "Form5"},
-        {"menHelp", "help"}, {"menAbout", "About"}, {"mnFExit", "exit"},
+        {"mnFCopy", "Form3"},  {"mnFMove", "Form3"},  {"mnFDelete", "msgbox"}, {"mnName", "Form6"},
+        {"mnS", "Form7"},      {"mnLog", "Form4"},    {"mnFileM", "start"},    {"mnJust", "question"},
+        {"mnEdit", "start"},   {"mnView", "start"},   {"mnHunt", "Form7"},     {"mnPack", "inputbox"},
+        {"mnUnpack", "Form3"}, {"mnRun", "inputbox"}, {"mnOp", "Form5"},       {"menHelp", "help"},
+        {"menAbout", "About"}, {"mnFExit", "exit"},
     };
     start_in_work();
-    go(2, 1);   // a file's name: the delete menu refuses directories
+    go(2, 1);  // a file's name: the delete menu refuses directories
     settings().EditorProg = "editor.exe";
     settings().ViewerProg = "viewer.exe";
     settings().FileManProg = "winfile.exe";
@@ -54,9 +52,9 @@ TEST_F(MenuCommandsTest, EveryEntry)
         const int ends = m_program_ends;
         EXPECT_TRUE(main().control<ui::Menu>(c.menu).user_choose()) << c.menu;
         EXPECT_EQ(beeps(), expect == "refusal" ? 1 : 0) << c.menu;
-        EXPECT_EQ(std::count(m_ui.log().begin(), m_ui.log().end(), "modal " + expect), modal_form)
-            << c.menu;
-        EXPECT_EQ(m_ui.boxes().size(), expect == "question" || expect == "msgbox" || expect == "inputbox" ? 1u : 0u)
+        EXPECT_EQ(std::count(m_ui.log().begin(), m_ui.log().end(), "modal " + expect), modal_form) << c.menu;
+        EXPECT_EQ(m_ui.boxes().size(),
+                  expect == "question" || expect == "msgbox" || expect == "inputbox" ? 1u : 0u)
             << c.menu;
         EXPECT_EQ(std::count_if(events().begin(), events().end(),
                                 [](const std::string& e) { return e.starts_with("help "); }),

@@ -18,10 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path assets_dir()
-{
-    return zuv::testing::source_tree() / "assets";
-}
+fs::path assets_dir() { return zuv::testing::source_tree() / "assets"; }
 
 std::string read_all(const fs::path& p)
 {
@@ -34,16 +31,17 @@ std::string read_all(const fs::path& p)
 std::uint32_t le(const std::string& s, size_t at, int bytes)
 {
     std::uint32_t v = 0;
-    for (int i = bytes - 1; i >= 0; --i) v = v << 8 | std::uint8_t(s[at + i]);
+    for (int i = bytes - 1; i >= 0; --i)
+        v = v << 8 | std::uint8_t(s[at + i]);
     return v;
 }
 
 TEST(ShippedFiles, VoiceClipsCarryTheExactNamesAndArePlainPcm)
 {
-    const std::set<std::string> wanted = {
-        "konn_f.Wav", "oha1_f.Wav", "konban_f.Wav", "mone_f.Wav", "otuka_f.wav",
-        "tyoto_f.wav", "siba_f.wav", "hendes_f.wav", "nyuryo_f.wav", "yokutt_f.wav",
-        "yorosi_f.wav", "oyoshi_f.wav", "hendesu_f.wav", "owari_f.wav", "dameyo_f.wav"};
+    const std::set<std::string> wanted = {"konn_f.Wav",    "oha1_f.Wav",   "konban_f.Wav", "mone_f.Wav",
+                                          "otuka_f.wav",   "tyoto_f.wav",  "siba_f.wav",   "hendes_f.wav",
+                                          "nyuryo_f.wav",  "yokutt_f.wav", "yorosi_f.wav", "oyoshi_f.wav",
+                                          "hendesu_f.wav", "owari_f.wav",  "dameyo_f.wav"};
     std::set<std::string> found;
     for (const auto& entry : fs::directory_iterator(assets_dir() / "voice"))
         found.insert(entry.path().filename().string());
@@ -65,13 +63,13 @@ TEST(ShippedFiles, VoiceClipsCarryTheExactNamesAndArePlainPcm)
             const std::uint32_t size = le(wav, at + 4, 4);
             if (id == "fmt ") {
                 fmt_seen = true;
-                EXPECT_EQ(le(wav, at + 8, 2), 1u);        // PCM
-                EXPECT_EQ(le(wav, at + 10, 2), 1u);       // mono
+                EXPECT_EQ(le(wav, at + 8, 2), 1u);   // PCM
+                EXPECT_EQ(le(wav, at + 10, 2), 1u);  // mono
                 EXPECT_EQ(le(wav, at + 12, 4), 22050u);
                 EXPECT_EQ(le(wav, at + 22, 2), 16u);
             } else if (id == "data") {
                 data_seen = true;
-                EXPECT_GT(size, 22050u / 4);              // a phrase, not a click
+                EXPECT_GT(size, 22050u / 4);  // a phrase, not a click
                 EXPECT_LE(at + 8 + size, wav.size());
             }
             at += 8 + size + (size & 1);
@@ -90,7 +88,8 @@ std::vector<std::string> dos_lines(const std::string& text)
     while (start < text.size()) {
         size_t end = text.find("\r\n", start);
         EXPECT_NE(end, std::string::npos) << "line without CR LF at byte " << start;
-        if (end == std::string::npos) end = text.size();
+        if (end == std::string::npos)
+            end = text.size();
         lines.push_back(text.substr(start, end - start));
         start = end + 2;
     }
@@ -112,8 +111,10 @@ bool parse_association(const std::string& line, Association& out)
     out.extension = line.substr(0, eq);
     out.program = line.substr(eq + 1, caret - eq - 1);
     for (char c : out.extension)
-        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
-    if (out.program.find_first_of(" ^[") != std::string::npos) return false;
+        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')))
+            return false;
+    if (out.program.find_first_of(" ^[") != std::string::npos)
+        return false;
     return line.substr(caret + 3) == out.extension;
 }
 
@@ -121,7 +122,8 @@ TEST(ShippedFiles, DefaultWinIniAssociatesThroughKnownPrograms)
 {
     const std::vector<std::string> lines = dos_lines(read_all(assets_dir() / "win.ini"));
     size_t i = 0;
-    while (i < lines.size() && lines[i] != "[Extensions]") ++i;
+    while (i < lines.size() && lines[i] != "[Extensions]")
+        ++i;
     ASSERT_LT(i, lines.size()) << "no [Extensions] line";
 
     std::set<std::string> extensions;

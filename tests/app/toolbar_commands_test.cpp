@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "commands_fixture.h"
-#include "ui/dialogs.h"
 #include "fileops/target_dir_dialog.h"
 #include "launch/wildcard_dialog.h"
 #include "listing/change_drive.h"
 #include "listing/list_directory.h"
 #include "platform/dos_fs.h"
 #include "toolbar/drive_slots.h"
+#include "ui/dialogs.h"
 
 namespace zuv::testing {
 namespace {
@@ -20,9 +20,12 @@ protected:
     void SetUp() override
     {
         CommandsTest::SetUp();
-        map_drives({{'C', platform::kDriveFixed, ""}, {'D', platform::kDriveFixed, ""},
-                    {'E', platform::kDriveFixed, ""}, {'F', platform::kDriveFixed, ""},
-                    {'G', platform::kDriveFixed, ""}, {'H', platform::kDriveRemovable, "USB"}});
+        map_drives({{'C', platform::kDriveFixed, ""},
+                    {'D', platform::kDriveFixed, ""},
+                    {'E', platform::kDriveFixed, ""},
+                    {'F', platform::kDriveFixed, ""},
+                    {'G', platform::kDriveFixed, ""},
+                    {'H', platform::kDriveRemovable, "USB"}});
         fs::create_directories(drive_root('D') / "DATA");
         fs::create_directories(drive_root('F') / "FILES");
     }
@@ -96,7 +99,7 @@ TEST_F(ToolbarCommandsTest, ASlotThatCannotBeReachedOpensTheWildcardDialog)
 {
     start_in_work();
     const std::string before = here();
-    fs::remove_all(drive_root('E'));   // mapped, its medium missing
+    fs::remove_all(drive_root('E'));  // mapped, its medium missing
     auto& places = drive_slots().DriveOfSlot;
     ASSERT_GT(places.size(), 2u);
     places[2] = "E:";
@@ -128,7 +131,7 @@ TEST_F(ToolbarCommandsTest, ParentIconAndPathDisplay)
     m_services.log().clear();
     main().Image31.fire_click();
     EXPECT_EQ(here(), "C:\\");
-    EXPECT_EQ(beeps(), 1);   // the refusal at a root, voice off
+    EXPECT_EQ(beeps(), 1);  // the refusal at a root, voice off
 
     m_ui.on_modal("Form4", [](ui::Form& f) { static_cast<Form4&>(f).Command2.user_click(); });
     main().Label11.fire_click();
@@ -146,7 +149,7 @@ TEST_F(ToolbarCommandsTest, DropsOnIconsAndTheTrash)
     // trash asks the delete question.
     const struct {
         ui::Control* target;
-        char drive;   // 0: the trash
+        char drive;  // 0: the trash
     } cases[] = {
         {&main().slot_icon(1, 'A'), drive_slots().DriveOfSlot[1].front()},
         {&main().slot_icon(0, 'C'), drive_slots().DriveOfSlot[0].front()},
@@ -176,7 +179,7 @@ TEST_F(ToolbarCommandsTest, TheEleventhSlotShowsItsIconAndLetterLikeTheOthers)
     std::vector<DriveSpec> drives;
     for (char letter = 'C'; letter <= 'N'; ++letter)
         drives.push_back({letter, platform::kDriveFixed, ""});
-    map_drives(drives);   // and Z: for the program directory: 13 drives
+    map_drives(drives);  // and Z: for the program directory: 13 drives
     start_main(drive_root('C'));
     EXPECT_TRUE(main().slot_icon(10, 'A').visible());
     EXPECT_EQ(main().slot_label(10).caption(), "m");

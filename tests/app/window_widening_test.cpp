@@ -63,10 +63,10 @@ TEST_F(WindowWidening, ANameColumnTheUserWidenedKeepsItsWidth)
     EXPECT_FALSE(grid().user_set_col_width(2, 9000)) << "only the name column's border moves";
     ASSERT_TRUE(grid().user_set_col_width(1, 3000));
     EXPECT_EQ(grid().col_width(1), 3000);
-    EXPECT_EQ(grid().col_width(2), 8400 - 1200);      // the comment column gave the room
+    EXPECT_EQ(grid().col_width(2), 8400 - 1200);  // the comment column gave the room
     main().set_size(16720, 9985);
     EXPECT_EQ(grid().col_width(1), 3000);
-    EXPECT_EQ(grid().col_width(2), 1800 + 8400 + 3000 - 3000);   // all the extra width
+    EXPECT_EQ(grid().col_width(2), 1800 + 8400 + 3000 - 3000);  // all the extra width
     main().set_size(13720, 9985);
     EXPECT_EQ(grid().col_width(1), 3000);
     EXPECT_EQ(grid().col_width(2), 7200);
@@ -88,11 +88,23 @@ TEST_F(WindowWidening, AWindowLargerThanTheScreensAvailableAreaIsFittedInside)
     };
     // A 1920 x 1080 screen at scale factor 2: 960 x 540 pixels of 15 twips, 14400 x 8100.
     const Case cases[] = {
-        {"the whole screen", {0, 0, 14400, 8100}, 13720 * 8100 / 9985, 8100,
-         (14400 - 13720 * 8100 / 9985) / 2, 0},
-        {"under a top panel", {0, 480, 14400, 7620}, 13720 * 7620 / 9985, 7620,
-         (14400 - 13720 * 7620 / 9985) / 2, 480},
-        {"a screen where it fits", {0, 0, 28800, 16200}, 13720, 9985, (28800 - 13720) / 2,
+        {"the whole screen",
+         {0, 0, 14400, 8100},
+         13720 * 8100 / 9985,
+         8100,
+         (14400 - 13720 * 8100 / 9985) / 2,
+         0},
+        {"under a top panel",
+         {0, 480, 14400, 7620},
+         13720 * 7620 / 9985,
+         7620,
+         (14400 - 13720 * 7620 / 9985) / 2,
+         480},
+        {"a screen where it fits",
+         {0, 0, 28800, 16200},
+         13720,
+         9985,
+         (28800 - 13720) / 2,
          (16200 - 9985) / 2},
     };
     for (const Case& c : cases) {

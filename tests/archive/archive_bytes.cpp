@@ -99,25 +99,25 @@ std::string zip_bytes(const std::vector<ZipMember>& members)
         const std::uint16_t flags = m.utf8_flag ? 0x0800 : 0;
         std::string common;
         le(common, flags, 2);
-        le(common, 0, 2);            // stored
-        le(common, 0x5A21, 2);       // 11:09:02
-        le(common, 0x5821, 2);       // 2024-01-01
+        le(common, 0, 2);       // stored
+        le(common, 0x5A21, 2);  // 11:09:02
+        le(common, 0x5821, 2);  // 2024-01-01
         le(common, crc, 4);
         le(common, m.data.size(), 4);
         le(common, m.data.size(), 4);
         le(common, m.raw_name.size(), 2);
-        le(common, 0, 2);            // no extra field
+        le(common, 0, 2);  // no extra field
         le(out, 0x04034b50, 4);
         le(out, 20, 2);
         out += common + m.raw_name + m.data;
         le(directory, 0x02014b50, 4);
-        le(directory, 20, 2);        // made by MS-DOS
+        le(directory, 20, 2);  // made by MS-DOS
         le(directory, 20, 2);
         directory += common;
-        le(directory, 0, 2);         // comment
-        le(directory, 0, 2);         // disk
-        le(directory, 0, 2);         // internal attributes
-        le(directory, 0, 4);         // external attributes
+        le(directory, 0, 2);  // comment
+        le(directory, 0, 2);  // disk
+        le(directory, 0, 2);  // internal attributes
+        le(directory, 0, 4);  // external attributes
         le(directory, offset, 4);
         directory += m.raw_name;
     }

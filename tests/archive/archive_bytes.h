@@ -11,9 +11,10 @@ namespace zuv::testing {
 
 struct TarMember {
     std::string name;
-    char type = '0';          // '0' file, '1' hard link, '2' symbolic link, '3' character device, '5' directory, '6' FIFO
+    char type =
+        '0';  // '0' file, '1' hard link, '2' symbolic link, '3' character device, '5' directory, '6' FIFO
     std::string data;
-    std::string link;         // the target of a link
+    std::string link;  // the target of a link
     unsigned mode = 0644;
     std::int64_t mtime = 1700000000;
 };
@@ -26,9 +27,9 @@ TarMember special(std::string name, char type);
 std::string tar_bytes(const std::vector<TarMember>& members);
 
 struct ZipMember {
-    std::string raw_name;     // the name's bytes as stored
+    std::string raw_name;  // the name's bytes as stored
     bool utf8_flag = false;
-    std::string data;         // stored, not compressed
+    std::string data;  // stored, not compressed
 };
 
 std::string zip_bytes(const std::vector<ZipMember>& members);

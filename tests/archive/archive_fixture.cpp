@@ -104,8 +104,7 @@ std::vector<std::string> ArchiveTest::shown() const
     std::vector<std::string> lines;
     for (const auto& e : events())
         if (e.rfind("msgbox", 0) == 0 || e.rfind("inputbox", 0) == 0 || e.rfind("play", 0) == 0 ||
-            e.rfind("modal", 0) == 0 ||
-            e == "beep")
+            e.rfind("modal", 0) == 0 || e == "beep")
             lines.push_back(e);
     return lines;
 }

@@ -36,7 +36,8 @@ protected:
 
     // Packs `files` (name, bytes) of a fresh directory C:\<source> into the archive
     // `archive` (a DOS path, in C:\w or elsewhere) with the library; its result.
-    static int make_archive(const std::string& source, const std::vector<std::pair<std::string, std::string>>& files,
+    static int make_archive(const std::string& source,
+                            const std::vector<std::pair<std::string, std::string>>& files,
                             const std::string& archive);
     // lhasa run in `dir`: its exit status, and its output in `output`.
     static int lhasa(const fs::path& dir, const std::string& arguments, std::string* output = nullptr);

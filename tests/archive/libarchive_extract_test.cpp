@@ -53,7 +53,8 @@ protected:
     // A peer tool run in `dir`, in a UTF-8 locale.
     static void run(const fs::path& dir, const std::string& command)
     {
-        const std::string line = "cd '" + dir.string() + "' && (export LC_ALL=C.UTF-8; " + command + ") >/dev/null 2>&1";
+        const std::string line = "cd '" + dir.string() + "' && (export LC_ALL=C.UTF-8; " + command +
+                                 ") >/dev/null 2>&1";
         ASSERT_EQ(std::system(line.c_str()), 0) << command;
     }
     // Every regular file below `dir` with its bytes, every directory (as "name/") and link.
@@ -74,7 +75,8 @@ protected:
     UnpackOutcome extract(const std::string& archive)
     {
         UnpackProgress progress;
-        UnpackOutcome outcome = extract_with_libarchive(at(archive).string(), archive, out().string(), progress);
+        UnpackOutcome outcome = extract_with_libarchive(at(archive).string(), archive, out().string(),
+                                                        progress);
         EXPECT_EQ(progress.archive_size.load(), fs::file_size(at(archive)));
         return outcome;
     }
@@ -103,7 +105,7 @@ TEST_F(LibarchiveExtractTest, EveryKindThePeerToolsMakeComesBackByteForByte)
     make_corpus();
     struct Kind {
         const char* archive;
-        const char* command;   // run in src/, writes ../<archive>
+        const char* command;  // run in src/, writes ../<archive>
     };
     const std::vector<Kind> kinds = {
         {"STORED.ZIP", "bsdtar --format zip --options zip:compression=store -cf ../STORED.ZIP *"},
@@ -141,7 +143,7 @@ TEST_F(LibarchiveExtractTest, KindIsToldByContentNotByName)
     write(at("EMPTY.TAR"), std::string(1024, '\0'));
     EXPECT_EQ(archive_kind(at("ARC.LZH").string()), ArchiveKind::libarchive);
     EXPECT_EQ(archive_kind(at("REAL.ZIP").string()), ArchiveKind::lha);
-    EXPECT_EQ(archive_kind(at("TEXT.ZIP").string()), ArchiveKind::lha);   // liblha.so reports it
+    EXPECT_EQ(archive_kind(at("TEXT.ZIP").string()), ArchiveKind::lha);  // liblha.so reports it
     EXPECT_EQ(archive_kind(at("GONE.ZIP").string()), ArchiveKind::lha);
     EXPECT_EQ(archive_kind(at("EMPTY.TAR").string()), ArchiveKind::libarchive);
 }
@@ -160,7 +162,9 @@ TEST_F(LibarchiveExtractTest, ZipNamesAsFlaggedCp932OrCp437)
         {"a CP932 directory", {"\x83\x66\x81\x5b\x83\x5e/\x95\x5c.txt", false, "c"}, "データ/表.txt"},
         {"UTF-8 with the flag", {"日本語ü.txt", true, "d"}, "日本語ü.txt"},
         {"not CP932 and no flag: CP437", {"caf\x82.txt", false, "e"}, "café.txt"},
-        {"UTF-8 bytes without the flag that are CP932 too read as CP932", {"\xc3\xbc.txt", false, "f"}, "ﾃｼ.txt"},
+        {"UTF-8 bytes without the flag that are CP932 too read as CP932",
+         {"\xc3\xbc.txt", false, "f"},
+         "ﾃｼ.txt"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -178,12 +182,13 @@ TEST_F(LibarchiveExtractTest, ZipNamesAsFlaggedCp932OrCp437)
 
     // A name longer than the target holds is reported; the others still come out.
     fs::remove_all(out());
-    const std::string long_name(120, 'a');   // 280 bytes in all
+    const std::string long_name(120, 'a');  // 280 bytes in all
     write(at("LONG.ZIP"), zip_bytes({{"日本語" + long_name + "日本語" + long_name + ".txt", true, "long"},
                                      {"ok.txt", false, "ok"}}));
     const UnpackOutcome outcome = extract("LONG.ZIP");
     EXPECT_EQ(outcome.result, 1);
-    EXPECT_NE(outcome.report.find(".txt: 名前が長すぎて解凍先に作れません"), std::string::npos) << outcome.report;
+    EXPECT_NE(outcome.report.find(".txt: 名前が長すぎて解凍先に作れません"), std::string::npos)
+        << outcome.report;
     EXPECT_EQ(tree(out()), (std::map<std::string, std::string>{{"ok.txt", "ok"}}));
 }
 
@@ -194,8 +199,8 @@ TEST_F(LibarchiveExtractTest, HostileMembersNeverReachOutsideTheDestination)
     struct Case {
         const char* what;
         std::vector<TarMember> members;
-        std::vector<std::pair<std::string, std::string>> links_before;   // in out/: name, target
-        std::map<std::string, std::string> tree;   // of out/ afterwards
+        std::vector<std::pair<std::string, std::string>> links_before;  // in out/: name, target
+        std::map<std::string, std::string> tree;                        // of out/ afterwards
         std::vector<std::string> report_holds;
         int result;
     };
@@ -277,13 +282,14 @@ TEST_F(LibarchiveExtractTest, HostileMembersNeverReachOutsideTheDestination)
 
 TEST_F(LibarchiveExtractTest, SetUidAndSetGidBitsAreDropped)
 {
-    write(at("MODES.TAR"), tar_bytes({file("suid", "x", 04755), file("sgid", "y", 02775), file("sticky", "z", 01777),
-                                      file("plain", "w", 0640)}));
+    write(at("MODES.TAR"), tar_bytes({file("suid", "x", 04755), file("sgid", "y", 02775),
+                                      file("sticky", "z", 01777), file("plain", "w", 0640)}));
     const mode_t mask = umask(022);
     const UnpackOutcome outcome = extract("MODES.TAR");
     umask(mask);
     EXPECT_EQ(outcome.result, 0) << outcome.report;
-    const std::map<std::string, mode_t> modes = {{"suid", 0755}, {"sgid", 0755}, {"sticky", 0755}, {"plain", 0640}};
+    const std::map<std::string, mode_t> modes = {
+        {"suid", 0755}, {"sgid", 0755}, {"sticky", 0755}, {"plain", 0640}};
     for (const auto& [name, mode] : modes) {
         struct stat st;
         ASSERT_EQ(stat((out() / name).c_str(), &st), 0);
@@ -299,7 +305,8 @@ TEST_F(LibarchiveExtractTest, EncryptedMembersAreLeftOutAndNamed)
     run(src(), "7z a -tzip -pPASSWORD ../ENC.ZIP secret.txt");
     const UnpackOutcome outcome = extract("ENC.ZIP");
     EXPECT_EQ(outcome.result, 1);
-    EXPECT_NE(outcome.report.find("ENC.ZIP: secret.txt: パスワード付きのため解凍できません"), std::string::npos)
+    EXPECT_NE(outcome.report.find("ENC.ZIP: secret.txt: パスワード付きのため解凍できません"),
+              std::string::npos)
         << outcome.report;
     EXPECT_EQ(tree(out()), (std::map<std::string, std::string>{{"plain.txt", "plain"}}));
 
@@ -313,8 +320,10 @@ TEST_F(LibarchiveExtractTest, EncryptedMembersAreLeftOutAndNamed)
         << data.report;
     const UnpackOutcome names = extract("HIDDEN.7Z");
     EXPECT_EQ(names.result, 2);
-    EXPECT_NE(names.report.find("HIDDEN.7Z: 書庫が壊れているか読めないため、初めで解凍をやめました（パスワード付きのため解凍できません）"),
-              std::string::npos)
+    EXPECT_NE(
+        names.report.find(
+            "HIDDEN.7Z: 書庫が壊れているか読めないため、初めで解凍をやめました（パスワード付きのため解凍できません）"),
+        std::string::npos)
         << names.report;
     EXPECT_FALSE(fs::exists(out() / "secret.txt"));
 }
@@ -325,7 +334,8 @@ TEST_F(LibarchiveExtractTest, TruncatedArchiveGivesWhatCameBeforeAndSaysWhereItS
     std::string random(200000, '\0');
     for (char& c : random)
         c = static_cast<char>(rng());
-    const std::string tar = tar_bytes({file("first.txt", "first"), file("second.bin", random), file("third.txt", "3")});
+    const std::string tar = tar_bytes(
+        {file("first.txt", "first"), file("second.bin", random), file("third.txt", "3")});
     struct Case {
         const char* what;
         std::string bytes;
@@ -339,7 +349,8 @@ TEST_F(LibarchiveExtractTest, TruncatedArchiveGivesWhatCameBeforeAndSaysWhereItS
         write(at("CUT.TAR"), c.bytes);
         const UnpackOutcome outcome = extract("CUT.TAR");
         EXPECT_EQ(outcome.result, 1) << outcome.report;
-        EXPECT_NE(outcome.report.find("CUT.TAR: 書庫が壊れているか読めないため、second.bin の途中で解凍をやめました"),
+        EXPECT_NE(outcome.report.find(
+                      "CUT.TAR: 書庫が壊れているか読めないため、second.bin の途中で解凍をやめました"),
                   std::string::npos)
             << outcome.report;
         // The member cut short leaves no file, not even a temporary one.
@@ -373,18 +384,36 @@ TEST_F(LibarchiveExtractTest, ExistingFilesAreReplacedOnlyByNewerMembersAndMatch
         int result;
     };
     const std::vector<Case> cases = {
-        {"an older file is replaced", {"doc.txt", "old", member_time - 10, false}, {{"doc.txt", "new"}}, "", 0},
-        {"a newer file is kept", {"doc.txt", "mine", member_time + 10, false}, {{"doc.txt", "mine"}},
-         "doc.txt: 既にあるファイルの方が新しいか同じ日時のため置き換えません", 2},
-        {"a file of the same time is kept", {"doc.txt", "mine", member_time, false}, {{"doc.txt", "mine"}},
-         "doc.txt: 既にあるファイルの方が新しいか同じ日時のため置き換えません", 2},
+        {"an older file is replaced",
+         {"doc.txt", "old", member_time - 10, false},
+         {{"doc.txt", "new"}},
+         "",
+         0},
+        {"a newer file is kept",
+         {"doc.txt", "mine", member_time + 10, false},
+         {{"doc.txt", "mine"}},
+         "doc.txt: 既にあるファイルの方が新しいか同じ日時のため置き換えません",
+         2},
+        {"a file of the same time is kept",
+         {"doc.txt", "mine", member_time, false},
+         {{"doc.txt", "mine"}},
+         "doc.txt: 既にあるファイルの方が新しいか同じ日時のため置き換えません",
+         2},
         {"an older file differing in case is replaced and keeps its spelling",
-         {"DOC.TXT", "old", member_time - 10, false}, {{"DOC.TXT", "new"}}, "", 0},
+         {"DOC.TXT", "old", member_time - 10, false},
+         {{"DOC.TXT", "new"}},
+         "",
+         0},
         {"a newer file differing in case is kept, with no second entry",
-         {"Doc.Txt", "mine", member_time + 10, false}, {{"Doc.Txt", "mine"}},
-         "doc.txt: 既にあるファイルの方が新しいか同じ日時のため置き換えません", 2},
-        {"a read-only older file is left", {"doc.txt", "old", member_time - 10, true}, {{"doc.txt", "old"}},
-         "doc.txt: 既にあるファイルが読み取り専用のため置き換えません", 2},
+         {"Doc.Txt", "mine", member_time + 10, false},
+         {{"Doc.Txt", "mine"}},
+         "doc.txt: 既にあるファイルの方が新しいか同じ日時のため置き換えません",
+         2},
+        {"a read-only older file is left",
+         {"doc.txt", "old", member_time - 10, true},
+         {{"doc.txt", "old"}},
+         "doc.txt: 既にあるファイルが読み取り専用のため置き換えません",
+         2},
     };
     write(at("NEW.TAR"), tar_bytes({file("doc.txt", "new", 0644, member_time)}));
     for (const Case& c : cases) {
@@ -405,8 +434,10 @@ TEST_F(LibarchiveExtractTest, ExistingFilesAreReplacedOnlyByNewerMembersAndMatch
     fs::remove_all(out());
     write(at("DIRS.TAR"), tar_bytes({file("Dir/a", "a"), file("DIR/b", "b"), file("dir/A", "A")}));
     const UnpackOutcome dirs = extract("DIRS.TAR");
-    EXPECT_EQ(tree(out()), (std::map<std::string, std::string>{{"Dir/", ""}, {"Dir/a", "a"}, {"Dir/b", "b"}}));
-    EXPECT_NE(dirs.report.find("dir\\A: 既にあるファイルの方が新しいか同じ日時のため置き換えません"), std::string::npos)
+    EXPECT_EQ(tree(out()),
+              (std::map<std::string, std::string>{{"Dir/", ""}, {"Dir/a", "a"}, {"Dir/b", "b"}}));
+    EXPECT_NE(dirs.report.find("dir\\A: 既にあるファイルの方が新しいか同じ日時のため置き換えません"),
+              std::string::npos)
         << dirs.report;
 }
 

@@ -22,7 +22,10 @@ TEST_F(PackFilesTest, CommandLinesOfTheCurrentAndTheMarkedRows)
     };
     const std::vector<Case> cases = {
         {"the current row", {}, "B.TXT", "ONE", "a ONE B.TXT"},
-        {"three marked rows, two blanks first", {"A.TXT", "B.TXT", "C.TXT"}, "B.TXT", "ALL",
+        {"three marked rows, two blanks first",
+         {"A.TXT", "B.TXT", "C.TXT"},
+         "B.TXT",
+         "ALL",
          "a ALL  A.TXT B.TXT C.TXT"},
         {"marks leave the current row out", {"C.TXT"}, "A.TXT", "X.LZH", "a X.LZH  C.TXT"},
         {"names with blanks are quoted", {}, "MY FILE.TXT", "MY ARC", "a \"MY ARC\" \"MY FILE.TXT\""},
@@ -57,12 +60,12 @@ TEST_F(PackFilesTest, PacksTheCurrentFileAndListsAgain)
     expect_wait();
     m_ui.answer_message(ui::kIdOk);
     PackFiles();
-    EXPECT_EQ(shown(), (std::vector<std::string>{"play Z:\\zuv\\nyuryo_f.wav",
-                                                 "inputbox ZUV 圧縮ファイル名を入力してください []",
-                                                 "modal ArchiveWait", "msgbox 0 ZUV ファイルを圧縮しました"}));
+    EXPECT_EQ(shown(), (std::vector<std::string>{
+                           "play Z:\\zuv\\nyuryo_f.wav", "inputbox ZUV 圧縮ファイル名を入力してください []",
+                           "modal ArchiveWait", "msgbox 0 ZUV ファイルを圧縮しました"}));
     // The hourglass while the library works, back before the message.
-    const std::vector<std::string> expected_order = {"pointer Form1 11", "modal ArchiveWait", "pointer Form1 0",
-                                                     "msgbox 0 ZUV ファイルを圧縮しました"};
+    const std::vector<std::string> expected_order = {
+        "pointer Form1 11", "modal ArchiveWait", "pointer Form1 0", "msgbox 0 ZUV ファイルを圧縮しました"};
     std::vector<std::string> order;
     for (const auto& e : m_ui.log())
         if (e.rfind("pointer Form1 ", 0) == 0 || e == "modal ArchiveWait" || e.rfind("msgbox", 0) == 0)
@@ -136,8 +139,7 @@ TEST_F(PackFilesTest, ADamagedArchiveIsLeftAsItWasAndReported)
     // The library's report, in Japanese, as it wrote it.
     EXPECT_NE(lines.back().find("OLD.LZH: 書庫が壊れています (オフセット 0): "), std::string::npos)
         << lines.back();
-    EXPECT_NE(lines.back().find("OLD.LZH: 何も追加しませんでした。書庫は元のままです"),
-              std::string::npos)
+    EXPECT_NE(lines.back().find("OLD.LZH: 何も追加しませんでした。書庫は元のままです"), std::string::npos)
         << lines.back();
     EXPECT_EQ(read_file(drive_c() / "w" / "OLD.LZH"), damaged);
 }

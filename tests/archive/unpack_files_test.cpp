@@ -70,7 +70,10 @@ TEST_F(UnpackFilesTest, CommandLinesOfTheCurrentAndTheMarkedRows)
     };
     const std::vector<Case> cases = {
         {"the current row", {}, "B.LZH", "C:\\OUT\\", {"x B.LZH C:\\OUT\\"}},
-        {"one call per marked row, in row order", {"B.LZH", "A.LZH"}, "B.LZH", "C:\\",
+        {"one call per marked row, in row order",
+         {"B.LZH", "A.LZH"},
+         "B.LZH",
+         "C:\\",
          {"x A.LZH C:\\", "x B.LZH C:\\"}},
         {"blanks quoted", {"MY ARC.LZH"}, "A.LZH", "C:\\NEW DIR\\", {"x \"MY ARC.LZH\" \"C:\\NEW DIR\\\""}},
     };
@@ -99,11 +102,12 @@ TEST_F(UnpackFilesTest, TwoMarkedArchivesIntoThePickedDirectory)
     EXPECT_EQ(picker.prompt, "マークの付いたファイルを\r\n解凍します");
     EXPECT_EQ(picker.label, "解凍先");
     EXPECT_EQ(picker.text, "C:\\w");
-    EXPECT_EQ(names_in(drive_c() / "w" / "MY OUT"), (std::vector<std::string>{"ONE.TXT", "THREE.TXT", "TWO.TXT"}));
+    EXPECT_EQ(names_in(drive_c() / "w" / "MY OUT"),
+              (std::vector<std::string>{"ONE.TXT", "THREE.TXT", "TWO.TXT"}));
     EXPECT_EQ(read_file(drive_c() / "w" / "MY OUT" / "THREE.TXT"), "three");
-    EXPECT_EQ(shown(), (std::vector<std::string>{"play Z:\\zuv\\nyuryo_f.wav", "modal Form3",
-                                                                 "modal ArchiveWait", "play Z:\\zuv\\owari_f.wav",
-                                                                 "msgbox 0 ZUV ファイルを解凍しました"}));
+    EXPECT_EQ(shown(),
+              (std::vector<std::string>{"play Z:\\zuv\\nyuryo_f.wav", "modal Form3", "modal ArchiveWait",
+                                        "play Z:\\zuv\\owari_f.wav", "msgbox 0 ZUV ファイルを解凍しました"}));
 }
 
 TEST_F(UnpackFilesTest, TheCurrentArchiveWhenNothingIsMarked)
@@ -156,7 +160,8 @@ TEST_F(UnpackFilesTest, DamagedAndMissingArchivesShowTheLibrarysReportNotSuccess
 // A peer tool run in `dir`.
 void run(const fs::path& dir, const std::string& command)
 {
-    const std::string line = "cd '" + dir.string() + "' && (export LC_ALL=C.UTF-8; " + command + ") >/dev/null 2>&1";
+    const std::string line = "cd '" + dir.string() + "' && (export LC_ALL=C.UTF-8; " + command +
+                             ") >/dev/null 2>&1";
     ASSERT_EQ(std::system(line.c_str()), 0) << command;
 }
 
@@ -176,8 +181,8 @@ TEST_F(UnpackFilesTest, ArchivesOfEveryKindMarkedTogetherAreUnpackedInRowOrder)
     settings().SoundOn = true;
     mark({"D.LZH", "C.TGZ", "B.LZH", "A.ZIP"});
     EXPECT_EQ(unpack_command_lines("C:\\w\\OUT\\"),
-              (std::vector<std::string>{"x A.ZIP C:\\w\\OUT\\", "x B.LZH C:\\w\\OUT\\", "x C.TGZ C:\\w\\OUT\\",
-                                        "x D.LZH C:\\w\\OUT\\"}));
+              (std::vector<std::string>{"x A.ZIP C:\\w\\OUT\\", "x B.LZH C:\\w\\OUT\\",
+                                        "x C.TGZ C:\\w\\OUT\\", "x D.LZH C:\\w\\OUT\\"}));
     const auto calls = unpack_calls(unpack_archive_names(), "C:\\w\\OUT\\");
     ASSERT_EQ(calls.size(), 4u);
     EXPECT_EQ(calls[0].kind, ArchiveKind::libarchive);
@@ -230,8 +235,9 @@ TEST_F(UnpackFilesTest, OtherKindsNeedNoLhaLibraryAndSucceedOnlyWhenEverythingCa
     EXPECT_EQ(picker.prompt, "NAMES.ZIP を解凍します");
     EXPECT_EQ(names_in(drive_c() / "w" / "OUT"), (std::vector<std::string>{"ü.txt", "日本語.txt"}));
     EXPECT_EQ(read_file(drive_c() / "w" / "OUT" / "日本語.txt"), "cp932");
-    EXPECT_EQ(shown(), (std::vector<std::string>{"play Z:\\zuv\\nyuryo_f.wav", "modal Form3", "modal ArchiveWait",
-                                                 "play Z:\\zuv\\owari_f.wav", "msgbox 0 ZUV ファイルを解凍しました"}));
+    EXPECT_EQ(shown(),
+              (std::vector<std::string>{"play Z:\\zuv\\nyuryo_f.wav", "modal Form3", "modal ArchiveWait",
+                                        "play Z:\\zuv\\owari_f.wav", "msgbox 0 ZUV ファイルを解凍しました"}));
     EXPECT_EQ(main().mouse_pointer(), ui::kPointerDefault);
 
     // An encrypted member: the report with the error clip, no success message.
@@ -242,9 +248,10 @@ TEST_F(UnpackFilesTest, OtherKindsNeedNoLhaLibraryAndSucceedOnlyWhenEverythingCa
     expect_wait();
     m_ui.answer_message(ui::kIdOk);
     unpack_files_with(missing);
-    EXPECT_EQ(shown(), (std::vector<std::string>{"modal Form3", "modal ArchiveWait", "beep",
-                                                 "msgbox 48 ZUV ENC.ZIP: SECRET.TXT: パスワード付きのため解凍できません\r\n"
-                                                 "ENC.ZIP: 0 個のファイルを解凍しました、1 個は解凍していません"}));
+    EXPECT_EQ(shown(), (std::vector<std::string>{
+                           "modal Form3", "modal ArchiveWait", "beep",
+                           "msgbox 48 ZUV ENC.ZIP: SECRET.TXT: パスワード付きのため解凍できません\r\n"
+                           "ENC.ZIP: 0 個のファイルを解凍しました、1 個は解凍していません"}));
     EXPECT_FALSE(fs::exists(drive_c() / "w" / "OUT" / "SECRET.TXT"));
 }
 

@@ -40,12 +40,15 @@ TEST_F(WorkWhileWaitingTest, TheWindowShowsTheProgressLineUntilTheWorkHasReturne
             worked = true;
         },
         "ファイルを解凍しています",
-        [&] { return stage.load() == 0 ? std::string("ファイルを解凍しています  1.0 / 4.0 MB")
-                                       : std::string("ファイルを解凍しています  2.0 / 4.0 MB"); });
+        [&] {
+            return stage.load() == 0 ? std::string("ファイルを解凍しています  1.0 / 4.0 MB")
+                                     : std::string("ファイルを解凍しています  2.0 / 4.0 MB");
+        });
     EXPECT_TRUE(worked);
     EXPECT_FALSE(closed_early);
-    EXPECT_EQ(captions, (std::vector<std::string>{"ファイルを解凍しています", "ファイルを解凍しています  1.0 / 4.0 MB",
-                                                  "ファイルを解凍しています  2.0 / 4.0 MB"}));
+    EXPECT_EQ(captions,
+              (std::vector<std::string>{"ファイルを解凍しています", "ファイルを解凍しています  1.0 / 4.0 MB",
+                                        "ファイルを解凍しています  2.0 / 4.0 MB"}));
 }
 
 }  // namespace

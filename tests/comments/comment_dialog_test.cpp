@@ -55,7 +55,7 @@ TEST_F(Form2Test, OkAndCancel)
 {
     struct Case {
         const char* name;
-        const char* typed;   // nullptr: the text stays
+        const char* typed;  // nullptr: the text stays
         bool ok;
         const char* cell;
         int changes;
@@ -88,7 +88,7 @@ TEST_F(Form2Test, CentredFirstThenWhereItWasClosed)
         first_left = d.left();
         EXPECT_EQ(d.left(), (m_services.screen().width_twips() - d.width()) / 2);
         EXPECT_EQ(d.top(), (m_services.screen().height_twips() - d.height()) / 2);
-        d.move(300, 450);   // the user drags it
+        d.move(300, 450);  // the user drags it
         d.Command2.user_click();
     });
     EXPECT_EQ(comment_dialog_state().Form2Left, 300);

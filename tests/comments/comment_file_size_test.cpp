@@ -99,7 +99,7 @@ TEST_F(CommentFileSizeTest, AFileOver64MbIsRefusedByNameAndNeverWritten)
     form1.destroy();
     form4.destroy();
     start_main(drive_root('C') / "S");
-    grid().set_row(0);   // A.TXT
+    grid().set_row(0);  // A.TXT
     grid().set_col(1);
     m_ui.on_modal("Form3", [](ui::Form& f) {
         auto& d = static_cast<Form3&>(f);

@@ -24,11 +24,10 @@ TEST_F(CommentFileTest, CommentsFromAnOlderCp932File)
     write_file(work / "report.doc", "x");
     write_file(work / "memo.txt", "y");
     // "REPORT   DOC 月例報告" and a duplicate key whose later line is never shown.
-    write_file(work / "zuvi.dat",
-               "REPORT   DOC \x8c\x8e\x97\xe1\x95\xf1\x8d\x90\r\n"
-               "MEMO     TXT first\r\n"
-               "MEMO     TXT second\r\n"
-               "short\r\n");
+    write_file(work / "zuvi.dat", "REPORT   DOC \x8c\x8e\x97\xe1\x95\xf1\x8d\x90\r\n"
+                                  "MEMO     TXT first\r\n"
+                                  "MEMO     TXT second\r\n"
+                                  "short\r\n");
     start_main(work);
     EXPECT_EQ(comment_tables().CommentFile, "zuvi.dat");
     EXPECT_EQ(comment_tables().NumCmts, 4);
@@ -57,7 +56,7 @@ TEST_F(CommentFileTest, CommentIsReadUpTo80Bytes)
 TEST(CommentLine, LeadByteAtTheEndOfTheKeyOrTheText)
 {
     struct Case {
-        std::string line;   // CP932 bytes
+        std::string line;  // CP932 bytes
         const char* key;
         const char* text;
     } cases[] = {

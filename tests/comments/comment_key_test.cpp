@@ -2,8 +2,8 @@
 // CP932, quoted whole names for every other name.
 #include <gtest/gtest.h>
 
-#include "comments/comment_line.h"
 #include "comments/comment_key.h"
+#include "comments/comment_line.h"
 
 namespace zuv {
 namespace {
@@ -18,19 +18,19 @@ TEST(CommentKey, KeyOfAName)
         {"A.C", "A        C  "},
         {"MAKEFILE", "MAKEFILE    "},
         {"..", "         .  "},
-        {"日本語.TXT", "日本語   TXT"},           // 6 CP932 bytes before the dot
+        {"日本語.TXT", "日本語   TXT"},            // 6 CP932 bytes before the dot
         {"日本語です.TXT", "\"日本語です.TXT\""},  // 10 bytes
-        {"ｱｲｳｴｵｶｷｸ.ﾃｷｽ", "ｱｲｳｴｵｶｷｸ ﾃｷｽ"},         // one CP932 byte each
-        {"한.TXT", "\"&#xD55C;.TXT\""},          // fits in UTF-8 bytes, CP932 cannot write it
+        {"ｱｲｳｴｵｶｷｸ.ﾃｷｽ", "ｱｲｳｴｵｶｷｸ ﾃｷｽ"},          // one CP932 byte each
+        {"한.TXT", "\"&#xD55C;.TXT\""},            // fits in UTF-8 bytes, CP932 cannot write it
         {"FOO", "FOO         "},
-        {"FOO.", "\"FOO.\""},                     // never the key of FOO beside it
+        {"FOO.", "\"FOO.\""},  // never the key of FOO beside it
         {"ABCDEFGHI", "\"ABCDEFGHI\""},
         {"ABC.HTML", "\"ABC.HTML\""},
         {"A.B.C", "\"A.B.C\""},
         {"MY FILE.TXT", "\"MY FILE.TXT\""},
         {".profile", "\".profile\""},
         {"A+B.TXT", "\"A+B.TXT\""},
-        {"café.txt", "\"caf&#x00E9;.txt\""},         // CP932 cannot write é
+        {"café.txt", "\"caf&#x00E9;.txt\""},  // CP932 cannot write é
         {"say\"hi\".txt", "\"say\"\"hi\"\".txt\""},
     };
     for (const auto& c : cases)

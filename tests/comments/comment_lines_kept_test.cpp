@@ -91,7 +91,8 @@ TEST_F(CommentLinesKeptTest, ACommentOverEightyBytesStaysWholeThroughLaterSaves)
         edit("B.TXT", other);
         save();
         const std::string bytes = read_file(work() / "zuvi.dat");
-        EXPECT_NE(bytes.find(*platform::utf8_to_cp932("A        TXT " + long_comment + "\r\n")), std::string::npos)
+        EXPECT_NE(bytes.find(*platform::utf8_to_cp932("A        TXT " + long_comment + "\r\n")),
+                  std::string::npos)
             << bytes;
     }
     // An edit of the long comment itself writes what the grid holds.

@@ -74,13 +74,15 @@ TEST_F(CommentReferencesTest, EveryNameKeepsItsOwnCommentAsTyped)
     const struct {
         const char* name;
         const char* comment;
-        std::string line;   // as the file holds it
+        std::string line;  // as the file holds it
     } cases[] = {
         {"한국어.txt", "AB한C😀", "\"&#xD55C;&#xAD6D;&#xC5B4;.txt\" AB&#xD55C;C&#x1F600;"},
         {"일본어.txt", "second", "\"&#xC77C;&#xBCF8;&#xC5B4;.txt\" second"},
-        {"&#xD55C;.txt", "a name that looks like a reference", "\"&#x0026;#xD55C;.txt\" a name that looks like a reference"},
+        {"&#xD55C;.txt", "a name that looks like a reference",
+         "\"&#x0026;#xD55C;.txt\" a name that looks like a reference"},
         {"한.txt", "&#xD55C; typed", "\"&#xD55C;.txt\" &#x0026;#xD55C; typed"},
-        {"日本語のながい名前.TXT", "日本語のコメント", *platform::utf8_to_cp932("\"日本語のながい名前.TXT\" 日本語のコメント")},
+        {"日本語のながい名前.TXT", "日本語のコメント",
+         *platform::utf8_to_cp932("\"日本語のながい名前.TXT\" 日本語のコメント")},
     };
     const fs::path work = drive_root('C') / "W";
     for (const auto& c : cases)

@@ -66,7 +66,7 @@ public:
             d.Text1.set_text("C:\\W");
             d.Command1.user_click();
         });
-        m_ui.answer_message(ui::kIdNo);   // W's A.TXT is replaced
+        m_ui.answer_message(ui::kIdNo);  // W's A.TXT is replaced
         m_ui.answer_message(ui::kIdOk);
         CopyFiles("C:");
     }
@@ -93,8 +93,8 @@ TEST_F(CommentWritersTest, ALinkInPlaceOfTheFileIsReplacedAndWhatItPointsToStays
     const struct {
         const char* name;
         void (CommentWritersTest::*run)();
-        const char* through_link;   // W's zuvi.dat afterwards, in place of a link to the old lines
-        const char* for_dangling;   // ... in place of a dangling link
+        const char* through_link;  // W's zuvi.dat afterwards, in place of a link to the old lines
+        const char* for_dangling;  // ... in place of a dangling link
     } writers[] = {
         {"save", &CommentWritersTest::save_b,
          "A        TXT old\r\nB        TXT edited\r\nREPORT   DOC old\r\n", "B        TXT edited\r\n"},
@@ -136,8 +136,8 @@ TEST_F(CommentWritersTest, CopyingAFileAgainReplacesTheLineOfItsKey)
         SCOPED_TRACE(comment);
         write_file(source() / "zuvi.dat", std::string("A        TXT ") + comment + "\r\n");
         copy_a_into_work();
-        EXPECT_EQ(read_file(work() / "zuvi.dat"),
-                  std::string("X        TXT other\r\nA        TXT ") + comment + "\r\nA        TXT shadowed\r\n");
+        EXPECT_EQ(read_file(work() / "zuvi.dat"), std::string("X        TXT other\r\nA        TXT ") +
+                                                      comment + "\r\nA        TXT shadowed\r\n");
         form1.destroy();
         form4.destroy();
         form3.destroy();

@@ -30,9 +30,9 @@ TEST(DocumentKinds, ByTheNameLettersWithoutCase)
         const char* name;
         bool j, doc;
     } cases[] = {
-        {"MEMO.JXW", true, false}, {"MEMO.J", true, false}, {"REPORT.DOC", false, true},
+        {"MEMO.JXW", true, false},   {"MEMO.J", true, false},  {"REPORT.DOC", false, true},
         {"report.doc", false, true}, {"A.JS.DOC", true, true}, {"NOTE.TXT", false, false},
-        {"DOC", false, false}, {"..", false, false},
+        {"DOC", false, false},       {"..", false, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(is_j_document(c.name), c.j) << c.name;
@@ -75,19 +75,18 @@ TEST(DocTitle, StoredTextsInTheLast256Bytes)
         {"title after zeros, then the second text",
          bytes(256, {{10, "\r?\x03"s}, {16, "\0\0"s}, {18, len(5) + "Title" + len(4) + "Auth"}}),
          "Title  Auth"},
-        {"length right at p + b + 3",
-         bytes(256, {{10, "\r?\x03"s}, {16, len(2) + "AB" + len(1) + "C"}}), "AB  C"},
+        {"length right at p + b + 3", bytes(256, {{10, "\r?\x03"s}, {16, len(2) + "AB" + len(1) + "C"}}),
+         "AB  C"},
         {"template name passed over",
          bytes(256, {{20, "\r?\x00"s}, {23, len(10) + "NORMAL.DOT" + len(6) + "Budget" + len(3) + "Ann"}}),
          "Budget  Ann"},
         {"a template name in lower case is a title",
-         bytes(256, {{20, "\r?\x00"s}, {23, len(10) + "normal.dot" + len(2) + "Hi"}}),
-         "normal.dot  Hi"},
+         bytes(256, {{20, "\r?\x00"s}, {23, len(10) + "normal.dot" + len(2) + "Hi"}}), "normal.dot  Hi"},
         {"empty second text", bytes(256, {{1, "\r?\x00"s}, {4, len(3) + "Abc" + len(0)}}), "Abc  "},
         {"no CR: p = 0, b is byte 2", bytes(256, {{2, "\x01?"s}, {4, len(2) + "No" + len(2) + "CR"}}),
          "No  CR"},
-        {"CR at 250, texts ending at byte 256",
-         bytes(256, {{250, "\r?\x00"s + len(1) + "T" + len(1) + "U"}}), "T  U"},
+        {"CR at 250, texts ending at byte 256", bytes(256, {{250, "\r?\x00"s + len(1) + "T" + len(1) + "U"}}),
+         "T  U"},
         {"CR at 251", bytes(256, {{251, "\r?\x00"s + len(1) + "T" + len(0)}}), std::nullopt},
         {"CR at 256", bytes(256, {{256, "\r"}}), std::nullopt},
         {"only the last 256 bytes count",
@@ -96,12 +95,12 @@ TEST(DocTitle, StoredTextsInTheLast256Bytes)
          std::nullopt},
         {"only zeros to the end", bytes(256, {{200, "\r?\x00"s + std::string(54, '\0')}}), std::nullopt},
         {"first text runs past the end", bytes(256, {{240, "\r?\x00"s + len(20) + "Long"}}), std::nullopt},
-        {"second text runs past the end",
-         bytes(256, {{240, "\r?\x00"s + len(2) + "AB" + len(30) + "CD"}}), std::nullopt},
+        {"second text runs past the end", bytes(256, {{240, "\r?\x00"s + len(2) + "AB" + len(30) + "CD"}}),
+         std::nullopt},
         {"no length byte after the first text", bytes(256, {{250, "\r?\x00"s + len(3) + "ABC"}}),
          std::nullopt},
-        {"template name with nothing after it",
-         bytes(256, {{241, "\r?\x00"s + len(12) + "STANDARD.DOT"}}), std::nullopt},
+        {"template name with nothing after it", bytes(256, {{241, "\r?\x00"s + len(12) + "STANDARD.DOT"}}),
+         std::nullopt},
         {"skip length past the end", bytes(256, {{200, "\r?\xff"s}}), std::nullopt},
     };
     for (const auto& c : cases)

@@ -31,7 +31,7 @@ std::vector<std::string> listed(const std::string& directory, Expect expect)
 
 TEST(DirectoryListing, ASettledDirectoryChangedBetweenReadingsIsReadAgain)
 {
-    dirkit();   // maps the drives
+    dirkit();  // maps the drives
     const fs::path dir = fresh_dir("CHANGE");
     make_file(dir / "OLD.TXT");
     set_local_time(dir, 2020, 1, 1, 0, 0, 0);
@@ -40,8 +40,7 @@ TEST(DirectoryListing, ASettledDirectoryChangedBetweenReadingsIsReadAgain)
     // A change that even puts the modification time back as it was.
     fs::create_directory(dir / "NEW");
     set_local_time(dir, 2020, 1, 1, 0, 0, 0);
-    EXPECT_EQ(listed("C:\\CHANGE", Expect::kAll),
-              (std::vector<std::string>{".", "..", "NEW", "OLD.TXT"}));
+    EXPECT_EQ(listed("C:\\CHANGE", Expect::kAll), (std::vector<std::string>{".", "..", "NEW", "OLD.TXT"}));
     fs::remove(dir / "OLD.TXT");
     set_local_time(dir, 2020, 1, 1, 0, 0, 0);
     EXPECT_EQ(listed("C:\\CHANGE", Expect::kDirectories), (std::vector<std::string>{".", "..", "NEW"}));

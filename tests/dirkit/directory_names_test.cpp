@@ -2,8 +2,8 @@
 // (platform::short_names over all of the directory's names), in name order: aliases
 // numbered past names already taken, past ten and a hundred, cut without splitting a UTF-8
 // character, and names that fit 8.3 kept as they are.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -37,9 +37,10 @@ TEST(DirectoryNames, ReadNamesCarryTheAliasesOfTheNameRules)
     std::vector<Case> cases = {
         {"TAKEN", numbered("Long File Name ", 12, ".txt")},
         {"PREFIX", numbered("Common prefix ", 120, ".txt")},
-        {"MIXED", {"データファイル.text", "日本語の名前.html", "ａｂｃ.テキスト", ".bashrc", "...x", "x.y.z",
-                   "trail.", "sp ace.c", "a+b=c.txt", "abcdefghi", "NAME.TOOLONG", "ab~c.txt", "a.txt",
-                   "A.TXT", "README", "-x-.c", "[a].b", "long name.ééé", "aデータ long.txt"}},
+        {"MIXED",
+         {"データファイル.text", "日本語の名前.html", "ａｂｃ.テキスト", ".bashrc", "...x", "x.y.z", "trail.",
+          "sp ace.c", "a+b=c.txt", "abcdefghi", "NAME.TOOLONG", "ab~c.txt", "a.txt", "A.TXT", "README",
+          "-x-.c", "[a].b", "long name.ééé", "aデータ long.txt"}},
         {"FITTING", {"A~1", "b~2.txt", "C.D", "e"}},
     };
     for (const char* taken : {"LONGFI~1.TXT", "longfi~3.txt", "LONGF~10.TXT"})
@@ -47,7 +48,7 @@ TEST(DirectoryNames, ReadNamesCarryTheAliasesOfTheNameRules)
     for (const char* taken : {"COMMON~5.TXT", "COMMO~10.TXT", "COMM~100.TXT"})
         cases[1].names.push_back(taken);
 
-    dirkit();   // maps the drives
+    dirkit();  // maps the drives
     for (const Case& c : cases) {
         SCOPED_TRACE(c.directory);
         const fs::path dir = fresh_dir(c.directory);

@@ -39,10 +39,7 @@ const Drives& drives()
 
 }  // namespace
 
-std::string library_path()
-{
-    return zuv::platform::binary_dir() + "/libdirkit.so";
-}
+std::string library_path() { return zuv::platform::binary_dir() + "/libdirkit.so"; }
 
 const DirKit& dirkit()
 {
@@ -67,8 +64,7 @@ void make_file(const fs::path& path, std::uint64_t size)
     fs::resize_file(path, size);
 }
 
-void set_local_time(const fs::path& path, int year, int month, int day,
-                    int hour, int minute, int second)
+void set_local_time(const fs::path& path, int year, int month, int day, int hour, int minute, int second)
 {
     std::tm tm{};
     tm.tm_year = year - 1900;

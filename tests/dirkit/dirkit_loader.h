@@ -31,8 +31,8 @@ std::filesystem::path fresh_dir(const std::string& name);
 
 // Writes a file of `size` bytes (sparse) with the local modification time given.
 void make_file(const std::filesystem::path& path, std::uint64_t size = 0);
-void set_local_time(const std::filesystem::path& path, int year, int month, int day,
-                    int hour, int minute, int second);
+void set_local_time(const std::filesystem::path& path, int year, int month, int day, int hour, int minute,
+                    int second);
 
 // FINDFIRST / FINDNEXT with a 44-byte buffer; `line` gets the text written.
 struct Found {

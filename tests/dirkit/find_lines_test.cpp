@@ -26,17 +26,14 @@ TEST(FindLines, EachModeFormatsTheEntryAsItsFormatString)
     const LineCase cases[] = {
         {"odd seconds round down", 0, 1994, 3, 5, 14, 7, 9, 1234,
          "NAME.EXT     94/03/05 14:07:08       1234\n"},
-        {"mode 1", 1, 1994, 3, 5, 14, 7, 9, 1234,
-         "94/03/05 14:07:08       1234 NAME.EXT    \n"},
-        {"mode 2", 2, 1994, 3, 5, 14, 7, 9, 1234,
-         "      1234 NAME.EXT     94/03/05 14:07:08\n"},
+        {"mode 1", 1, 1994, 3, 5, 14, 7, 9, 1234, "94/03/05 14:07:08       1234 NAME.EXT    \n"},
+        {"mode 2", 2, 1994, 3, 5, 14, 7, 9, 1234, "      1234 NAME.EXT     94/03/05 14:07:08\n"},
         {"mode 10", 10, 1994, 3, 5, 14, 7, 9, 1234, "NAME.EXT    \n"},
         {"a 2005 date has a 3-digit year", 0, 2005, 12, 31, 23, 59, 59, 0,
          "NAME.EXT     105/12/31 23:59:58          0\n"},
         {"before 1980", 0, 1975, 6, 1, 12, 0, 0, 7, "NAME.EXT     80/01/01 00:00:00          7\n"},
         {"after 2107", 2, 2110, 1, 1, 0, 0, 0, 7, "         7 NAME.EXT     207/12/31 23:59:58\n"},
-        {"largest size", 0, 2000, 1, 1, 0, 0, 0, 4294967295u,
-         "NAME.EXT     100/01/01 00:00:00 4294967295\n"},
+        {"largest size", 0, 2000, 1, 1, 0, 0, 0, 4294967295u, "NAME.EXT     100/01/01 00:00:00 4294967295\n"},
         {"sizes above 32 bits are clamped", 0, 2000, 1, 1, 0, 0, 0, 5ull << 30,
          "NAME.EXT     100/01/01 00:00:00 4294967295\n"},
     };
@@ -100,8 +97,8 @@ TEST(FindLines, HostEntriesGetTheirDosAttributes)
     const auto dir = fresh_dir("KINDS");
     make_file(dir / "PLAIN.TXT");
     make_file(dir / "LOCKED.TXT");
-    std::filesystem::permissions(dir / "LOCKED.TXT", std::filesystem::perms::owner_read |
-                                                         std::filesystem::perms::group_read);
+    std::filesystem::permissions(dir / "LOCKED.TXT",
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
     ASSERT_EQ(::mkfifo((dir / "PIPE").c_str(), 0644), 0);
     std::filesystem::create_symlink("NOWHERE", dir / "DANGLING");
     std::filesystem::create_directory(dir / "REAL");
@@ -113,11 +110,17 @@ TEST(FindLines, HostEntriesGetTheirDosAttributes)
         int attributes;
     };
     const Kind kinds[] = {
-        {"PLAIN.TXT", 0, 0x00}, {"LOCKED.TXT", 0, 0x01}, {"PIPE", 0, 0x04},
-        {"DANGLING", 0, 0x04},  {"REAL", 0, 0x10},       {"LINKDIR", 0, 0x10},
+        {"PLAIN.TXT", 0, 0x00},
+        {"LOCKED.TXT", 0, 0x01},
+        {"PIPE", 0, 0x04},
+        {"DANGLING", 0, 0x04},
+        {"REAL", 0, 0x10},
+        {"LINKDIR", 0, 0x10},
         {"DOTFIL~1", 0, 0x02},
         // Mode 10 looks up entries the directory does not call regular files in advance.
-        {"PIPE", 10, 0x04}, {"LINKDIR", 10, 0x10}, {"LOCKED.TXT", 10, 0x01},
+        {"PIPE", 10, 0x04},
+        {"LINKDIR", 10, 0x10},
+        {"LOCKED.TXT", 10, 0x01},
     };
     for (const Kind& k : kinds) {
         SCOPED_TRACE(k.name);
@@ -152,12 +155,12 @@ TEST(FindLines, NoMatchOrABadPathReturnsMinusOneAndWritesNothing)
     const auto dir = fresh_dir("MISS");
     make_file(dir / "A.TXT");
     const char* paths[] = {
-        "C:\\MISS\\*.DOC",        // nothing matches
-        "C:\\MISS\\",             // empty wildcard
-        "",                       // empty path
-        "C:\\MISS\\A.TXT\\*.*",   // a file as a directory
-        "C:\\NOWHERE\\*.*",       // no such directory
-        "Q:\\*.*",                // drive not mapped
+        "C:\\MISS\\*.DOC",       // nothing matches
+        "C:\\MISS\\",            // empty wildcard
+        "",                      // empty path
+        "C:\\MISS\\A.TXT\\*.*",  // a file as a directory
+        "C:\\NOWHERE\\*.*",      // no such directory
+        "Q:\\*.*",               // drive not mapped
     };
     for (const char* path : paths) {
         SCOPED_TRACE(path);
@@ -174,8 +177,8 @@ TEST(FindLines, NoMatchOrABadPathReturnsMinusOneAndWritesNothing)
 TEST(FindLines, LongAndJapaneseNamesAreGivenBy8Point3Names)
 {
     const auto dir = fresh_dir("NAMES");
-    make_file(dir / "日本.txt", 1);                  // 6 + 3 bytes: fits 8.3 as it is
-    make_file(dir / "日本語のファイル.txt", 2);      // too long: alias
+    make_file(dir / "日本.txt", 1);              // 6 + 3 bytes: fits 8.3 as it is
+    make_file(dir / "日本語のファイル.txt", 2);  // too long: alias
     make_file(dir / "a long name.text", 3);
     set_local_time(dir / "日本語のファイル.txt", 2020, 1, 2, 3, 4, 6);
     std::vector<std::string> lines;

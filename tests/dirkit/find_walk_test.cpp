@@ -27,9 +27,9 @@ void make_walk_tree()
     const fs::path w = fresh_dir("WALK");
     for (const char* d : {"A/AA/AAA", "A/AB", "B", "EMPTY", ".hid", "Long Folder", "X.TXT"})
         fs::create_directories(w / d);
-    for (const char* f : {"ROOT.TXT", "ROOT.DOC", "A/A1.TXT", "A/A2.DOC", "A/AA/AA1.TXT",
-                          "A/AA/AAA/DEEP.TXT", "A/AB/AB.TXT", "B/B.TXT", "B/.secret.txt",
-                          ".hid/HIDDEN.TXT", "Long Folder/inner.txt", "X.TXT/IN.TXT"})
+    for (const char* f :
+         {"ROOT.TXT", "ROOT.DOC", "A/A1.TXT", "A/A2.DOC", "A/AA/AA1.TXT", "A/AA/AAA/DEEP.TXT", "A/AB/AB.TXT",
+          "B/B.TXT", "B/.secret.txt", ".hid/HIDDEN.TXT", "Long Folder/inner.txt", "X.TXT/IN.TXT"})
         make_file(w / f);
 }
 
@@ -121,7 +121,7 @@ TEST(FindWalk, SavedBytesFromAnyPointContinueAfterOtherEnumerations)
         saved.emplace_back();
         dirkit().get_ffblk(&saved.back(), 0);
     }
-    ASSERT_EQ(lines.size(), 6u);   // ".", "..", A1.TXT, A2.DOC, AA, AB
+    ASSERT_EQ(lines.size(), 6u);  // ".", "..", A1.TXT, A2.DOC, AA, AB
     ffblk after_end;
     dirkit().get_ffblk(&after_end, 0);
 
@@ -129,7 +129,7 @@ TEST(FindWalk, SavedBytesFromAnyPointContinueAfterOtherEnumerations)
         SCOPED_TRACE(k);
         std::vector<std::string> ignored;
         walk("C:\\WALK\\", "*.*", ignored);
-        ASSERT_EQ(find_first(0, "C:\\WALK\\B\\*.*").result, 0x10);   // mode 0 in force again
+        ASSERT_EQ(find_first(0, "C:\\WALK\\B\\*.*").result, 0x10);  // mode 0 in force again
         dirkit().set_ffblk(&saved[k], 0);
         std::vector<std::string> rest;
         for (Found f = find_next(); f.result != -1; f = find_next())

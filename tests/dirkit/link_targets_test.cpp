@@ -33,8 +33,7 @@ TEST(LinkTargets, UnreachableTargetsAreListedAlike)
         int mode;
     };
     const Case cases[] = {
-        {"DANGLING", 0}, {"SELF", 0}, {"PING", 0}, {"PONG", 0},
-        {"DANGLING", 10}, {"SELF", 10}, {"PING", 10},
+        {"DANGLING", 0}, {"SELF", 0}, {"PING", 0}, {"PONG", 0}, {"DANGLING", 10}, {"SELF", 10}, {"PING", 10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " in mode " + std::to_string(c.mode));
@@ -53,9 +52,9 @@ TEST(LinkTargets, AWholeListingHoldsEveryLinkAndAWalkEntersNone)
     std::vector<std::string> all;
     for (Found f = find_first(0, "C:\\LINKS\\*.*"); f.result != -1; f = find_next())
         all.push_back(f.line.substr(0, 12) + " " + std::to_string(f.result));
-    EXPECT_EQ(all, (std::vector<std::string>{
-                       ".            16", "..           16", "DANGLING     4", "PING         4",
-                       "PONG         4", "SELF         4", "SUB          16"}));
+    EXPECT_EQ(all, (std::vector<std::string>{".            16", "..           16", "DANGLING     4",
+                                             "PING         4", "PONG         4", "SELF         4",
+                                             "SUB          16"}));
 
     std::vector<std::string> dirs;
     for (Found f = find_first(10, "C:\\LINKS\\*.*"); f.result != -1; f = find_next())

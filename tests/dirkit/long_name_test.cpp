@@ -50,10 +50,19 @@ TEST(LongName, GivesTheNameOnDiskOfEveryEntryFound)
         int link;
     };
     const Case cases[] = {
-        {".", 0}, {"..", 0},
-        {"Quarterly report 2026.txt", 0}, {"REPORT~1.TXT", 0}, {"Report file.txt", 0}, {"lower.txt", 0},
-        {"MEMO.TXT", 0}, {"データ一覧.txt", 0}, {"emoji \xF0\x9F\x98\x80.txt", 0}, {"caf\xE9.txt", 0},
-        {"Long Folder", 0}, {"LINKDIR", 1}, {"Link to memo.txt", 1},
+        {".", 0},
+        {"..", 0},
+        {"Quarterly report 2026.txt", 0},
+        {"REPORT~1.TXT", 0},
+        {"Report file.txt", 0},
+        {"lower.txt", 0},
+        {"MEMO.TXT", 0},
+        {"データ一覧.txt", 0},
+        {"emoji \xF0\x9F\x98\x80.txt", 0},
+        {"caf\xE9.txt", 0},
+        {"Long Folder", 0},
+        {"LINKDIR", 1},
+        {"Link to memo.txt", 1},
     };
     std::map<std::string, int> expected, found;
     for (const Case& c : cases)
@@ -116,7 +125,6 @@ TEST(LongName, NoEntryOnceTheEnumerationHasEnded)
     ASSERT_NE(find_first(0, "C:\\LONG\\*.*").result, -1);
     dirkit().set_ffblk(&zeroes, 0);
     EXPECT_EQ(long_name().result, -1);
-
 }
 
 TEST(LongName, ARecordRestoredAfterANestedWalkDescribesItsEntryAgain)

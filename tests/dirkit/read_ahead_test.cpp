@@ -73,7 +73,7 @@ TEST(ReadAhead, AWalkGetsEachDirectorysOwnEntries)
     // read-ahead holds at a time.
     const fs::path ra = fresh_dir("RA");
     const std::vector<std::pair<std::string, int>> files = {
-        {"A/A.TXT", 1}, {"A/AA/AA.TXT", 2}, {"A/AB/AB.TXT", 3}, {"B/B.TXT", 4},
+        {"A/A.TXT", 1},          {"A/AA/AA.TXT", 2},           {"A/AB/AB.TXT", 3}, {"B/B.TXT", 4},
         {"B/BA/BAA/BAA.TXT", 5}, {"Long Folder/inner.txt", 6}, {".hid/H.TXT", 7}};
     for (const auto& [path, size] : files) {
         fs::create_directories((ra / path).parent_path());
@@ -96,8 +96,8 @@ TEST(ReadAhead, AWalkGetsEachDirectorysOwnEntries)
     };
     const std::vector<Case> cases = {
         {"C:\\RA",
-         {"C:\\RA\\A\\A.TXT 1", "C:\\RA\\A\\AA\\AA.TXT 2", "C:\\RA\\A\\AB\\AB.TXT 3",
-          "C:\\RA\\B\\B.TXT 4", "C:\\RA\\B\\BA\\BAA\\BAA.TXT 5",
+         {"C:\\RA\\A\\A.TXT 1", "C:\\RA\\A\\AA\\AA.TXT 2", "C:\\RA\\A\\AB\\AB.TXT 3", "C:\\RA\\B\\B.TXT 4",
+          "C:\\RA\\B\\BA\\BAA\\BAA.TXT 5",
           // The link is walked as the directory it leads to.
           "C:\\RA\\LINK\\A.TXT 1", "C:\\RA\\LINK\\AA\\AA.TXT 2", "C:\\RA\\LINK\\AB\\AB.TXT 3",
           "C:\\RA\\LONGFO~1\\inner.txt 6"},
@@ -132,7 +132,8 @@ TEST(ReadAhead, ChangesAfterTheReadingAheadAreSeen)
     for (const char* d : {"S1", "S2", "S3", "S4"})
         set_local_time(root / d, 2020, 1, 1, 0, 0, 0);
 
-    const auto subdirectories = list_matching({"C:\\RACHANGE", "*.*"}, nullptr, Expect::kDirectories, ten_seconds_ahead);
+    const auto subdirectories = list_matching({"C:\\RACHANGE", "*.*"}, nullptr, Expect::kDirectories,
+                                              ten_seconds_ahead);
     ASSERT_TRUE(subdirectories);
     ReadAhead::instance().wait_until_idle();
     // After the workers read them: a file added, a file removed, a directory put in the
@@ -162,7 +163,8 @@ TEST(ReadAhead, AWalkThatGoesElsewhereLeavesNothingOpen)
     const std::size_t before = open_descriptors();
 
     {
-        const auto subdirectories = list_matching({"C:\\RASTOP", "*.*"}, nullptr, Expect::kDirectories, ten_seconds_ahead);
+        const auto subdirectories = list_matching({"C:\\RASTOP", "*.*"}, nullptr, Expect::kDirectories,
+                                                  ten_seconds_ahead);
         ASSERT_TRUE(subdirectories);
         ReadAhead::instance().wait_until_idle();
         if (has_workers()) {

@@ -14,11 +14,30 @@ namespace {
 
 TEST(SearchPath, EveryFormResolvesAsTheFileSystemDoes)
 {
-    dirkit();   // maps the drives
+    dirkit();  // maps the drives
     const char* const directories[] = {
-        "C:\\", "c:\\", "C:\\A\\", "C:\\A\\B\\", "c:\\Long name\\データ\\", "C:\\A\\\\B\\",
-        "C:\\\\", "C:\\A\\.\\B\\", "C:\\A\\..\\B\\", "C:\\..\\", "C:\\A\\B\\..\\", "C:\\A:B\\",
-        "C:\\A/B\\", "C:", "C:A\\", "\\", "\\A\\", "A\\", "", "Q:\\", "Q:\\A\\", "1:\\A\\",
+        "C:\\",
+        "c:\\",
+        "C:\\A\\",
+        "C:\\A\\B\\",
+        "c:\\Long name\\データ\\",
+        "C:\\A\\\\B\\",
+        "C:\\\\",
+        "C:\\A\\.\\B\\",
+        "C:\\A\\..\\B\\",
+        "C:\\..\\",
+        "C:\\A\\B\\..\\",
+        "C:\\A:B\\",
+        "C:\\A/B\\",
+        "C:",
+        "C:A\\",
+        "\\",
+        "\\A\\",
+        "A\\",
+        "",
+        "Q:\\",
+        "Q:\\A\\",
+        "1:\\A\\",
     };
     for (const char* directory : directories) {
         SCOPED_TRACE(directory);

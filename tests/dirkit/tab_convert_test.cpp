@@ -40,12 +40,12 @@ TEST(TabConvert, SpacesToTabs)
         {"abc     def", 8, "abc\tdef"},
         {"abcdefg h", 8, "abcdefg\th"},
         {"a       bcdefgh", 8, "a\tbcdefgh"},
-        {"ab  cdef  ", 8, "ab  cdef  "},        // the block ends in f; the remainder stays
+        {"ab  cdef  ", 8, "ab  cdef  "},  // the block ends in f; the remainder stays
         {"        ", 8, "\t"},
         {"                ", 8, "\t\t"},
-        {"abc  ", 8, "abc  "},                  // shorter than one block
+        {"abc  ", 8, "abc  "},  // shorter than one block
         {"abcdefgh        x", 8, "abcdefgh\tx"},
-        {"a\t      b", 8, "a\t\tb"},             // a tab counts as one column
+        {"a\t      b", 8, "a\t\tb"},  // a tab counts as one column
         {"", 8, ""},
         {"a b  c", 1, "a\tb\t\tc"},
         {" ", 1, "\t"},
@@ -73,7 +73,7 @@ TEST(TabConvert, TabsToSpaces)
         {"", 8, ""},
         {"a\t\tb", 1, "a  b"},
         {"\x93\xfa\t\x96\x7b", 4, "\x93\xfa  \x96\x7b"},
-        {"a\tb\tc", 0, "abc"},                 // no blanks for a width of 0 or less
+        {"a\tb\tc", 0, "abc"},  // no blanks for a width of 0 or less
         {"a\tb\tc", -3, "abc"},
     };
     for (const Conversion& c : cases) {

@@ -13,14 +13,14 @@
 //                                              menu bar, until it is closed: the exit
 //                                              benchmark's peer
 #include <QApplication>
+#include <QImage>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QImage>
 #include <QPixmap>
 #include <QScreen>
 #include <QWindow>
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -29,22 +29,26 @@
 namespace {
 
 // Whether every opaque pixel of `pic` matches `shot` with the picture's corner at (x, y).
-bool matches_at(const QImage& shot, const QImage& pic, int x, int y) {
+bool matches_at(const QImage& shot, const QImage& pic, int x, int y)
+{
     for (int py = 0; py < pic.height(); ++py) {
         const QRgb* want = reinterpret_cast<const QRgb*>(pic.constScanLine(py));
         const QRgb* got = reinterpret_cast<const QRgb*>(shot.constScanLine(y + py)) + x;
         for (int px = 0; px < pic.width(); ++px)
-            if (qAlpha(want[px]) == 255 && (want[px] & 0xFFFFFF) != (got[px] & 0xFFFFFF)) return false;
+            if (qAlpha(want[px]) == 255 && (want[px] & 0xFFFFFF) != (got[px] & 0xFFFFFF))
+                return false;
     }
     return true;
 }
 
-int find(const QString& shot_path, const std::string& asset, QRect area, int drawn) {
+int find(const QString& shot_path, const std::string& asset, QRect area, int drawn)
+{
     const QImage shot = QImage(shot_path).convertToFormat(QImage::Format_RGB32);
     const QPixmap pixmap = drawn > 0 ? zuv::ui::qt::picture_at(asset, QSize(drawn, drawn), 1.0)
                                      : zuv::ui::qt::picture(asset);
     const QImage pic = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
-    if (shot.isNull() || pic.isNull()) return -1;
+    if (shot.isNull() || pic.isNull())
+        return -1;
     area &= QRect(0, 0, shot.width() - pic.width() + 1, shot.height() - pic.height() + 1);
     int found = 0;
     // Occurrences do not overlap: after a match the next one starts right of it.
@@ -59,15 +63,19 @@ int find(const QString& shot_path, const std::string& asset, QRect area, int dra
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     const bool offscreen = argc > 1 && std::strcmp(argv[1], "shot") != 0 && std::strcmp(argv[1], "peer") != 0;
-    if (offscreen) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (offscreen)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const std::string command = argc > 1 ? argv[1] : "";
     if (command == "peer") {
         QMainWindow window;
         window.setWindowTitle(QStringLiteral("peer"));
-        window.menuBar()->addMenu(QStringLiteral("File"))->addAction(QStringLiteral("Exit"), &app, &QApplication::quit);
+        window.menuBar()
+            ->addMenu(QStringLiteral("File"))
+            ->addAction(QStringLiteral("Exit"), &app, &QApplication::quit);
         window.resize(900, 640);
         window.show();
         return app.exec();
@@ -88,14 +96,16 @@ int main(int argc, char** argv) {
         const int x = std::atoi(argv[3]), y = std::atoi(argv[4]), h = std::atoi(argv[5]);
         int n = 0;
         for (int at = std::max(0, y); at < std::min(shot.height(), y + h); ++at)
-            if (x >= 0 && x < shot.width() && (shot.pixel(x, at) & 0xFFFFFF) == 0xC0C0C0) ++n;
+            if (x >= 0 && x < shot.width() && (shot.pixel(x, at) & 0xFFFFFF) == 0xC0C0C0)
+                ++n;
         std::printf("%d\n", n);
         return shot.isNull() ? 1 : 0;
     }
     if (command == "pixel" && argc == 5) {
         const QImage shot = QImage(QString::fromLocal8Bit(argv[2])).convertToFormat(QImage::Format_RGB32);
         const int x = std::atoi(argv[3]), y = std::atoi(argv[4]);
-        if (shot.isNull() || !shot.rect().contains(x, y)) return 1;
+        if (shot.isNull() || !shot.rect().contains(x, y))
+            return 1;
         std::printf("%06X\n", unsigned(shot.pixel(x, y) & 0xFFFFFF));
         return 0;
     }

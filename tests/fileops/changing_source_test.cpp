@@ -21,19 +21,31 @@ TEST_F(ChangingSourceTest, ACopyOfAChangedFileFailsAndTheMoveKeepsIt)
     struct Case {
         const char* what;
         Op op;
-        std::vector<int> answers;                // to the message boxes, in order
-        std::vector<std::string> boxes;          // every box shown
-        std::vector<std::string> work_after;     // C:\W afterwards
-        std::vector<std::string> target_after;   // D:\ afterwards
+        std::vector<int> answers;               // to the message boxes, in order
+        std::vector<std::string> boxes;         // every box shown
+        std::vector<std::string> work_after;    // C:\W afterwards
+        std::vector<std::string> target_after;  // D:\ afterwards
     } cases[] = {
         {"the menu copy of one file", Op::CopyOne, {ui::kIdOk}, {io_error}, {"A.TXT", "B.TXT"}, {}},
-        {"the menu copy of marked files", Op::CopyMarked, {ui::kIdOk}, {io_error}, {"A.TXT", "B.TXT"},
+        {"the menu copy of marked files",
+         Op::CopyMarked,
+         {ui::kIdOk},
+         {io_error},
+         {"A.TXT", "B.TXT"},
          {"A.TXT"}},
-        {"the C key", Op::CopyTyped, {ui::kIdOk}, {"B.TXTをどのディレクトリにコピーしますか？", "有効なファイル名ではありません"},
-         {"A.TXT", "B.TXT"}, {}},
+        {"the C key",
+         Op::CopyTyped,
+         {ui::kIdOk},
+         {"B.TXTをどのディレクトリにコピーしますか？", "有効なファイル名ではありません"},
+         {"A.TXT", "B.TXT"},
+         {}},
         {"the menu move of one file", Op::MoveOne, {ui::kIdOk}, {io_error}, {"A.TXT", "B.TXT"}, {}},
-        {"the menu move of marked files", Op::MoveMarked, {ui::kIdOk, ui::kIdYes},
-         {io_error, "A.TXTを削除します。　よろしいですか？"}, {"B.TXT"}, {"A.TXT"}},
+        {"the menu move of marked files",
+         Op::MoveMarked,
+         {ui::kIdOk, ui::kIdYes},
+         {io_error, "A.TXTを削除します。　よろしいですか？"},
+         {"B.TXT"},
+         {"A.TXT"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -52,7 +64,8 @@ TEST_F(ChangingSourceTest, ACopyOfAChangedFileFailsAndTheMoveKeepsIt)
             m_ui.answer_message(a);
         const std::string b = (work() / "B.TXT").string();
         {
-            platform::SourceChange during(b, [&] { platform::rewrite(b, platform::Rewrite::kOtherLength, "b, new"); });
+            platform::SourceChange during(
+                b, [&] { platform::rewrite(b, platform::Rewrite::kOtherLength, "b, new"); });
             switch (c.op) {
             case Op::CopyOne:
             case Op::CopyMarked:

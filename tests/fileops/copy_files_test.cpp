@@ -11,9 +11,8 @@ namespace {
 
 using namespace std::string_literals;
 
-const std::string kQuestion =
-    "同名のファイルがあります！\r\n<は い>を選ぶと新しいファイルだけをコピーし\r\n"
-    "<いいえ>を選ぶとすべて無条件にコピーします。\r\n";
+const std::string kQuestion = "同名のファイルがあります！\r\n<は い>を選ぶと新しいファイルだけをコピーし\r\n"
+                              "<いいえ>を選ぶとすべて無条件にコピーします。\r\n";
 
 class CopyFilesTest : public FileOpsTest {};
 
@@ -23,15 +22,12 @@ TEST_F(CopyFilesTest, OneFileAndTheSameNameQuestion)
     struct Case {
         const char* what;
         Target target;
-        int answer;          // 0: no question expected
+        int answer;  // 0: no question expected
         bool copied;
     } cases[] = {
-        {"no file of that name", Absent, 0, true},
-        {"newer target, Yes", Newer, ui::kIdYes, false},
-        {"older target, Yes", Older, ui::kIdYes, true},
-        {"equal dates, Yes", Equal, ui::kIdYes, false},
-        {"newer target, No", Newer, ui::kIdNo, true},
-        {"older target, Cancel", Older, ui::kIdCancel, false},
+        {"no file of that name", Absent, 0, true},      {"newer target, Yes", Newer, ui::kIdYes, false},
+        {"older target, Yes", Older, ui::kIdYes, true}, {"equal dates, Yes", Equal, ui::kIdYes, false},
+        {"newer target, No", Newer, ui::kIdNo, true},   {"older target, Cancel", Older, ui::kIdCancel, false},
     };
     start_in_work({{"A.TXT", "new"}});
     date(work() / "A.TXT", 100);
@@ -66,7 +62,7 @@ TEST_F(CopyFilesTest, OneFileAndTheSameNameQuestion)
         EXPECT_EQ(played("owari_f.wav"), c.copied);
         EXPECT_NE(std::find(m_ui.log().begin(), m_ui.log().end(), "pointer Form1 11"), m_ui.log().end());
         EXPECT_EQ(main().mouse_pointer(), ui::kPointerDefault);
-        EXPECT_EQ(grid().col(), 1);   // the copy reads the comment from the listing, not the grid
+        EXPECT_EQ(grid().col(), 1);  // the copy reads the comment from the listing, not the grid
     }
 }
 
@@ -75,8 +71,8 @@ TEST_F(CopyFilesTest, ThreeMarkedFilesOneAnswerForAll)
     // A.TXT is new in the target; B.TXT and C.TXT exist there, B older, C newer.
     struct Case {
         int answer;
-        std::string a, b, c;     // the target's files afterwards
-        int count;               // 0: no count message
+        std::string a, b, c;  // the target's files afterwards
+        int count;            // 0: no count message
     } cases[] = {
         {ui::kIdYes, "a", "b", "old c", 2},
         {ui::kIdNo, "a", "b", "c", 3},
@@ -114,7 +110,10 @@ TEST_F(CopyFilesTest, ThreeMarkedFilesOneAnswerForAll)
 
 TEST_F(CopyFilesTest, CommentLinesGoOnlyWithCopiedFilesInCp932)
 {
-    start_in_work({{"A.TXT", "a"}, {"B.TXT", "b"}, {"C.TXT", "c"}, {"D.TXT", "d"},
+    start_in_work({{"A.TXT", "a"},
+                   {"B.TXT", "b"},
+                   {"C.TXT", "c"},
+                   {"D.TXT", "d"},
                    {"zuvi.dat", cp932("A        TXT 日本語のメモ\r\nB        TXT 古い版\r\n")}});
     date(work() / "B.TXT", 10);
     write_file(drive_root('D') / "B.TXT", "newer b");
@@ -124,7 +123,7 @@ TEST_F(CopyFilesTest, CommentLinesGoOnlyWithCopiedFilesInCp932)
     for (int r = 0; r < 4; ++r)
         mark(r);
     pick_target("D:\\");
-    m_ui.answer_message(ui::kIdYes);   // newer only: B.TXT stays
+    m_ui.answer_message(ui::kIdYes);  // newer only: B.TXT stays
     m_ui.answer_message(ui::kIdOk);
     CopyFiles("C:");
 
@@ -186,8 +185,8 @@ TEST_F(CopyFilesTest, PromptsAndACancelledDialog)
     mark(0);
     m_ui.on_modal("Form3", cancel);
     CopyFiles("C:");
-    EXPECT_EQ(shown, (std::vector<std::string>{"B.TXT をコピーします",
-                                               "マークの付いたファイルを\r\nコピーします"}));
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{"B.TXT をコピーします", "マークの付いたファイルを\r\nコピーします"}));
     EXPECT_TRUE(m_ui.boxes().empty());
     EXPECT_FALSE(fs::exists(drive_root('D') / "A.TXT"));
 }
@@ -203,14 +202,14 @@ TEST_F(CopyFilesTest, CopiesKeepTheNameAsSpelledOnDisk)
         fs::remove(drive_root('D') / "readme.txt");
         for (int r = 0; r < listing().NumRows(); ++r)
             listing().set_mark(r, false);
-        current(1);   // readme.txt
+        current(1);  // readme.txt
         if (marked) {
             mark(0);
             mark(1);
         }
         pick_target("D:\\");
         if (marked)
-            m_ui.answer_message(ui::kIdNo);   // the same-name question, for NOTES.MD
+            m_ui.answer_message(ui::kIdNo);  // the same-name question, for NOTES.MD
         m_ui.answer_message(ui::kIdOk);
         CopyFiles("D:");
         std::vector<std::string> names;
@@ -226,8 +225,8 @@ TEST_F(CopyFilesTest, TheCKeysTypedTargets)
 {
     struct Case {
         const char* typed;
-        fs::path lands;          // empty: nothing is copied
-        std::string message;     // "" none
+        fs::path lands;       // empty: nothing is copied
+        std::string message;  // "" none
     } cases[] = {
         {"D", drive_root('D') / "CUR" / "A.TXT", ""},
         {"D:", drive_root('D') / "CUR" / "A.TXT", ""},

@@ -41,7 +41,7 @@ TEST_F(DeleteMoveTest, DeleteWithAndWithoutTheTrash)
     struct Case {
         const char* what;
         bool del_flag;
-        const char* trash_env;   // nullptr: not set
+        const char* trash_env;  // nullptr: not set
         Trash expected;
     } cases[] = {
         {"D key with TRASH set", true, "C:\\TRASH", Plain},
@@ -128,7 +128,8 @@ TEST_F(DeleteMoveTest, TheTrashIconDeletesAFileOfTheTrashDirectoryItself)
             current(1);
         m_ui.answer_message(ui::kIdYes);
         DeleteFiles();
-        EXPECT_EQ(prompts(), (std::vector<std::string>{c.marked ? kAskMarked : "OLD.TXTを削除します。　よろしいですか？"}));
+        EXPECT_EQ(prompts(), (std::vector<std::string>{
+                                 c.marked ? kAskMarked : "OLD.TXTを削除します。　よろしいですか？"}));
         EXPECT_FALSE(fs::exists(trash / "OLD.TXT"));
         EXPECT_EQ(read_file(trash / "KEEP.TXT"), "keep");
         EXPECT_EQ(listed_names(), (std::vector<std::string>{"KEEP.TXT"}));
@@ -200,7 +201,7 @@ TEST_F(DeleteMoveTest, RowsLeaveTheListingInPlace)
             keys.push_back(listing().RowKey(r));
         EXPECT_EQ(std::vector<std::string>(c.rows.begin(), c.rows.begin() + c.num_rows), keys);
         EXPECT_EQ(int(std::distance(fs::directory_iterator(work()), fs::directory_iterator())),
-                  c.num_rows + 1);   // the files of the rows left and zuvi.dat
+                  c.num_rows + 1);  // the files of the rows left and zuvi.dat
     }
 }
 
@@ -224,7 +225,7 @@ TEST_F(DeleteMoveTest, AFailedTrashCopyKeepsTheFileAndStops)
 TEST_F(DeleteMoveTest, AFileThatCannotBeDeletedStaysWithItsRow)
 {
     start_in_work({{"A.TXT", "a"}, {"B.TXT", "b"}, {"C.TXT", "c"}});
-    fs::remove(work() / "B.TXT");   // gone since the listing
+    fs::remove(work() / "B.TXT");  // gone since the listing
     for (int r = 0; r < 3; ++r)
         mark(r);
     fileops_state().DelFlag = true;
@@ -242,7 +243,7 @@ TEST_F(DeleteMoveTest, MoveToATypedDirectory)
     fs::create_directories(drive_root('D') / "CUR");
     struct Case {
         const char* typed;
-        fs::path lands;          // empty: nothing moves
+        fs::path lands;  // empty: nothing moves
         std::string message;
     } cases[] = {
         {"D", drive_root('D') / "CUR" / "A.TXT", ""},
@@ -291,9 +292,9 @@ TEST_F(DeleteMoveTest, TheMenuMoveDeletesOnlyWhatItCopied)
     fs::create_directories(drive_root('C') / "TRASH");
     setenv("TRASH", "C:\\TRASH", 1);
     pick_target("D:\\");
-    m_ui.answer_message(ui::kIdYes);   // newer only: B.TXT is skipped
+    m_ui.answer_message(ui::kIdYes);  // newer only: B.TXT is skipped
     m_ui.answer_message(ui::kIdOk);
-    m_ui.answer_message(ui::kIdYes);   // the delete question
+    m_ui.answer_message(ui::kIdYes);  // the delete question
     MoveByMenu();
     EXPECT_EQ(prompts()[2], "コピーしたファイルを削除します。　よろしいですか？");
     EXPECT_EQ(listed_names(), (std::vector<std::string>{"B.TXT"}));
@@ -311,8 +312,8 @@ TEST_F(DeleteMoveTest, TheMenuMoveStopsWithItsCopy)
 {
     struct Case {
         const char* what;
-        const char* target;      // "" cancels Form3
-        int answer;              // to the same-name question, 0 when none comes
+        const char* target;  // "" cancels Form3
+        int answer;          // to the same-name question, 0 when none comes
         std::vector<std::string> left;
     } cases[] = {
         {"dialog cancelled", "", 0, {"A.TXT", "B.TXT"}},

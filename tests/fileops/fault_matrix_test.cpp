@@ -33,15 +33,15 @@ const char* fault_name(Fault f)
     return "";
 }
 
-const std::string kBig(96 * 1024, 'b');   // does not fit the 64 KB disk
+const std::string kBig(96 * 1024, 'b');  // does not fit the 64 KB disk
 
 struct Case {
     Fault fault;
     Op op;
-    std::vector<int> answers;                // to the message boxes, in order
-    std::vector<std::string> work_after;     // C:\W afterwards, besides zuvi.dat
-    std::vector<std::string> target_after;   // D:\ afterwards
-    std::vector<std::string> boxes;          // every box shown, in order
+    std::vector<int> answers;               // to the message boxes, in order
+    std::vector<std::string> work_after;    // C:\W afterwards, besides zuvi.dat
+    std::vector<std::string> target_after;  // D:\ afterwards
+    std::vector<std::string> boxes;         // every box shown, in order
 };
 
 class FaultMatrixTest : public FileOpsTest {
@@ -65,36 +65,80 @@ TEST_F(FaultMatrixTest, NoFileLostNoPartialFileTheRightMessage)
     const std::string ask_big = "BIG.BINを削除します。　よろしいですか？";
     const std::string move_big = "BIG.BINをどのディレクトリに移動しますか？";
     const Case cases[] = {
-        {Fault::DiskFull, Op::CopyMarked, {ui::kIdOk}, {"A.TXT", "BIG.BIN", "C.TXT"}, {"A.TXT", "zuvi.dat"},
+        {Fault::DiskFull,
+         Op::CopyMarked,
+         {ui::kIdOk},
+         {"A.TXT", "BIG.BIN", "C.TXT"},
+         {"A.TXT", "zuvi.dat"},
          {"ディスクがいっぱいです"}},
-        {Fault::DiskFull, Op::MoveTyped, {ui::kIdOk}, {"A.TXT", "BIG.BIN", "C.TXT"}, {},
+        {Fault::DiskFull,
+         Op::MoveTyped,
+         {ui::kIdOk},
+         {"A.TXT", "BIG.BIN", "C.TXT"},
+         {},
          {move_big, "エラーが発生しました！"}},
-        {Fault::DiskFull, Op::MoveByMenu, {ui::kIdOk, ui::kIdYes}, {"BIG.BIN", "C.TXT"}, {"A.TXT", "zuvi.dat"},
+        {Fault::DiskFull,
+         Op::MoveByMenu,
+         {ui::kIdOk, ui::kIdYes},
+         {"BIG.BIN", "C.TXT"},
+         {"A.TXT", "zuvi.dat"},
          {"ディスクがいっぱいです", "A.TXTを削除します。　よろしいですか？"}},
-        {Fault::ReadOnly, Op::CopyMarked, {ui::kIdOk}, {"A.TXT", "BIG.BIN", "C.TXT"}, {},
+        {Fault::ReadOnly,
+         Op::CopyMarked,
+         {ui::kIdOk},
+         {"A.TXT", "BIG.BIN", "C.TXT"},
+         {},
          {"書き込みが禁止されています"}},
-        {Fault::ReadOnly, Op::CopyTyped, {ui::kIdOk}, {"A.TXT", "BIG.BIN", "C.TXT"}, {},
+        {Fault::ReadOnly,
+         Op::CopyTyped,
+         {ui::kIdOk},
+         {"A.TXT", "BIG.BIN", "C.TXT"},
+         {},
          {"BIG.BINをどのディレクトリにコピーしますか？", "有効なファイル名ではありません"}},
-        {Fault::ReadOnly, Op::MoveByMenu, {ui::kIdOk}, {"A.TXT", "BIG.BIN", "C.TXT"}, {},
+        {Fault::ReadOnly,
+         Op::MoveByMenu,
+         {ui::kIdOk},
+         {"A.TXT", "BIG.BIN", "C.TXT"},
+         {},
          {"書き込みが禁止されています"}},
-        {Fault::SourceGone, Op::CopyMarked, {ui::kIdOk}, {"A.TXT", "C.TXT"}, {"A.TXT", "zuvi.dat"},
+        {Fault::SourceGone,
+         Op::CopyMarked,
+         {ui::kIdOk},
+         {"A.TXT", "C.TXT"},
+         {"A.TXT", "zuvi.dat"},
          {"ファイルが見つかりません"}},
-        {Fault::SourceGone, Op::MoveTyped, {ui::kIdOk}, {"A.TXT", "C.TXT"}, {},
+        {Fault::SourceGone,
+         Op::MoveTyped,
+         {ui::kIdOk},
+         {"A.TXT", "C.TXT"},
+         {},
          {move_big, "ファイルが見つかりませんでした。"}},
-        {Fault::SourceGone, Op::DeleteToTrash, {ui::kIdYes, ui::kIdOk}, {"A.TXT", "C.TXT"}, {},
+        {Fault::SourceGone,
+         Op::DeleteToTrash,
+         {ui::kIdYes, ui::kIdOk},
+         {"A.TXT", "C.TXT"},
+         {},
          {ask_big, "ファイルが見つかりませんでした"}},
         {Fault::OtherFileSystem, Op::MoveTyped, {}, {"A.TXT", "C.TXT"}, {"BIG.BIN"}, {move_big}},
-        {Fault::OtherFileSystem, Op::MoveByMenu, {ui::kIdOk, ui::kIdYes}, {}, {"A.TXT", "BIG.BIN", "C.TXT", "zuvi.dat"},
+        {Fault::OtherFileSystem,
+         Op::MoveByMenu,
+         {ui::kIdOk, ui::kIdYes},
+         {},
+         {"A.TXT", "BIG.BIN", "C.TXT", "zuvi.dat"},
          {"3 個のファイルをコピーしました", "マークの付いたファイルを削除します。　よろしいですか？"}},
-        {Fault::TrashMissing, Op::DeleteToTrash, {ui::kIdYes, ui::kIdOk}, {"A.TXT", "BIG.BIN", "C.TXT"}, {},
+        {Fault::TrashMissing,
+         Op::DeleteToTrash,
+         {ui::kIdYes, ui::kIdOk},
+         {"A.TXT", "BIG.BIN", "C.TXT"},
+         {},
          {ask_big, "有効なファイル名ではありません"}},
     };
     std::vector<std::string> skipped;
     for (const Case& c : cases) {
         const std::string row = fault_name(c.fault) + std::string(" / op ") + std::to_string(int(c.op));
         SCOPED_TRACE(row);
-        const bool needs_disk = c.fault == Fault::DiskFull || c.fault == Fault::ReadOnly
-                             || c.fault == Fault::OtherFileSystem;
+        const bool needs_disk = c.fault == Fault::DiskFull || c.fault == Fault::ReadOnly ||
+                                c.fault == Fault::OtherFileSystem;
         const auto run = [&] { run_case(c, needs_disk, skipped, row); };
         if (!needs_disk || geteuid() == 0) {
             run();
@@ -102,8 +146,12 @@ TEST_F(FaultMatrixTest, NoFileLostNoPartialFileTheRightMessage)
         }
         switch (platform::in_own_mount_namespace(run)) {
         case platform::OwnMounts::kPassed: break;
-        case platform::OwnMounts::kFailed: ADD_FAILURE() << "failed in its own mount namespace (see above)"; break;
-        case platform::OwnMounts::kUnavailable: skipped.push_back(row + " (no mount namespace for this user)"); break;
+        case platform::OwnMounts::kFailed:
+            ADD_FAILURE() << "failed in its own mount namespace (see above)";
+            break;
+        case platform::OwnMounts::kUnavailable:
+            skipped.push_back(row + " (no mount namespace for this user)");
+            break;
         }
     }
     if (!skipped.empty()) {
@@ -133,9 +181,9 @@ void FaultMatrixTest::run_case(const Case& c, bool needs_disk, std::vector<std::
         }
     }
     // A.TXT fits, BIG.BIN (the second marked row) does not fit a full disk.
-    start_in_work({{"A.TXT", "a"}, {"BIG.BIN", kBig}, {"C.TXT", "c"},
-                   {"zuvi.dat", cp932("A        TXT メモ\r\n")}});
-    ASSERT_EQ(listing().NumRows(), 4);   // and ZUVI.DAT
+    start_in_work(
+        {{"A.TXT", "a"}, {"BIG.BIN", kBig}, {"C.TXT", "c"}, {"zuvi.dat", cp932("A        TXT メモ\r\n")}});
+    ASSERT_EQ(listing().NumRows(), 4);  // and ZUVI.DAT
     if (c.fault == Fault::ReadOnly) {
         ASSERT_TRUE(disk->remount_read_only());
     }
@@ -145,7 +193,7 @@ void FaultMatrixTest::run_case(const Case& c, bool needs_disk, std::vector<std::
         setenv("TRASH", "C:\\NO_TRASH", 1);
     const bool one_row = c.op == Op::CopyTyped || c.op == Op::MoveTyped || c.op == Op::DeleteToTrash;
     if (one_row) {
-        current(1);   // BIG.BIN
+        current(1);  // BIG.BIN
     } else {
         for (int r = 0; r < 3; ++r)
             mark(r);
@@ -169,12 +217,10 @@ void FaultMatrixTest::run_case(const Case& c, bool needs_disk, std::vector<std::
         pick_target("D:\\");
         MoveByMenu();
         break;
-    case Op::DeleteToTrash:
-        DeleteFiles();
-        break;
+    case Op::DeleteToTrash: DeleteFiles(); break;
     }
 
-    EXPECT_EQ(names_in(work()).size() - 1, c.work_after.size());   // zuvi.dat stays
+    EXPECT_EQ(names_in(work()).size() - 1, c.work_after.size());  // zuvi.dat stays
     for (const auto& n : c.work_after)
         EXPECT_TRUE(fs::exists(work() / n)) << n;
     EXPECT_EQ(names_in(drive_root('D')), c.target_after);

@@ -81,8 +81,8 @@ Files sorted(Files files)
     return files;
 }
 
-const Files kTwins = {{"A.TXT", "upper"}, {"a.txt", "lower"}, {"Read Me.txt", "Upper long"},
-                      {"read me.txt", "lower long"}};
+const Files kTwins = {
+    {"A.TXT", "upper"}, {"a.txt", "lower"}, {"Read Me.txt", "Upper long"}, {"read me.txt", "lower long"}};
 
 TEST_F(NamesOnDiskTest, TwinsAreKeyedApartAndEachShowsItsOwnComment)
 {
@@ -92,7 +92,7 @@ TEST_F(NamesOnDiskTest, TwinsAreKeyedApartAndEachShowsItsOwnComment)
                                     "\"Read Me.txt\" long capital\r\n\"read me.txt\" long small\r\n");
     ListDirectory("*.*");
     const auto& s = listing();
-    ASSERT_EQ(s.NumRows(), 5);   // and zuvi.dat
+    ASSERT_EQ(s.NumRows(), 5);  // and zuvi.dat
     const struct {
         std::string host, key, caption, comment;
     } rows[] = {
@@ -120,75 +120,129 @@ TEST_F(NamesOnDiskTest, EachTwinRowReachesItsOwnFileInEveryOperation)
     start_in_work({});
     struct Case {
         const char* what;
-        std::vector<std::string> rows;   // one: the current row; more: marked
+        std::vector<std::string> rows;  // one: the current row; more: marked
         std::function<void()> act;
         Files work_after, target_after;  // target: D:\ (the trash for the trash cases)
         std::vector<std::string> boxes;
         bool target_is_trash = false;
     };
     const std::vector<Case> cases = {
-        {"copy of the second twin", {"a.txt"}, [this] {
-             pick_target("D:\\");
-             m_ui.answer_message(ui::kIdOk);
-             CopyFiles("D:");
-         }, kTwins,
-         {{"a.txt", "lower"}}, {"1 個のファイルをコピーしました"}},
-        {"copy of the second long twin", {"read me.txt"}, [this] {
-             pick_target("D:\\");
-             m_ui.answer_message(ui::kIdOk);
-             CopyFiles("D:");
-         }, kTwins,
-         {{"read me.txt", "lower long"}}, {"1 個のファイルをコピーしました"}},
-        {"marked copy of all four", {"A.TXT", "a.txt", "Read Me.txt", "read me.txt"},
+        {"copy of the second twin",
+         {"a.txt"},
          [this] {
              pick_target("D:\\");
              m_ui.answer_message(ui::kIdOk);
              CopyFiles("D:");
-         }, kTwins, kTwins, {"4 個のファイルをコピーしました"}},
-        {"C key", {"a.txt"}, [this] { m_ui.answer_input("D:\\"); CopyToTypedDir(); }, kTwins,
-         {{"a.txt", "lower"}}, {"a.txtをどのディレクトリにコピーしますか？"}},
-        {"M key", {"a.txt"}, [this] { m_ui.answer_input("D:\\"); MoveToTypedDir(); },
-         {{"A.TXT", "upper"}, {"Read Me.txt", "Upper long"}, {"read me.txt", "lower long"}}, {{"a.txt", "lower"}},
+         },
+         kTwins,
+         {{"a.txt", "lower"}},
+         {"1 個のファイルをコピーしました"}},
+        {"copy of the second long twin",
+         {"read me.txt"},
+         [this] {
+             pick_target("D:\\");
+             m_ui.answer_message(ui::kIdOk);
+             CopyFiles("D:");
+         },
+         kTwins,
+         {{"read me.txt", "lower long"}},
+         {"1 個のファイルをコピーしました"}},
+        {"marked copy of all four",
+         {"A.TXT", "a.txt", "Read Me.txt", "read me.txt"},
+         [this] {
+             pick_target("D:\\");
+             m_ui.answer_message(ui::kIdOk);
+             CopyFiles("D:");
+         },
+         kTwins,
+         kTwins,
+         {"4 個のファイルをコピーしました"}},
+        {"C key",
+         {"a.txt"},
+         [this] {
+             m_ui.answer_input("D:\\");
+             CopyToTypedDir();
+         },
+         kTwins,
+         {{"a.txt", "lower"}},
+         {"a.txtをどのディレクトリにコピーしますか？"}},
+        {"M key",
+         {"a.txt"},
+         [this] {
+             m_ui.answer_input("D:\\");
+             MoveToTypedDir();
+         },
+         {{"A.TXT", "upper"}, {"Read Me.txt", "Upper long"}, {"read me.txt", "lower long"}},
+         {{"a.txt", "lower"}},
          {"a.txtをどのディレクトリに移動しますか？"}},
-        {"menu move of all four", {"A.TXT", "a.txt", "Read Me.txt", "read me.txt"},
+        {"menu move of all four",
+         {"A.TXT", "a.txt", "Read Me.txt", "read me.txt"},
          [this] {
              pick_target("D:\\");
              m_ui.answer_message(ui::kIdOk);
              m_ui.answer_message(ui::kIdYes);
              MoveByMenu();
          },
-         {}, kTwins, {"4 個のファイルをコピーしました", "マークの付いたファイルを削除します。　よろしいですか？"}},
-        {"delete", {"a.txt"},
+         {},
+         kTwins,
+         {"4 個のファイルをコピーしました", "マークの付いたファイルを削除します。　よろしいですか？"}},
+        {"delete",
+         {"a.txt"},
          [this] {
              fileops_state().DelFlag = true;
              m_ui.answer_message(ui::kIdYes);
              DeleteFiles();
          },
-         {{"A.TXT", "upper"}, {"Read Me.txt", "Upper long"}, {"read me.txt", "lower long"}}, {},
+         {{"A.TXT", "upper"}, {"Read Me.txt", "Upper long"}, {"read me.txt", "lower long"}},
+         {},
          {"a.txtを削除します。　よろしいですか？"}},
-        {"trash icon", {"read me.txt"},
+        {"trash icon",
+         {"read me.txt"},
          [this] {
              setenv("TRASH", "C:\\TRASH", 1);
              m_ui.answer_message(ui::kIdYes);
              main().Trash.fire_drag_drop(grid(), 0, 0);
              unsetenv("TRASH");
          },
-         {{"A.TXT", "upper"}, {"Read Me.txt", "Upper long"}, {"a.txt", "lower"}}, {{"read me.txt", "lower long"}},
-         {"read me.txtを削除します。　よろしいですか？"}, true},
-        {"drop of the marked twins on D:'s icon", {"A.TXT", "a.txt"},
+         {{"A.TXT", "upper"}, {"Read Me.txt", "Upper long"}, {"a.txt", "lower"}},
+         {{"read me.txt", "lower long"}},
+         {"read me.txtを削除します。　よろしいですか？"},
+         true},
+        {"drop of the marked twins on D:'s icon",
+         {"A.TXT", "a.txt"},
          [this] {
              pick_target("D:\\");
              m_ui.answer_message(ui::kIdOk);
              main().slot_icon(slot_of('D'), 'A').fire_drag_drop(grid(), 0, 0);
          },
-         kTwins, {{"A.TXT", "upper"}, {"a.txt", "lower"}}, {"2 個のファイルをコピーしました"}},
-        {"rename", {"a.txt"}, [this] { answer_form6("B.TXT", 1); OpenFileNameDialog(); },
-         {{"A.TXT", "upper"}, {"B.TXT", "lower"}, {"Read Me.txt", "Upper long"}, {"read me.txt", "lower long"}}, {},
-         {}},
-        {"copy under a new name", {"read me.txt"}, [this] { answer_form6("COPY.TXT", 2); OpenFileNameDialog(); },
-         {{"A.TXT", "upper"}, {"COPY.TXT", "lower long"}, {"Read Me.txt", "Upper long"}, {"a.txt", "lower"},
+         kTwins,
+         {{"A.TXT", "upper"}, {"a.txt", "lower"}},
+         {"2 個のファイルをコピーしました"}},
+        {"rename",
+         {"a.txt"},
+         [this] {
+             answer_form6("B.TXT", 1);
+             OpenFileNameDialog();
+         },
+         {{"A.TXT", "upper"},
+          {"B.TXT", "lower"},
+          {"Read Me.txt", "Upper long"},
           {"read me.txt", "lower long"}},
-         {}, {}},
+         {},
+         {}},
+        {"copy under a new name",
+         {"read me.txt"},
+         [this] {
+             answer_form6("COPY.TXT", 2);
+             OpenFileNameDialog();
+         },
+         {{"A.TXT", "upper"},
+          {"COPY.TXT", "lower long"},
+          {"Read Me.txt", "Upper long"},
+          {"a.txt", "lower"},
+          {"read me.txt", "lower long"}},
+         {},
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -202,7 +256,8 @@ TEST_F(NamesOnDiskTest, EachTwinRowReachesItsOwnFileInEveryOperation)
         }
         c.act();
         EXPECT_EQ(files_in(work()), sorted(c.work_after));
-        EXPECT_EQ(files_in(c.target_is_trash ? drive_root('C') / "TRASH" : drive_root('D')), sorted(c.target_after));
+        EXPECT_EQ(files_in(c.target_is_trash ? drive_root('C') / "TRASH" : drive_root('D')),
+                  sorted(c.target_after));
         EXPECT_EQ(prompts(), c.boxes);
     }
 }
@@ -218,7 +273,7 @@ TEST_F(NamesOnDiskTest, ATwinCopiedBesideATargetFileOfAnotherCaseArrivesAsItself
     for (int r = 0; r < 3; ++r)
         mark(r);
     pick_target("D:\\");
-    m_ui.answer_message(ui::kIdNo);   // the same-name question: copy all
+    m_ui.answer_message(ui::kIdNo);  // the same-name question: copy all
     m_ui.answer_message(ui::kIdOk);
     CopyFiles("D:");
     EXPECT_EQ(files_in(drive_root('D')),
@@ -268,47 +323,82 @@ TEST_F(NamesOnDiskTest, NamesADosPathCannotCarryKeepTheirRealNameAtTheTarget)
     start_in_work({});
     struct Case {
         const char* what;
-        std::string row;   // "": both marked
+        std::string row;  // "": both marked
         std::function<void()> act;
         Files work_after, target_after;
         std::vector<std::string> boxes;
     };
     const std::vector<Case> cases = {
-        {"copy", "time 10:30.txt", [this] {
+        {"copy",
+         "time 10:30.txt",
+         [this] {
              pick_target("D:\\");
              m_ui.answer_message(ui::kIdOk);
              CopyFiles("D:");
-         }, kOdd,
-         {{"time 10:30.txt", "colon"}}, {"1 個のファイルをコピーしました"}},
-        {"marked copy", "", [this] {
+         },
+         kOdd,
+         {{"time 10:30.txt", "colon"}},
+         {"1 個のファイルをコピーしました"}},
+        {"marked copy",
+         "",
+         [this] {
              pick_target("D:\\");
              m_ui.answer_message(ui::kIdOk);
              CopyFiles("D:");
-         }, kOdd, kOdd,
+         },
+         kOdd,
+         kOdd,
          {"2 個のファイルをコピーしました"}},
-        {"C key", "back\\slash.txt", [this] { m_ui.answer_input("D:\\"); CopyToTypedDir(); }, kOdd,
-         {{"back\\slash.txt", "backslash"}}, {"back\\slash.txtをどのディレクトリにコピーしますか？"}},
-        {"M key", "time 10:30.txt", [this] { m_ui.answer_input("D:\\"); MoveToTypedDir(); },
-         {{"back\\slash.txt", "backslash"}}, {{"time 10:30.txt", "colon"}},
+        {"C key",
+         "back\\slash.txt",
+         [this] {
+             m_ui.answer_input("D:\\");
+             CopyToTypedDir();
+         },
+         kOdd,
+         {{"back\\slash.txt", "backslash"}},
+         {"back\\slash.txtをどのディレクトリにコピーしますか？"}},
+        {"M key",
+         "time 10:30.txt",
+         [this] {
+             m_ui.answer_input("D:\\");
+             MoveToTypedDir();
+         },
+         {{"back\\slash.txt", "backslash"}},
+         {{"time 10:30.txt", "colon"}},
          {"time 10:30.txtをどのディレクトリに移動しますか？"}},
-        {"menu move", "", [this] {
+        {"menu move",
+         "",
+         [this] {
              pick_target("D:\\");
              m_ui.answer_message(ui::kIdOk);
              m_ui.answer_message(ui::kIdYes);
              MoveByMenu();
-         }, {}, kOdd, {"2 個のファイルをコピーしました", "マークの付いたファイルを削除します。　よろしいですか？"}},
-        {"menu move of one", "back\\slash.txt", [this] {
+         },
+         {},
+         kOdd,
+         {"2 個のファイルをコピーしました", "マークの付いたファイルを削除します。　よろしいですか？"}},
+        {"menu move of one",
+         "back\\slash.txt",
+         [this] {
              pick_target("D:\\");
              m_ui.answer_message(ui::kIdOk);
              m_ui.answer_message(ui::kIdYes);
              MoveByMenu();
-         }, {{"time 10:30.txt", "colon"}}, {{"back\\slash.txt", "backslash"}},
+         },
+         {{"time 10:30.txt", "colon"}},
+         {{"back\\slash.txt", "backslash"}},
          {"1 個のファイルをコピーしました", "back\\slash.txtを削除します。　よろしいですか？"}},
-        {"delete", "time 10:30.txt", [this] {
+        {"delete",
+         "time 10:30.txt",
+         [this] {
              fileops_state().DelFlag = true;
              m_ui.answer_message(ui::kIdYes);
              DeleteFiles();
-         }, {{"back\\slash.txt", "backslash"}}, {}, {"time 10:30.txtを削除します。　よろしいですか？"}},
+         },
+         {{"back\\slash.txt", "backslash"}},
+         {},
+         {"time 10:30.txtを削除します。　よろしいですか？"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

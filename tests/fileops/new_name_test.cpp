@@ -48,8 +48,8 @@ TEST_F(NewNameTest, RenameAndCopyUnderANewName)
         const char* what;
         int button;
         const char* name;
-        std::vector<std::string> files;   // in C:\W afterwards, by name order
-        std::string message;              // "" none
+        std::vector<std::string> files;  // in C:\W afterwards, by name order
+        std::string message;             // "" none
     } cases[] = {
         {"rename", 1, "NEW.TXT", {"B.TXT", "NEW.TXT"}, ""},
         {"rename onto an existing name", 1, "B.TXT", {"A.TXT", "B.TXT"}, "同じ名前のファイルが既にあります"},
@@ -58,7 +58,10 @@ TEST_F(NewNameTest, RenameAndCopyUnderANewName)
         {"rename to a pattern", 1, "*.TXT", {"A.TXT", "B.TXT"}, "有効なファイル名ではありません"},
         {"copy", 2, "C.TXT", {"A.TXT", "B.TXT", "C.TXT"}, ""},
         {"copy over another file", 2, "B.TXT", {"A.TXT", "B.TXT"}, ""},
-        {"copy onto itself", 2, "a.txt", {"A.TXT", "B.TXT"},
+        {"copy onto itself",
+         2,
+         "a.txt",
+         {"A.TXT", "B.TXT"},
          "コピー先が元のファイルと同じです。ファイルはそのままにしました。"},
         {"cancel", 3, "Z.TXT", {"A.TXT", "B.TXT"}, ""},
     };
@@ -78,12 +81,12 @@ TEST_F(NewNameTest, RenameAndCopyUnderANewName)
             m_ui.answer_message(ui::kIdOk);
         OpenFileNameDialog();
         EXPECT_FALSE(form6.loaded());
-        EXPECT_EQ(prompts(), c.message.empty() ? std::vector<std::string>{}
-                                               : std::vector<std::string>{c.message});
+        EXPECT_EQ(prompts(),
+                  c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message});
         if (!c.message.empty()) {
             EXPECT_TRUE(played("hendesu_f.wav"));
         }
-        EXPECT_EQ(listed_names(), c.files);   // listed again after a change
+        EXPECT_EQ(listed_names(), c.files);  // listed again after a change
         for (const auto& n : c.files)
             EXPECT_TRUE(fs::exists(work() / n)) << n;
         if (c.button == 2 && c.message.empty()) {
@@ -143,25 +146,33 @@ TEST_F(NewNameTest, ARowWhoseNameADosPathCannotCarryTouchesOnlyItsFile)
         const char* what;
         std::function<void()> act;
         bool row_file_left;
-        const char* elsewhere;   // where the row's file went, "" when nowhere
+        const char* elsewhere;  // where the row's file went, "" when nowhere
     } cases[] = {
-        {"delete", [this] {
+        {"delete",
+         [this] {
              fileops_state().DelFlag = true;
              m_ui.answer_message(ui::kIdYes);
              DeleteFiles();
-         }, false, ""},
-        {"copy", [this] {
+         },
+         false, ""},
+        {"copy",
+         [this] {
              m_ui.answer_input("D:\\");
              CopyToTypedDir();
-         }, true, "D"},
-        {"move", [this] {
+         },
+         true, "D"},
+        {"move",
+         [this] {
              m_ui.answer_input("D:\\");
              MoveToTypedDir();
-         }, false, "D"},
-        {"rename", [this] {
+         },
+         false, "D"},
+        {"rename",
+         [this] {
              answer_form6("SAFE.TXT", 1);
              OpenFileNameDialog();
-         }, false, "W"},
+         },
+         false, "W"},
     };
     start_in_work({});
     for (const Case& c : cases) {

@@ -33,14 +33,14 @@ TEST_F(Form3Test, OpensOnThePresetDriveAndOkReturnsTheTextBox)
 {
     struct Case {
         const char* preset;
-        const char* shown;        // the text box as the dialog opens
-        const char* typed;        // nullptr: OK at once
+        const char* shown;  // the text box as the dialog opens
+        const char* typed;  // nullptr: OK at once
         const char* expected;
     } cases[] = {
         {"D:", "D:\\sub", nullptr, "D:\\sub"},
-        {"D:\\ELSEWHERE", "D:\\sub", nullptr, "D:\\sub"},   // only the drive letter counts
+        {"D:\\ELSEWHERE", "D:\\sub", nullptr, "D:\\sub"},  // only the drive letter counts
         {"C:\\w", "C:\\w", nullptr, "C:\\w"},
-        {"C:\\w", "C:\\w", "E:\\NOT\\THERE", "E:\\NOT\\THERE"},   // a typed text is taken unchanged
+        {"C:\\w", "C:\\w", "E:\\NOT\\THERE", "E:\\NOT\\THERE"},  // a typed text is taken unchanged
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.preset);
@@ -69,7 +69,7 @@ TEST_F(Form3Test, OpeningADirectoryFillsTheTextBox)
         ASSERT_EQ(d.Dir1.list_count(), 1);
         d.Dir1.user_dbl_click(0);
         EXPECT_EQ(d.Text1.text(), "D:\\sub\\deeper");
-        d.Dir1.set_list_index(-2);   // highlighted, not opened: does not count
+        d.Dir1.set_list_index(-2);  // highlighted, not opened: does not count
         d.Command1.user_click();
     });
     EXPECT_EQ(AskTargetDir("D", "x"), "D:\\sub\\deeper");
@@ -83,7 +83,7 @@ TEST_F(Form3Test, CancelAndTheFrameCloseGiveAnEmptyResult)
         [](ui::Form& f) { f.request_close(); },
     };
     for (const auto& close : closes) {
-        fileops_state().TargetDir = "C:\\EARLIER";   // the result of an earlier opening
+        fileops_state().TargetDir = "C:\\EARLIER";  // the result of an earlier opening
         main().set_mouse_pointer(ui::kPointerHourglass);
         m_ui.on_modal("Form3", close);
         EXPECT_EQ(AskTargetDir("C:", "x"), "");
@@ -94,7 +94,7 @@ TEST_F(Form3Test, CancelAndTheFrameCloseGiveAnEmptyResult)
 
 TEST_F(Form3Test, ADriveThatCannotBeReadGoesBackSilently)
 {
-    fs::remove_all(drive_root('D'));   // the medium is gone
+    fs::remove_all(drive_root('D'));  // the medium is gone
     m_services.log().clear();
     m_ui.on_modal("Form3", [&](ui::Form& f) {
         Form3& d = as_form3(f);

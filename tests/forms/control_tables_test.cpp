@@ -37,7 +37,8 @@ PngSize png_size(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     unsigned char h[24] = {};
-    if (!in.read(reinterpret_cast<char*>(h), sizeof h)) return {};
+    if (!in.read(reinterpret_cast<char*>(h), sizeof h))
+        return {};
     static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     if (!std::equal(signature, signature + 8, h) || std::string(h + 12, h + 16) != "IHDR")
         return {};
@@ -50,14 +51,16 @@ PngSize png_size(const std::string& path)
 const ControlSpec* spec_of(std::span<const ControlSpec> table, const std::string& name, int index = -1)
 {
     for (const ControlSpec& s : table)
-        if (s.name == name && s.index == index) return &s;
+        if (s.name == name && s.index == index)
+            return &s;
     return nullptr;
 }
 
 int position_of(std::span<const ControlSpec> table, const std::string& name)
 {
     for (size_t i = 0; i < table.size(); ++i)
-        if (table[i].name == name) return int(i);
+        if (table[i].name == name)
+            return int(i);
     return -1;
 }
 
@@ -66,9 +69,10 @@ TEST(ControlTables, BuildIntoFormsWithUniqueNames)
     for (auto table : {zuv::form1_control_table(), zuv::form4_control_table()}) {
         std::set<std::pair<std::string, int>> seen;
         for (const ControlSpec& s : table)
-            EXPECT_TRUE(seen.insert({s.name, s.index}).second) << "twice: " << s.name << "(" << s.index << ")";
+            EXPECT_TRUE(seen.insert({s.name, s.index}).second)
+                << "twice: " << s.name << "(" << s.index << ")";
         zuv::ui::Form form("Test");
-        form.create_controls(table);   // aborts when a container comes after its child
+        form.create_controls(table);  // aborts when a container comes after its child
         EXPECT_EQ(form.controls().size(), table.size());
     }
     zuv::ui::Form form1("Form1");
@@ -166,14 +170,14 @@ TEST(Form1Controls, EveryPictureIsShippedInTheSizeOfItsRole)
     // Cell pictures by index: directory, associated document, other file, program.
     const std::map<int, std::pair<unsigned, unsigned>> cell_sizes = {
         {0, {20, 17}}, {1, {19, 15}}, {2, {20, 17}}, {3, {20, 16}}};
-    std::vector<std::pair<std::string, std::pair<unsigned, unsigned>>> wanted = {
-        {zuv::kForm1Icon, {32, 32}}};
+    std::vector<std::pair<std::string, std::pair<unsigned, unsigned>>> wanted = {{zuv::kForm1Icon, {32, 32}}};
     for (const ControlSpec& s : zuv::form1_control_table()) {
         if (std::string(s.name) == "Picture2")
             wanted.push_back({s.picture, cell_sizes.at(s.index)});
         else if (*s.picture)
             wanted.push_back({s.picture, {32, 32}});
-        if (*s.drag_icon) wanted.push_back({s.drag_icon, {32, 32}});
+        if (*s.drag_icon)
+            wanted.push_back({s.drag_icon, {32, 32}});
     }
     for (const auto& [asset, size] : wanted) {
         PngSize got = png_size(picture_path(asset));
@@ -194,10 +198,12 @@ TEST(Form1Controls, AccessKeysAreUniqueWithinEachMenu)
     std::map<std::string, std::set<char>> keys_by_parent;
     int entries = 0;
     for (const ControlSpec& s : zuv::form1_control_table()) {
-        if (s.kind != ControlKind::Menu) continue;
+        if (s.kind != ControlKind::Menu)
+            continue;
         ++entries;
         char key = zuv::ui::access_key(s.caption);
-        if (std::string(s.caption) == "-") continue;
+        if (std::string(s.caption) == "-")
+            continue;
         EXPECT_NE(key, 0) << s.name;
         EXPECT_TRUE(keys_by_parent[s.container].insert(key).second)
             << s.name << " repeats " << key << " in " << (*s.container ? s.container : "the menu bar");

@@ -21,7 +21,7 @@ protected:
                    "Editor = editor.exe\r\nFileMan = winfile.exe\r\nDlist = C\r\n");
         write_file(drive_root('C') / "w" / "NOTE.TXT", "x");
         write_file(drive_root('C') / "w" / "MY NOTE.TXT", "x");
-        write_file(drive_root('C') / "w" / "a[1].txt", "x");   // a file whose name holds "["
+        write_file(drive_root('C') / "w" / "a[1].txt", "x");  // a file whose name holds "["
         fs::create_directories(drive_root('C') / "w" / "SUB");
         start_main(drive_root('C') / "w");
         m_services.log().clear();
@@ -96,9 +96,9 @@ TEST_F(ExternalProgramsTest, StartWithParametersOffersTheNameAndStartsTheAnswer)
     m_ui.answer_input("");
     StartWithParameters("必要ならパラメータを追加してください。");
     StartWithParameters("コマンドを実行します。");
-    EXPECT_EQ(m_ui.log(), (std::vector<std::string>{
-                              "inputbox 実行 必要ならパラメータを追加してください。 [NOTE.TXT]",
-                              "inputbox 実行 コマンドを実行します。 [NOTE.TXT]"}));
+    EXPECT_EQ(m_ui.log(),
+              (std::vector<std::string>{"inputbox 実行 必要ならパラメータを追加してください。 [NOTE.TXT]",
+                                        "inputbox 実行 コマンドを実行します。 [NOTE.TXT]"}));
     EXPECT_EQ(std::count(events().begin(), events().end(), "start write.exe NOTE.TXT"), 1);
     EXPECT_EQ(std::count_if(events().begin(), events().end(),
                             [](const std::string& e) { return e.rfind("start", 0) == 0; }),
@@ -129,7 +129,8 @@ TEST_F(ExternalProgramsTest, FailedStartsAreReported)
         {"a host program not installed", "thunar", true,
          "プログラムが見つかりません: thunar。オプションで設定してください。"},
         {"empty setting", "", false,
-         "次のコマンドを起動できませんでした。\r\n\r\n" + platform::system_error_text(platform::kInvalidCall)},
+         "次のコマンドを起動できませんでした。\r\n\r\n" +
+             platform::system_error_text(platform::kInvalidCall)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

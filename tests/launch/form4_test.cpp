@@ -42,7 +42,7 @@ TEST_F(Form4Test, LoadsWithTheListingsStateAndTiesItsLists)
 
 TEST_F(Form4Test, ADriveThatCannotBeReadIsRefusedWithABeep)
 {
-    fs::remove_all(drive_root('D'));   // the medium is gone
+    fs::remove_all(drive_root('D'));  // the medium is gone
     m_services.log().clear();
     const std::string before = dialog().dirList.path();
     (void)dialog().DrvList.set_drive("d:");
@@ -55,7 +55,7 @@ TEST_F(Form4Test, DecideListsTheHighlightedDirectoryWithThePatternAndSwitch)
 {
     dialog().Check1.set_value(0);
     dialog().Text1.set_text("*.TXT");
-    dialog().dirList.set_list_index(0);   // "sub", highlighted but not opened
+    dialog().dirList.set_list_index(0);  // "sub", highlighted but not opened
     dialog().Command1.user_click();
     EXPECT_FALSE(form4.loaded());
     EXPECT_EQ(settings().ListAttr, 0);
@@ -81,7 +81,7 @@ TEST_F(Form4Test, AHighlightedParentOrRootCountsOnDecide)
 // the dialog, the directory and the edited comment.
 TEST_F(Form4Test, DecideAsksTheSaveQuestionFirst)
 {
-    fs::create_directories(drive_root('C') / "w" / "zuvi.dat");   // cannot be replaced
+    fs::create_directories(drive_root('C') / "w" / "zuvi.dat");  // cannot be replaced
     grid().set_row(2);
     grid().set_col(2);
     listing().set_comment(grid().row(), "edited");

@@ -41,11 +41,11 @@ protected:
 
 struct AssociationCase {
     const char* what;
-    std::string dir;       // below C:\ ("" is the root)
+    std::string dir;  // below C:\ ("" is the root)
     std::string file;
     std::string ext;
-    std::string section;   // the win.ini text
-    std::string started;   // the one start expected
+    std::string section;  // the win.ini text
+    std::string started;  // the one start expected
 };
 
 TEST_F(RunByExtensionTest, StartsTheAssociatedProgramOrTheViewer)
@@ -71,15 +71,16 @@ TEST_F(RunByExtensionTest, StartsTheAssociatedProgramOrTheViewer)
          "[Extensions]\r\n txt=a.exe ^.txt\r\ntxt =b.exe ^.txt\r\n;txt=c.exe ^.txt\r\n\r\nno equals\r\n",
          "notepad.exe A.TXT"},
         {"BAT is no program", "DOC", "GO.BAT", "BAT", both, "notepad.exe GO.BAT"},
-        {"the program text keeps its blanks", "DOC", "A.PDF", "PDF", "[Extensions]\r\npdf=xdg-open  ^.pdf\r\n",
-         "XDG-OPEN  C:\\DOC\\A.PDF"},
+        {"the program text keeps its blanks", "DOC", "A.PDF", "PDF",
+         "[Extensions]\r\npdf=xdg-open  ^.pdf\r\n", "XDG-OPEN  C:\\DOC\\A.PDF"},
         {"a line without ^ gets the document after a blank", "DOC", "A.TXT", "TXT",
          "[Extensions]\r\ntxt=notepad.exe\r\n", "NOTEPAD.EXE C:\\DOC\\A.TXT"},
         {"a section running to the end of the file", "DOC", "A.LZH", "LZH", "[Extensions]\nlzh=lha.exe ^.lzh",
          "LHA.EXE C:\\DOC\\A.LZH"},
         {"a name with a blank is quoted", "MY DOCS", "MY NOTE.TXT", "TXT", both,
          "NOTEPAD.EXE \"C:\\MY DOCS\\MY NOTE.TXT\""},
-        {"the viewer gets a quoted bare name", "DOC", "MY NOTE.XYZ", "XYZ", both, "notepad.exe \"MY NOTE.XYZ\""},
+        {"the viewer gets a quoted bare name", "DOC", "MY NOTE.XYZ", "XYZ", both,
+         "notepad.exe \"MY NOTE.XYZ\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -125,7 +126,8 @@ TEST_F(RunByExtensionTest, TheSectionIsReadAfreshOnEveryCall)
     RunByExtension("TXT");
     write_file(app_dir() / "win.ini", "[Extensions]\r\ntxt=write.exe ^.txt\r\n");
     RunByExtension("TXT");
-    EXPECT_EQ(events(), (std::vector<std::string>{"start notepad.exe A.TXT", "start WRITE.EXE C:\\DOC\\A.TXT"}));
+    EXPECT_EQ(events(),
+              (std::vector<std::string>{"start notepad.exe A.TXT", "start WRITE.EXE C:\\DOC\\A.TXT"}));
 }
 
 TEST_F(RunByExtensionTest, ProgramsAreOfferedAsAnEditableCommandLine)
@@ -149,8 +151,9 @@ TEST_F(RunByExtensionTest, ProgramsAreOfferedAsAnEditableCommandLine)
         m_ui.answer_input(c.answer);
         RunByExtension(c.ext);
         ASSERT_EQ(m_ui.boxes().size(), 1u);
-        EXPECT_EQ(m_ui.boxes()[0], (ui::testing::Box{ui::testing::Box::Kind::Input,
-                                                      std::string(c.file) + "を実行します", 0, "ファイルの実行", c.file}));
+        EXPECT_EQ(m_ui.boxes()[0],
+                  (ui::testing::Box{ui::testing::Box::Kind::Input, std::string(c.file) + "を実行します", 0,
+                                    "ファイルの実行", c.file}));
         std::vector<std::string> started;
         for (const auto& e : events())
             if (e.rfind("start ", 0) == 0)
@@ -165,8 +168,8 @@ TEST_F(RunByExtensionTest, FailedStartsAreReportedWithTheCommand)
 {
     struct Case {
         const char* what;
-        std::string view;          // the viewer setting
-        bool remove_file;          // the document is gone since the listing
+        std::string view;  // the viewer setting
+        bool remove_file;  // the document is gone since the listing
         bool starter_fails;
         std::string ext;
         std::vector<std::string> expected;
@@ -174,20 +177,41 @@ TEST_F(RunByExtensionTest, FailedStartsAreReportedWithTheCommand)
     const std::string ini = "[Extensions]\r\ntxt=notepad.exe ^.txt\r\n";
     const std::string missing = "ファイルが見つかりません";
     const std::vector<Case> cases = {
-        {"program not installed", "notepad.exe", false, true, "TXT",
+        {"program not installed",
+         "notepad.exe",
+         false,
+         true,
+         "TXT",
          {"start NOTEPAD.EXE C:\\DOC\\A.TXT", "play Z:\\zuv\\hendesu_f.wav",
           "msgbox 48 ZUV プログラムが見つかりません: gedit (NOTEPAD.EXE)。オプションで設定してください。"}},
-        {"viewer not installed", "notepad.exe", false, true, "XYZ",
+        {"viewer not installed",
+         "notepad.exe",
+         false,
+         true,
+         "XYZ",
          {"start notepad.exe A.TXT", "play Z:\\zuv\\hendesu_f.wav",
           "msgbox 48 ZUV プログラムが見つかりません: gedit (notepad.exe)。オプションで設定してください。"}},
-        {"document gone", "notepad.exe", true, false, "TXT",
+        {"document gone",
+         "notepad.exe",
+         true,
+         false,
+         "TXT",
          {"play Z:\\zuv\\hendesu_f.wav",
           "msgbox 48 ZUV 次のコマンドを起動できませんでした。\r\nNOTEPAD.EXE C:\\DOC\\A.TXT\r\n" + missing}},
-        {"viewer on a gone document", "notepad.exe", true, false, "XYZ",
-         {"play Z:\\zuv\\hendesu_f.wav", "msgbox 48 ZUV 次のコマンドを起動できませんでした。\r\nnotepad.exe A.TXT\r\n" + missing}},
-        {"empty viewer setting", "", false, false, "XYZ",
+        {"viewer on a gone document",
+         "notepad.exe",
+         true,
+         false,
+         "XYZ",
          {"play Z:\\zuv\\hendesu_f.wav",
-          "msgbox 48 ZUV 次のコマンドを起動できませんでした。\r\n A.TXT\r\n" + platform::system_error_text(5)}},
+          "msgbox 48 ZUV 次のコマンドを起動できませんでした。\r\nnotepad.exe A.TXT\r\n" + missing}},
+        {"empty viewer setting",
+         "",
+         false,
+         false,
+         "XYZ",
+         {"play Z:\\zuv\\hendesu_f.wav", "msgbox 48 ZUV 次のコマンドを起動できませんでした。\r\n A.TXT\r\n" +
+                                             platform::system_error_text(5)}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

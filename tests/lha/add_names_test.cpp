@@ -10,7 +10,8 @@
 namespace lha_test {
 namespace {
 
-TEST_F(LhaTest, NamesDifferingOnlyInCaseAreDifferentMembers) {
+TEST_F(LhaTest, NamesDifferingOnlyInCaseAreDifferentMembers)
+{
     write_file(m_dir / "readme", "lower");
     write_file(m_dir / "README", "upper");
     write_file(m_dir / "other.txt", "other");
@@ -21,7 +22,7 @@ TEST_F(LhaTest, NamesDifferingOnlyInCaseAreDifferentMembers) {
         {"a ARC2 readme README", {"readme", "README"}},
         {"a ARC3 readme README other.txt", {"readme", "README", "other.txt"}},
         {"a ARC4 read*", {"README", "readme"}},
-        {"a ARC5 readme readme", {"readme"}},   // one file named twice goes in once
+        {"a ARC5 readme readme", {"readme"}},  // one file named twice goes in once
     };
     for (const auto& c : cases) {
         LhaRun r = lha(c.command);
@@ -40,7 +41,8 @@ TEST_F(LhaTest, NamesDifferingOnlyInCaseAreDifferentMembers) {
     write_file(m_dir / "readme", "lower, changed");
     LhaRun r = lha("a ARC3 readme");
     EXPECT_EQ(r.result, 0) << r.report;
-    EXPECT_NE(r.report.find("ARC3.LZH: 追加 0 個、置き換え 1 個、そのまま 2 個"), std::string::npos) << r.report;
+    EXPECT_NE(r.report.find("ARC3.LZH: 追加 0 個、置き換え 1 個、そのまま 2 個"), std::string::npos)
+        << r.report;
     auto after = members_of(m_dir / "ARC3.LZH");
     ASSERT_EQ(after.size(), 3u) << r.report;
     EXPECT_EQ(after[0].path, "readme");
@@ -56,10 +58,11 @@ TEST_F(LhaTest, NamesDifferingOnlyInCaseAreDifferentMembers) {
               std::string::npos)
         << r.report;
     EXPECT_EQ(tree_of(m_dir / "OUT"), (std::vector<std::pair<std::string, std::string>>{
-                                           {"other.txt", "other"}, {"readme", "lower, changed"}}));
+                                          {"other.txt", "other"}, {"readme", "lower, changed"}}));
 }
 
-TEST_F(LhaTest, SecondFileOfAMemberNameIsNamedAndLeftOut) {
+TEST_F(LhaTest, SecondFileOfAMemberNameIsNamedAndLeftOut)
+{
     // "DIR\A.TXT" below the current directory and "C:\DIR\A.TXT" outside it are both stored
     // as DIR\A.TXT.
     const std::string dir = m_dir.filename().string() + "_DIR";
@@ -68,14 +71,14 @@ TEST_F(LhaTest, SecondFileOfAMemberNameIsNamedAndLeftOut) {
     LhaRun r = lha("a ARC " + dir + "\\A.TXT C:\\" + dir + "\\A.TXT");
     fs::remove_all(drive_c() / dir);
     EXPECT_EQ(r.result, 1) << r.report;
-    EXPECT_NE(r.report.find("C:\\" + dir +
-                            "\\A.TXT を飛ばしました: 別のファイルが同じ名前で格納されます"),
+    EXPECT_NE(r.report.find("C:\\" + dir + "\\A.TXT を飛ばしました: 別のファイルが同じ名前で格納されます"),
               std::string::npos)
         << r.report;
     EXPECT_EQ(paths_of(members_of(m_dir / "ARC.LZH")), Paths{dir + "\\A.TXT"});
 }
 
-TEST_F(LhaTest, AddThroughASymbolicLinkWritesWhereItPoints) {
+TEST_F(LhaTest, AddThroughASymbolicLinkWritesWhereItPoints)
+{
     write_file(m_dir / "OLD.TXT", "old");
     write_file(m_dir / "NEW.TXT", "new");
     ASSERT_EQ(lha("a TARGET.LZH OLD.TXT").result, 0);
@@ -97,8 +100,7 @@ TEST_F(LhaTest, AddThroughASymbolicLinkWritesWhereItPoints) {
         EXPECT_EQ(fs::read_symlink(m_dir / c.link), c.points_to);
         EXPECT_EQ(paths_of(members_of(m_dir / "REAL" / "TARGET.LZH")), (Paths{"OLD.TXT", "NEW.TXT"}));
         EXPECT_FALSE(read_file(m_dir / "REAL" / "TARGET.LZH") == target_before) << c.link;
-        EXPECT_EQ(std::distance(fs::directory_iterator(m_dir / "REAL"), fs::directory_iterator()),
-                  1)
+        EXPECT_EQ(std::distance(fs::directory_iterator(m_dir / "REAL"), fs::directory_iterator()), 1)
             << "a temporary file was left";
         fs::remove(m_dir / c.link);
         // Replaced once more so the next link finds a changed target too.

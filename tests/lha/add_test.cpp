@@ -1,8 +1,8 @@
 // Adding to archives ("a"): the default extension, members of the same name replaced in
 // place while every other member is copied byte for byte, wildcards, names that cannot be
 // added, and failures (an unreadable file, a full disk) that leave the old archive as it was.
-#include <sys/mount.h>
 #include <sched.h>
+#include <sys/mount.h>
 #include <unistd.h>
 
 #include "lha/archive_members.h"
@@ -13,7 +13,8 @@
 namespace lha_test {
 namespace {
 
-TEST_F(LhaTest, AddCreatesArchiveWithDefaultExtension) {
+TEST_F(LhaTest, AddCreatesArchiveWithDefaultExtension)
+{
     write_file(m_dir / "A.TXT", "a");
     struct Case {
         std::string given;
@@ -27,7 +28,8 @@ TEST_F(LhaTest, AddCreatesArchiveWithDefaultExtension) {
     }
 }
 
-TEST_F(LhaTest, AddReplacesSameNameAndCopiesOtherMembersByteForByte) {
+TEST_F(LhaTest, AddReplacesSameNameAndCopiesOtherMembersByteForByte)
+{
     write_file(m_dir / "A.TXT", text_bytes(20000, 31));
     write_file(m_dir / "B.TXT", text_bytes(20000, 32));
     write_file(m_dir / "C.TXT", text_bytes(20000, 33));
@@ -54,7 +56,8 @@ TEST_F(LhaTest, AddReplacesSameNameAndCopiesOtherMembersByteForByte) {
     EXPECT_EQ(read_file(m_dir / "OUT" / "A.TXT"), read_file(m_dir / "A.TXT"));
 }
 
-TEST_F(LhaTest, AddReplacesEveryMemberOfTheName) {
+TEST_F(LhaTest, AddReplacesEveryMemberOfTheName)
+{
     CraftedMember first{.raw_name = "A.TXT", .data = "first"};
     CraftedMember other{.raw_name = "B.TXT", .data = "other"};
     CraftedMember again{.raw_name = "A.TXT", .data = "again"};
@@ -67,7 +70,8 @@ TEST_F(LhaTest, AddReplacesEveryMemberOfTheName) {
     EXPECT_TRUE(after[1].raw == b);
 }
 
-TEST_F(LhaTest, AddToForeignArchiveKeepsItsMembersAsTheyWere) {
+TEST_F(LhaTest, AddToForeignArchiveKeepsItsMembersAsTheyWere)
+{
     ASSERT_TRUE(have_tool("jlha"));
     write_file(m_dir / "OLD.TXT", text_bytes(30000, 34));
     ASSERT_EQ(run_in(m_dir, "jlha a1q JL.LZH OLD.TXT"), 0);
@@ -82,7 +86,8 @@ TEST_F(LhaTest, AddToForeignArchiveKeepsItsMembersAsTheyWere) {
     EXPECT_EQ(run_in(m_dir, "lhasa t JL.LZH", &out), 0) << out;
 }
 
-TEST_F(LhaTest, AddExpandsWildcardsAndStoresRelativePaths) {
+TEST_F(LhaTest, AddExpandsWildcardsAndStoresRelativePaths)
+{
     write_file(m_dir / "ONE.TXT", "1");
     write_file(m_dir / "TWO.TXT", "2");
     write_file(m_dir / "THREE.DOC", "3");
@@ -96,12 +101,13 @@ TEST_F(LhaTest, AddExpandsWildcardsAndStoresRelativePaths) {
     std::sort(paths.begin(), paths.end());
     // Components are stored as they stand on disk; a file outside the current directory
     // goes under its path below the drive root.
-    EXPECT_EQ(paths, (Paths{"ONE.TXT", "ROOTFILE.TXT", "SUB\\DEEP\\ALSO.BIN", "SUB\\DEEP\\IN.TXT",
-                            "TWO.TXT"}));
+    EXPECT_EQ(paths,
+              (Paths{"ONE.TXT", "ROOTFILE.TXT", "SUB\\DEEP\\ALSO.BIN", "SUB\\DEEP\\IN.TXT", "TWO.TXT"}));
     fs::remove(drive_c() / "ROOTFILE.TXT");
 }
 
-TEST_F(LhaTest, AddLeavesOutWhatItCannotAddAndSaysSo) {
+TEST_F(LhaTest, AddLeavesOutWhatItCannotAddAndSaysSo)
+{
     write_file(m_dir / "A.TXT", "a");
     fs::create_directories(m_dir / "FOLDER");
     struct Case {
@@ -129,7 +135,8 @@ TEST_F(LhaTest, AddLeavesOutWhatItCannotAddAndSaysSo) {
     }
 }
 
-TEST_F(LhaTest, AddNeverPutsTheArchiveIntoItselfNorAFileTwice) {
+TEST_F(LhaTest, AddNeverPutsTheArchiveIntoItselfNorAFileTwice)
+{
     write_file(m_dir / "A.TXT", "a");
     ASSERT_EQ(lha("a ALL.LZH A.TXT").result, 0);
     LhaRun r = lha("a ALL.LZH *.* A.TXT a.txt");
@@ -137,14 +144,16 @@ TEST_F(LhaTest, AddNeverPutsTheArchiveIntoItselfNorAFileTwice) {
     EXPECT_EQ(paths_of(members_of(m_dir / "ALL.LZH")), Paths{"A.TXT"});
 }
 
-TEST_F(LhaTest, AddTakesQuotedNamesWithBlanks) {
+TEST_F(LhaTest, AddTakesQuotedNamesWithBlanks)
+{
     write_file(m_dir / "MY FILE.TXT", "blank");
     LhaRun r = lha("a  \"MY ARCHIVE\"   \"MY FILE.TXT\"");
     EXPECT_EQ(r.result, 0) << r.report;
     EXPECT_EQ(paths_of(members_of(m_dir / "MY ARCHIVE.LZH")), Paths{"MY FILE.TXT"});
 }
 
-TEST_F(LhaTest, AddOfUnreadableFileLeavesOldArchive) {
+TEST_F(LhaTest, AddOfUnreadableFileLeavesOldArchive)
+{
     write_file(m_dir / "A.TXT", "a");
     write_file(m_dir / "SECRET.TXT", "secret");
     ASSERT_EQ(lha("a ARC A.TXT").result, 0);
@@ -164,13 +173,15 @@ TEST_F(LhaTest, AddOfUnreadableFileLeavesOldArchive) {
         ASSERT_EQ(::seteuid(0), 0);
     }
     EXPECT_EQ(r.result, 2) << r.report;
-    EXPECT_NE(r.report.find("SECRET.TXT を読み込めません: アクセスが拒否されました"), std::string::npos) << r.report;
+    EXPECT_NE(r.report.find("SECRET.TXT を読み込めません: アクセスが拒否されました"), std::string::npos)
+        << r.report;
     EXPECT_NE(r.report.find("書庫は元のままです"), std::string::npos) << r.report;
     EXPECT_TRUE(read_file(m_dir / "ARC.LZH") == before);
     EXPECT_EQ(tree_of(m_dir).size(), 3u) << "a temporary file was left";
 }
 
-TEST_F(LhaTest, AddOnAFullDiskLeavesOldArchive) {
+TEST_F(LhaTest, AddOnAFullDiskLeavesOldArchive)
+{
     // A small tmpfs, mounted in a mount namespace of this test process alone.
     fs::path disk = m_dir / "DISK";
     fs::create_directories(disk);
@@ -188,12 +199,16 @@ TEST_F(LhaTest, AddOnAFullDiskLeavesOldArchive) {
     LhaRun r = lha("a ARC ..\\BIG.BIN");
     fs::current_path(m_dir);
     EXPECT_EQ(r.result, 2) << r.report;
-    EXPECT_NE(r.report.find("ARC.LZH: 新しい書庫を書き込めません: ディスクがいっぱいです。書庫は元のままです"), std::string::npos) << r.report;
+    EXPECT_NE(
+        r.report.find("ARC.LZH: 新しい書庫を書き込めません: ディスクがいっぱいです。書庫は元のままです"),
+        std::string::npos)
+        << r.report;
     EXPECT_TRUE(read_file(disk / "ARC.LZH") == before);
     EXPECT_EQ(tree_of(disk).size(), 2u) << "a temporary file was left";
 }
 
-TEST_F(LhaTest, AddRefusesToRewriteADamagedArchive) {
+TEST_F(LhaTest, AddRefusesToRewriteADamagedArchive)
+{
     write_file(m_dir / "A.TXT", "a");
     write_file(m_dir / "BAD.LZH", std::string("\x30", 1) + std::string(40, 'x'));
     std::string before = read_file(m_dir / "BAD.LZH");
@@ -202,7 +217,8 @@ TEST_F(LhaTest, AddRefusesToRewriteADamagedArchive) {
     EXPECT_TRUE(read_file(m_dir / "BAD.LZH") == before);
 }
 
-TEST_F(LhaTest, ReportFitsEveryBufferSize) {
+TEST_F(LhaTest, ReportFitsEveryBufferSize)
+{
     write_file(m_dir / "日本語.TXT", "x");
     // The report begins "日本語.TXT を追加しました": these sizes cut before, inside and after
     // each three-byte character. The harness checks the NUL within the size and that nothing

@@ -9,7 +9,8 @@
 
 namespace lha_test {
 
-std::vector<Member> members_of(const fs::path& archive) {
+std::vector<Member> members_of(const fs::path& archive)
+{
     zuv::lha::ArchiveFile file;
     std::string problem;
     std::vector<Member> out;
@@ -34,7 +35,8 @@ std::vector<Member> members_of(const fs::path& archive) {
     return out;
 }
 
-Paths paths_of(const std::vector<Member>& members) {
+Paths paths_of(const std::vector<Member>& members)
+{
     Paths out;
     for (const auto& m : members)
         out.push_back(m.path);

@@ -10,8 +10,8 @@
 namespace lha_test {
 
 struct Member {
-    std::string path;   // as our reader decodes it, "\"-separated
-    std::string raw;    // header and data bytes
+    std::string path;  // as our reader decodes it, "\"-separated
+    std::string raw;   // header and data bytes
 };
 
 using Paths = std::vector<std::string>;

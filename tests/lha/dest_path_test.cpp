@@ -10,13 +10,14 @@ namespace {
 
 using zuv::lha::MemberPath;
 
-TEST(DestPath, LeadingRootsAreRemovedAndWhatIsLeftIsChecked) {
+TEST(DestPath, LeadingRootsAreRemovedAndWhatIsLeftIsChecked)
+{
     struct Case {
         std::vector<std::string> parts;
         bool absolute;
         bool stripped;
-        std::string display;   // after stripping
-        std::string refused;   // a piece of the reason, "" when the path may be extracted
+        std::string display;  // after stripping
+        std::string refused;  // a piece of the reason, "" when the path may be extracted
     } cases[] = {
         {{"A", "B.TXT"}, false, false, "A\\B.TXT", ""},
         {{"A", "B.TXT"}, true, true, "A\\B.TXT", ""},

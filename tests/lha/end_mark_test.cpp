@@ -10,15 +10,16 @@ namespace {
 
 const std::string kEnd(1, '\0');
 
-std::string after_end_at(const std::string& offset) {
+std::string after_end_at(const std::string& offset)
+{
     return "終わりの印の後にデータがあります (オフセット " + offset + ")";
 }
 
 struct EndCase {
     std::string name;
     std::string archive;
-    std::size_t members_before;   // members in front of the end mark
-    std::string reported;         // "" when the archive is sound
+    std::size_t members_before;  // members in front of the end mark
+    std::string reported;        // "" when the archive is sound
 };
 
 void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
@@ -29,7 +30,8 @@ const std::size_t kFirstEnd = kFirst.size();
 
 class EndMark : public LhaTest, public ::testing::WithParamInterface<EndCase> {};
 
-TEST_P(EndMark, DataAfterItIsReportedAndNeverRewritten) {
+TEST_P(EndMark, DataAfterItIsReportedAndNeverRewritten)
+{
     const EndCase& c = GetParam();
     write_file(m_dir / "ARC.LZH", c.archive);
     write_file(m_dir / "NEW.TXT", "new file");
@@ -62,28 +64,27 @@ TEST_P(EndMark, DataAfterItIsReportedAndNeverRewritten) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EndMark,
-    ::testing::Values(
-        EndCase{"MembersAfterAStrayZeroByte", kFirst + kEnd + kSecond + kEnd, 1,
-                after_end_at(std::to_string(kFirstEnd + 1))},
-        EndCase{"TextAfterTheEndMark", kFirst + kEnd + "trailing text", 1,
-                after_end_at(std::to_string(kFirstEnd + 1))},
-        EndCase{"DataAfterZeroPadding", kFirst + std::string(300, '\0') + "x", 1,
-                after_end_at(std::to_string(kFirstEnd + 300))},
-        EndCase{"FileStartingWithZeroThatIsNoArchive", kEnd + text_bytes(500, 61), 0,
-                after_end_at("1")},
-        // Only an empty file or the end mark alone is an empty archive; a file of zero bytes
-        // (1 MB, or two) is no archive.
-        EndCase{"OnlyZeroBytes", std::string(1 << 20, '\0'), 0,
-                "ARC.LZH: 書庫ではありません (中身がすべて 0 です)"},
-        EndCase{"TwoZeroBytes", std::string(2, '\0'), 0, "書庫ではありません"},
-        EndCase{"EmptyFile", "", 0, ""},
-        EndCase{"EndMarkAlone", kEnd, 0, ""},
-        EndCase{"ZeroPaddingAfterTheEndMark", kFirst + kSecond + std::string(700, '\0'), 2, ""},
-        EndCase{"EndMarkAtTheEnd", kFirst + kSecond + kEnd, 2, ""},
-        EndCase{"NoEndMark", kFirst + kSecond, 2, ""}),
+    ::testing::Values(EndCase{"MembersAfterAStrayZeroByte", kFirst + kEnd + kSecond + kEnd, 1,
+                              after_end_at(std::to_string(kFirstEnd + 1))},
+                      EndCase{"TextAfterTheEndMark", kFirst + kEnd + "trailing text", 1,
+                              after_end_at(std::to_string(kFirstEnd + 1))},
+                      EndCase{"DataAfterZeroPadding", kFirst + std::string(300, '\0') + "x", 1,
+                              after_end_at(std::to_string(kFirstEnd + 300))},
+                      EndCase{"FileStartingWithZeroThatIsNoArchive", kEnd + text_bytes(500, 61), 0,
+                              after_end_at("1")},
+                      // Only an empty file or the end mark alone is an empty archive; a file of zero bytes
+                      // (1 MB, or two) is no archive.
+                      EndCase{"OnlyZeroBytes", std::string(1 << 20, '\0'), 0,
+                              "ARC.LZH: 書庫ではありません (中身がすべて 0 です)"},
+                      EndCase{"TwoZeroBytes", std::string(2, '\0'), 0, "書庫ではありません"},
+                      EndCase{"EmptyFile", "", 0, ""}, EndCase{"EndMarkAlone", kEnd, 0, ""},
+                      EndCase{"ZeroPaddingAfterTheEndMark", kFirst + kSecond + std::string(700, '\0'), 2, ""},
+                      EndCase{"EndMarkAtTheEnd", kFirst + kSecond + kEnd, 2, ""},
+                      EndCase{"NoEndMark", kFirst + kSecond, 2, ""}),
     [](const auto& info) { return info.param.name; });
 
-TEST_F(LhaTest, AddRefusesFilesThatAreNoArchive) {
+TEST_F(LhaTest, AddRefusesFilesThatAreNoArchive)
+{
     write_file(m_dir / "NEW.TXT", "new file");
     const std::string cases[] = {
         "this is a text file, not an archive; it is long enough for a header",
@@ -94,7 +95,8 @@ TEST_F(LhaTest, AddRefusesFilesThatAreNoArchive) {
         write_file(m_dir / "NOT.LZH", bytes);
         LhaRun r = lha("a NOT.LZH NEW.TXT");
         EXPECT_EQ(r.result, 2) << r.report;
-        EXPECT_NE(r.report.find("NOT.LZH: 何も追加しませんでした。書庫は元のままです"), std::string::npos) << r.report;
+        EXPECT_NE(r.report.find("NOT.LZH: 何も追加しませんでした。書庫は元のままです"), std::string::npos)
+            << r.report;
         EXPECT_TRUE(read_file(m_dir / "NOT.LZH") == bytes);
         EXPECT_EQ(tree_of(m_dir).size(), 2u) << "a temporary file was left";
     }

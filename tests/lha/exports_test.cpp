@@ -18,7 +18,8 @@ static_assert(std::is_same_v<decltype(LhaLibrary::run), decltype(&LHA)>);
 static_assert(std::is_same_v<decltype(LhaLibrary::set_cursor_mode), decltype(&LhaSetCursorMode)>);
 static_assert(std::is_same_v<decltype(LhaLibrary::set_background_mode), decltype(&LhaSetBackGroundMode)>);
 
-TEST(LhaLibrary, ExportsOnlyItsThreeEntryPoints) {
+TEST(LhaLibrary, ExportsOnlyItsThreeEntryPoints)
+{
     std::string out;
     ASSERT_EQ(run_in(bin_dir(), "nm -D --defined-only liblha.so", &out), 0) << out;
     std::set<std::string> exported;
@@ -29,7 +30,8 @@ TEST(LhaLibrary, ExportsOnlyItsThreeEntryPoints) {
     EXPECT_EQ(exported, (std::set<std::string>{"LHA", "LhaSetBackGroundMode", "LhaSetCursorMode"}));
 }
 
-TEST(LhaLibrary, ModesAreAcceptedAndRemembered) {
+TEST(LhaLibrary, ModesAreAcceptedAndRemembered)
+{
     EXPECT_EQ(lha_set_cursor_mode(1), 0);
     EXPECT_EQ(lha_set_cursor_mode(1), 1);
     EXPECT_EQ(lha_set_background_mode(0), 0);

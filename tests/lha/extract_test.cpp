@@ -13,7 +13,8 @@ const std::string kEnd(1, '\0');
 
 class Extract : public LhaTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         LhaTest::SetUp();
         ::umask(022);
         fs::create_directories(m_dir / "OUT");
@@ -23,7 +24,8 @@ protected:
     void put_archive(const std::string& bytes) { write_file(m_dir / "IN.LZH", bytes); }
 
     // Every file below the test directory but outside OUT, with its bytes.
-    std::vector<std::pair<std::string, std::string>> outside() const {
+    std::vector<std::pair<std::string, std::string>> outside() const
+    {
         auto all = tree_of(m_dir);
         std::erase_if(all, [](const auto& e) { return e.first.starts_with("OUT/"); });
         return all;
@@ -31,7 +33,8 @@ protected:
 };
 
 // A normal archive of two members made by us, for the damage cases.
-std::string good_archive(const fs::path& dir) {
+std::string good_archive(const fs::path& dir)
+{
     write_file(dir / "src" / "FIRST.TXT", text_bytes(30000, 21));
     write_file(dir / "src" / "SECOND.TXT", text_bytes(30000, 22));
     fs::current_path(dir / "src");
@@ -43,7 +46,8 @@ std::string good_archive(const fs::path& dir) {
     return bytes;
 }
 
-std::size_t second_header_offset(const std::string& archive) {
+std::size_t second_header_offset(const std::string& archive)
+{
     std::size_t first_header = static_cast<unsigned char>(archive[0]) |
                                (static_cast<unsigned char>(archive[1]) << 8);
     std::uint32_t packed = 0;
@@ -55,15 +59,16 @@ std::size_t second_header_offset(const std::string& archive) {
 struct Damage {
     std::string name;
     std::function<std::string(std::string)> apply;
-    std::string reported;        // a text the report must hold
-    bool first_extracted;        // the member before the damage still comes out
+    std::string reported;  // a text the report must hold
+    bool first_extracted;  // the member before the damage still comes out
 };
 
 void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
 
 class DamagedArchive : public Extract, public ::testing::WithParamInterface<Damage> {};
 
-TEST_P(DamagedArchive, FailsWithReportAndLeavesNoBrokenFile) {
+TEST_P(DamagedArchive, FailsWithReportAndLeavesNoBrokenFile)
+{
     const Damage& d = GetParam();
     std::string archive = d.apply(good_archive(m_dir));
     put_archive(archive);
@@ -82,15 +87,12 @@ TEST_P(DamagedArchive, FailsWithReportAndLeavesNoBrokenFile) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedArchive,
     ::testing::Values(
-        Damage{"TruncatedInData",
-               [](std::string a) { return a.substr(0, second_header_offset(a) + 200); },
+        Damage{"TruncatedInData", [](std::string a) { return a.substr(0, second_header_offset(a) + 200); },
                "途中で切れています", true},
-        Damage{"TruncatedInHeader",
-               [](std::string a) { return a.substr(0, second_header_offset(a) + 30); },
+        Damage{"TruncatedInHeader", [](std::string a) { return a.substr(0, second_header_offset(a) + 30); },
                "途中で切れています", true},
-        Damage{"EndMarkMissingAfterCut",
-               [](std::string a) { return a.substr(0, a.size() - 2); }, "途中で切れています",
-               true},
+        Damage{"EndMarkMissingAfterCut", [](std::string a) { return a.substr(0, a.size() - 2); },
+               "途中で切れています", true},
         Damage{"HeaderByteChanged",
                [](std::string a) {
                    a[second_header_offset(a) + 40] ^= 0x20;
@@ -118,18 +120,21 @@ INSTANTIATE_TEST_SUITE_P(
                "書庫が壊れています", false}),
     [](const auto& info) { return info.param.name; });
 
-TEST_F(Extract, Level0HeaderChecksumIsChecked) {
+TEST_F(Extract, Level0HeaderChecksumIsChecked)
+{
     std::string member = level0_member("ZERO.TXT", "level zero");
     member[1] ^= 0x01;
     put_archive(member + kEnd);
     LhaRun r = lha("x IN.LZH OUT\\");
     EXPECT_EQ(r.result, 2);
-    EXPECT_NE(r.report.find("IN.LZH: 書庫が壊れています (オフセット 0): ヘッダーのチェックサムが合いません"), std::string::npos)
+    EXPECT_NE(r.report.find("IN.LZH: 書庫が壊れています (オフセット 0): ヘッダーのチェックサムが合いません"),
+              std::string::npos)
         << r.report;
     EXPECT_TRUE(tree_of(m_dir / "OUT").empty());
 }
 
-TEST_F(Extract, StoredDataFailingItsCrcLeavesNoFile) {
+TEST_F(Extract, StoredDataFailingItsCrcLeavesNoFile)
+{
     CraftedMember bad{.raw_name = "BAD.TXT", .data = "some data", .crc = 0x1234};
     CraftedMember good{.raw_name = "GOOD.TXT", .data = "good data"};
     put_archive(level2_member(bad) + level2_member(good) + kEnd);
@@ -140,18 +145,20 @@ TEST_F(Extract, StoredDataFailingItsCrcLeavesNoFile) {
               (std::vector<std::pair<std::string, std::string>>{{"GOOD.TXT", "good data"}}));
 }
 
-TEST_F(Extract, MemberShorterThanItsHeaderSaysIsAnError) {
+TEST_F(Extract, MemberShorterThanItsHeaderSaysIsAnError)
+{
     CraftedMember m{.raw_name = "SHORT.TXT", .data = "abc", .original_size = 10};
     put_archive(level2_member(m) + kEnd);
     LhaRun r = lha("x IN.LZH OUT\\");
     EXPECT_EQ(r.result, 2);
-    EXPECT_NE(r.report.find("SHORT.TXT: データが壊れています (長さが違います)"), std::string::npos) << r.report;
+    EXPECT_NE(r.report.find("SHORT.TXT: データが壊れています (長さが違います)"), std::string::npos)
+        << r.report;
     EXPECT_TRUE(tree_of(m_dir / "OUT").empty());
 }
 
 struct UnsafeName {
     std::string name;
-    std::string member;   // the member's bytes
+    std::string member;  // the member's bytes
     std::string reason;
 };
 
@@ -159,7 +166,8 @@ void PrintTo(const UnsafeName& u, std::ostream* os) { *os << u.name; }
 
 class UnsafeMember : public Extract, public ::testing::WithParamInterface<UnsafeName> {};
 
-TEST_P(UnsafeMember, IsRefusedAndNothingOutsideChanges) {
+TEST_P(UnsafeMember, IsRefusedAndNothingOutsideChanges)
+{
     const UnsafeName& u = GetParam();
     CraftedMember ok{.raw_name = "OK.TXT", .data = "fine"};
     put_archive(u.member + level2_member(ok) + kEnd);
@@ -169,11 +177,11 @@ TEST_P(UnsafeMember, IsRefusedAndNothingOutsideChanges) {
     EXPECT_NE(r.report.find(" は展開しませんでした: "), std::string::npos) << r.report;
     EXPECT_NE(r.report.find(u.reason), std::string::npos) << r.report;
     EXPECT_EQ(outside(), before);
-    EXPECT_EQ(tree_of(m_dir / "OUT"),
-              (std::vector<std::pair<std::string, std::string>>{{"OK.TXT", "fine"}}));
+    EXPECT_EQ(tree_of(m_dir / "OUT"), (std::vector<std::pair<std::string, std::string>>{{"OK.TXT", "fine"}}));
 }
 
-std::string evil(const std::string& dir, const std::string& name) {
+std::string evil(const std::string& dir, const std::string& name)
+{
     return level2_member(CraftedMember{.raw_dir = dir, .raw_name = name, .data = "evil"});
 }
 
@@ -181,53 +189,53 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, UnsafeMember,
     ::testing::Values(
         UnsafeName{"DotDotInLevel0Name", level0_member("..\\BYSTANDER.TXT", "evil"), "「..」"},
-        UnsafeName{"DotDotSlashInLevel0Name", level0_member("OUT/../../BYSTANDER.TXT", "evil"),
-                   "「..」"},
+        UnsafeName{"DotDotSlashInLevel0Name", level0_member("OUT/../../BYSTANDER.TXT", "evil"), "「..」"},
         UnsafeName{"DotDotInLevel2Directory", evil("..\xFF", "BYSTANDER.TXT"), "「..」"},
         UnsafeName{"DotDotInLevel2Name", evil("", "../BYSTANDER.TXT"), "「..」"},
-        UnsafeName{"DotDotAfterLeadingSeparator", level0_member("\\..\\BYSTANDER.TXT", "evil"),
-                   "「..」"},
+        UnsafeName{"DotDotAfterLeadingSeparator", level0_member("\\..\\BYSTANDER.TXT", "evil"), "「..」"},
         UnsafeName{"DotDotAfterDrive", level0_member("C:..\\BYSTANDER.TXT", "evil"), "「..」"},
-        UnsafeName{"SecondDriveAfterDrive", level0_member("C:D:\\EVIL.TXT", "evil"),
-                   "ドライブ名"}),
+        UnsafeName{"SecondDriveAfterDrive", level0_member("C:D:\\EVIL.TXT", "evil"), "ドライブ名"}),
     [](const auto& info) { return info.param.name; });
 
-TEST_F(Extract, ExistingSymbolicLinksAreNeverFollowed) {
+TEST_F(Extract, ExistingSymbolicLinksAreNeverFollowed)
+{
     fs::create_directories(m_dir / "ELSEWHERE");
     fs::create_directory_symlink(m_dir / "ELSEWHERE", m_dir / "OUT" / "LINKDIR");
     fs::create_symlink(m_dir / "BYSTANDER.TXT", m_dir / "OUT" / "LINKFILE.TXT");
-    CraftedMember through_dir{.raw_dir = "LINKDIR\xFF", .raw_name = "NEW.TXT", .data = "x",
-                              .mtime = 4000000000u};
+    CraftedMember through_dir{
+        .raw_dir = "LINKDIR\xFF", .raw_name = "NEW.TXT", .data = "x", .mtime = 4000000000u};
     CraftedMember onto_link{.raw_name = "LINKFILE.TXT", .data = "y", .mtime = 4000000000u};
     put_archive(level2_member(through_dir) + level2_member(onto_link) + kEnd);
     auto before = outside();
     LhaRun r = lha("x IN.LZH OUT\\");
     EXPECT_EQ(r.result, 2) << r.report;
-    EXPECT_NE(r.report.find(
-                  "LINKDIR\\NEW.TXT は展開しませんでした: パスがシンボリックリンク LINKDIR を通ります"),
-              std::string::npos)
+    EXPECT_NE(
+        r.report.find("LINKDIR\\NEW.TXT は展開しませんでした: パスがシンボリックリンク LINKDIR を通ります"),
+        std::string::npos)
         << r.report;
-    EXPECT_NE(r.report.find(
-                  "LINKFILE.TXT は展開しませんでした: 同じ名前のシンボリックリンクがあります"),
+    EXPECT_NE(r.report.find("LINKFILE.TXT は展開しませんでした: 同じ名前のシンボリックリンクがあります"),
               std::string::npos)
         << r.report;
     EXPECT_EQ(outside(), before);
     EXPECT_TRUE(fs::is_symlink(m_dir / "OUT" / "LINKFILE.TXT"));
 }
 
-TEST_F(Extract, SymbolicLinkMembersAreSkippedAndReported) {
-    CraftedMember link{.raw_name = "PASSWD|/etc/passwd", .method = "-lhd-",
-                       .unix_mode = 0120777};
+TEST_F(Extract, SymbolicLinkMembersAreSkippedAndReported)
+{
+    CraftedMember link{.raw_name = "PASSWD|/etc/passwd", .method = "-lhd-", .unix_mode = 0120777};
     CraftedMember file{.raw_name = "FILE.TXT", .data = "data"};
     put_archive(level2_member(link) + level2_member(file) + kEnd);
     LhaRun r = lha("x IN.LZH OUT\\");
     EXPECT_EQ(r.result, 1) << r.report;
-    EXPECT_NE(r.report.find("PASSWD|\\etc\\passwd を飛ばしました: シンボリックリンクは展開しません"), std::string::npos) << r.report;
+    EXPECT_NE(r.report.find("PASSWD|\\etc\\passwd を飛ばしました: シンボリックリンクは展開しません"),
+              std::string::npos)
+        << r.report;
     EXPECT_EQ(tree_of(m_dir / "OUT").size(), 1u);
     EXPECT_FALSE(fs::exists(fs::symlink_status(m_dir / "OUT" / "PASSWD")));
 }
 
-TEST_F(Extract, ExistingFileIsReplacedOnlyByANewerMember) {
+TEST_F(Extract, ExistingFileIsReplacedOnlyByANewerMember)
+{
     CraftedMember older{.raw_name = "OLD.TXT", .data = "from the archive", .mtime = 1000000000};
     CraftedMember newer{.raw_name = "NEW.TXT", .data = "from the archive", .mtime = 1700000000};
     CraftedMember same{.raw_name = "SAME.TXT", .data = "from the archive", .mtime = 1500000000};
@@ -249,21 +257,26 @@ TEST_F(Extract, ExistingFileIsReplacedOnlyByANewerMember) {
     EXPECT_EQ(tree_of(m_dir / "OUT").size(), 3u);
 }
 
-TEST_F(Extract, SpecialModeBitsAreNeverApplied) {
+TEST_F(Extract, SpecialModeBitsAreNeverApplied)
+{
     CraftedMember suid{.raw_name = "SUID", .data = "#!/bin/sh\n", .unix_mode = 0107777};
     CraftedMember plain{.raw_name = "PLAIN", .data = "x", .unix_mode = 0100640};
     put_archive(level2_member(suid) + level2_member(plain) + kEnd);
     ASSERT_EQ(lha("x IN.LZH OUT\\").result, 0);
     struct stat st;
     ASSERT_EQ(::stat((m_dir / "OUT" / "SUID").c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 07777, 0755u);   // 0777 less the umask 022, no set-uid/gid/sticky
+    EXPECT_EQ(st.st_mode & 07777, 0755u);  // 0777 less the umask 022, no set-uid/gid/sticky
     ASSERT_EQ(::stat((m_dir / "OUT" / "PLAIN").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
 }
 
-TEST_F(Extract, DirectoriesAreCreatedAndDefaultsApply) {
+TEST_F(Extract, DirectoriesAreCreatedAndDefaultsApply)
+{
     CraftedMember dir{.raw_dir = "EMPTY\xFF", .method = "-lhd-", .unix_mode = 040755};
-    CraftedMember deep{.raw_dir = "A\xFF" "B\xFF", .raw_name = "C.TXT", .data = "deep"};
+    CraftedMember deep{.raw_dir = "A\xFF"
+                                  "B\xFF",
+                       .raw_name = "C.TXT",
+                       .data = "deep"};
     put_archive(level2_member(dir) + level2_member(deep) + kEnd);
     // DEST is created when missing; without DEST the current directory is used.
     LhaRun r = lha("x IN.LZH NEWDEST\\");
@@ -277,7 +290,8 @@ TEST_F(Extract, DirectoriesAreCreatedAndDefaultsApply) {
 }
 
 // A directory or file that the file system does not let us make is not a refusal by rule.
-TEST_F(Extract, WhatCannotBeMadeIsReportedAsNotCreated) {
+TEST_F(Extract, WhatCannotBeMadeIsReportedAsNotCreated)
+{
     CraftedMember deep{.raw_dir = "SUB\xFF", .raw_name = "A.TXT", .data = "a"};
     CraftedMember flat{.raw_name = "B.TXT", .data = "b"};
     CraftedMember dir{.raw_dir = "EMPTY\xFF", .method = "-lhd-", .unix_mode = 040755};
@@ -295,17 +309,17 @@ TEST_F(Extract, WhatCannotBeMadeIsReportedAsNotCreated) {
     }
     fs::permissions(m_dir / "OUT", fs::perms::owner_all);
     EXPECT_EQ(r.result, 2) << r.report;
-    EXPECT_EQ(r.report,
-              "SUB\\A.TXT を作成できません: ディレクトリ SUB を作成できません: "
-              "アクセスが拒否されました\n"
-              "B.TXT を作成できません: アクセスが拒否されました\n"
-              "EMPTY を作成できません: ディレクトリ EMPTY を作成できません: "
-              "アクセスが拒否されました\n"
-              "IN.LZH: 展開 0 個、飛ばした 0 個、失敗 3 個\n");
+    EXPECT_EQ(r.report, "SUB\\A.TXT を作成できません: ディレクトリ SUB を作成できません: "
+                        "アクセスが拒否されました\n"
+                        "B.TXT を作成できません: アクセスが拒否されました\n"
+                        "EMPTY を作成できません: ディレクトリ EMPTY を作成できません: "
+                        "アクセスが拒否されました\n"
+                        "IN.LZH: 展開 0 個、飛ばした 0 個、失敗 3 個\n");
     EXPECT_TRUE(tree_of(m_dir / "OUT").empty());
 }
 
-TEST_F(Extract, UnknownMethodFailsThatMemberOnly) {
+TEST_F(Extract, UnknownMethodFailsThatMemberOnly)
+{
     CraftedMember odd{.raw_name = "ODD.BIN", .data = "????", .method = "-zz9-"};
     CraftedMember fine{.raw_name = "FINE.TXT", .data = "fine"};
     put_archive(level2_member(odd) + level2_member(fine) + kEnd);
@@ -316,7 +330,8 @@ TEST_F(Extract, UnknownMethodFailsThatMemberOnly) {
     EXPECT_EQ(tree_of(m_dir / "OUT").size(), 1u);
 }
 
-TEST_F(Extract, ArchivesThatAreNotThere) {
+TEST_F(Extract, ArchivesThatAreNotThere)
+{
     write_file(m_dir / "TEXT.LZH", "this is not an archive at all, just some text");
     put_archive(kEnd);
     struct Case {
@@ -325,8 +340,8 @@ TEST_F(Extract, ArchivesThatAreNotThere) {
     } cases[] = {
         {"x MISSING.LZH OUT\\", 2},
         {"x TEXT.LZH OUT\\", 2},
-        {"x IN.LZH OUT\\", 0},   // an empty archive: nothing to do
-        {"x OUT OUT\\", 2},      // a directory
+        {"x IN.LZH OUT\\", 0},  // an empty archive: nothing to do
+        {"x OUT OUT\\", 2},     // a directory
         {"x", 2},
         {"x IN.LZH OUT\\ MORE", 2},
         {"q IN.LZH", 2},
@@ -343,14 +358,15 @@ TEST_F(Extract, ArchivesThatAreNotThere) {
 struct NameCase {
     std::string name;
     CraftedMember member;
-    std::string on_disk;   // UTF-8
+    std::string on_disk;  // UTF-8
 };
 
 void PrintTo(const NameCase& c, std::ostream* os) { *os << c.name; }
 
 class MemberNameDecoding : public Extract, public ::testing::WithParamInterface<NameCase> {};
 
-TEST_P(MemberNameDecoding, GivesTheNameOnDisk) {
+TEST_P(MemberNameDecoding, GivesTheNameOnDisk)
+{
     CraftedMember m = GetParam().member;
     m.data = "named";
     put_archive(level2_member(m) + kEnd);
@@ -366,21 +382,18 @@ const std::string kSoHyouCp932 = "\x83\x5C\x95\x5C";
 INSTANTIATE_TEST_SUITE_P(
     Cases, MemberNameDecoding,
     ::testing::Values(
-        NameCase{"Cp932CodePage", {.raw_name = kSoHyouCp932 + ".TXT", .code_page = 932},
-                 "ソ表.TXT"},
+        NameCase{"Cp932CodePage", {.raw_name = kSoHyouCp932 + ".TXT", .code_page = 932}, "ソ表.TXT"},
         NameCase{"Utf8CodePage", {.raw_name = "한국어.txt", .code_page = 65001}, "한국어.txt"},
-        NameCase{"Utf8OnUnixWithoutCodePage", {.raw_name = "日本.txt", .code_page = 0},
-                 "日本.txt"},
-        NameCase{"Cp932OnUnixWhenNotUtf8", {.raw_name = kSoHyouCp932, .code_page = 0},
-                 "ソ表"},
-        NameCase{"Cp932FromOtherSystems",
-                 {.raw_name = "\xC3\xA9", .code_page = 0, .os_id = 'M'}, "ﾃｩ"},
+        NameCase{"Utf8OnUnixWithoutCodePage", {.raw_name = "日本.txt", .code_page = 0}, "日本.txt"},
+        NameCase{"Cp932OnUnixWhenNotUtf8", {.raw_name = kSoHyouCp932, .code_page = 0}, "ソ表"},
+        NameCase{"Cp932FromOtherSystems", {.raw_name = "\xC3\xA9", .code_page = 0, .os_id = 'M'}, "ﾃｩ"},
         NameCase{"Cp932DirectoryComponents",
                  {.raw_dir = kSoHyouCp932 + "\xFF", .raw_name = "IN.TXT", .code_page = 932},
                  "ソ表/IN.TXT"}),
     [](const auto& info) { return info.param.name; });
 
-TEST_F(Extract, Level0NameWithCp932TrailBackslashStaysOneName) {
+TEST_F(Extract, Level0NameWithCp932TrailBackslashStaysOneName)
+{
     put_archive(level0_member("DIR\\" + kSoHyouCp932 + ".TXT", "level 0") + kEnd);
     LhaRun r = lha("x IN.LZH OUT\\");
     EXPECT_EQ(r.result, 0) << r.report;

@@ -15,23 +15,24 @@ namespace {
 
 const std::string kEnd(1, '\0');
 
-std::uint16_t crc_of(const std::string& bytes) {
+std::uint16_t crc_of(const std::string& bytes)
+{
     return zuv::lha::crc16_update(0, bytes.data(), bytes.size());
 }
 
 // A level-0 or level-1 member with the name field exactly as given and the OS id after the
 // CRC; level 1 ends its (empty) extended header chain there. `data` is stored as it is
 // under `method`, `original` is the decoded data (for sizes and the CRC).
-std::string level01_member(int level, char os_id, const std::string& name_field,
-                           const std::string& data, const std::string& method = "-lh0-",
-                           const std::string* original = nullptr) {
+std::string level01_member(int level, char os_id, const std::string& name_field, const std::string& data,
+                           const std::string& method = "-lh0-", const std::string* original = nullptr)
+{
     const std::string& plain = original ? *original : data;
-    std::string b;   // from offset 2
+    std::string b;  // from offset 2
     b += method;
     put32(b, static_cast<std::uint32_t>(data.size()));
     put32(b, static_cast<std::uint32_t>(plain.size()));
-    put16(b, 0x6000);   // 12:00:00
-    put16(b, 0x5821);   // 2024-01-01
+    put16(b, 0x6000);  // 12:00:00
+    put16(b, 0x5821);  // 2024-01-01
     b += '\x20';
     b += static_cast<char>(level);
     b += static_cast<char>(name_field.size());
@@ -48,36 +49,39 @@ std::string level01_member(int level, char os_id, const std::string& name_field,
 
 class Foreign : public LhaTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         LhaTest::SetUp();
         fs::create_directories(m_dir / "OUT");
         write_file(m_dir / "BYSTANDER.TXT", "outside the destination");
     }
 
-    LhaRun extract(const std::string& archive) {
+    LhaRun extract(const std::string& archive)
+    {
         write_file(m_dir / "IN.LZH", archive);
         return lha("x IN.LZH OUT\\");
     }
 
-    std::vector<std::pair<std::string, std::string>> outside() const {
+    std::vector<std::pair<std::string, std::string>> outside() const
+    {
         auto all = tree_of(m_dir);
-        std::erase_if(all, [](const auto& e) {
-            return e.first.starts_with("OUT/") || e.first == "IN.LZH";
-        });
+        std::erase_if(all, [](const auto& e) { return e.first.starts_with("OUT/") || e.first == "IN.LZH"; });
         return all;
     }
 };
 
 using Tree = std::vector<std::pair<std::string, std::string>>;
 
-std::size_t count_of(const std::string& text, const std::string& piece) {
+std::size_t count_of(const std::string& text, const std::string& piece)
+{
     std::size_t n = 0;
     for (auto at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1))
         ++n;
     return n;
 }
 
-TEST_F(Foreign, LeadingSeparatorsAndDrivesAreRemovedOnceSaidPerArchive) {
+TEST_F(Foreign, LeadingSeparatorsAndDrivesAreRemovedOnceSaidPerArchive)
+{
     // lhasa keeps a drive as a directory "c:", and takes "/" in a level-2 name as "_".
     struct Case {
         std::string member;
@@ -91,8 +95,8 @@ TEST_F(Foreign, LeadingSeparatorsAndDrivesAreRemovedOnceSaidPerArchive) {
         {level0_member("C:\\DRIVE.TXT", "5"), "DRIVE.TXT", false},
         {level0_member("c:/lower/DRIVE.TXT", "6"), "lower/DRIVE.TXT", false},
         {level0_member("C:RELATIVE.TXT", "7"), "RELATIVE.TXT", false},
-        {level2_member({.raw_dir = "\xFFrooted\xFF", .raw_name = "L2.TXT", .data = "8"}),
-         "rooted/L2.TXT", true},
+        {level2_member({.raw_dir = "\xFFrooted\xFF", .raw_name = "L2.TXT", .data = "8"}), "rooted/L2.TXT",
+         true},
         {level2_member({.raw_name = "/L2NAME.TXT", .data = "9"}), "L2NAME.TXT", false},
     };
     std::string archive, peer_archive;
@@ -114,9 +118,10 @@ TEST_F(Foreign, LeadingSeparatorsAndDrivesAreRemovedOnceSaidPerArchive) {
     EXPECT_EQ(r.result, 0) << r.report;
     EXPECT_EQ(tree_of(m_dir / "OUT"), expected) << r.report;
     EXPECT_EQ(outside(), before);
-    EXPECT_EQ(count_of(r.report, "IN.LZH: 格納ファイルのパスから先頭の区切りとドライブ名を取り除きました"), 1u) << r.report;
-    EXPECT_NE(r.report.find("subdir\\subdir2\\hello.txt を展開しました"), std::string::npos)
+    EXPECT_EQ(count_of(r.report, "IN.LZH: 格納ファイルのパスから先頭の区切りとドライブ名を取り除きました"),
+              1u)
         << r.report;
+    EXPECT_NE(r.report.find("subdir\\subdir2\\hello.txt を展開しました"), std::string::npos) << r.report;
 
     // Where the peer strips too, it gives the same files.
     std::sort(peer_expected.begin(), peer_expected.end());
@@ -136,10 +141,10 @@ TEST_F(Foreign, LeadingSeparatorsAndDrivesAreRemovedOnceSaidPerArchive) {
 // A level-2 member as LHa for OS-9/68k writes it: the size field 2 bytes short of the
 // extended headers. `crc_span` is how many bytes the header CRC covers: the whole header
 // (0), the part the size field counts (1), or none that matches (2).
-std::string os9_member(const std::string& name, const std::string& data, char os_id,
-                       int crc_span) {
-    std::string m = level2_member({.raw_name = name, .data = data, .code_page = 0,
-                                   .os_id = static_cast<std::uint8_t>(os_id)});
+std::string os9_member(const std::string& name, const std::string& data, char os_id, int crc_span)
+{
+    std::string m = level2_member(
+        {.raw_name = name, .data = data, .code_page = 0, .os_id = static_cast<std::uint8_t>(os_id)});
     std::size_t size = static_cast<unsigned char>(m[0]) | (static_cast<unsigned char>(m[1]) << 8);
     std::string header = m.substr(0, size);
     EXPECT_NE((size - 1) & 0xFF, 0u) << "padded header; pick another name length";
@@ -155,7 +160,8 @@ std::string os9_member(const std::string& name, const std::string& data, char os
     return header + data;
 }
 
-TEST_F(Foreign, Os9HeadersTwoBytesShortAreReadOnlyForOs9) {
+TEST_F(Foreign, Os9HeadersTwoBytesShortAreReadOnlyForOs9)
+{
     struct Case {
         const char* what;
         char os_id;
@@ -181,7 +187,7 @@ TEST_F(Foreign, Os9HeadersTwoBytesShortAreReadOnlyForOs9) {
         } else {
             EXPECT_EQ(r.result, 2) << c.what << "\n" << r.report;
             EXPECT_NE(r.report.find("書庫が壊れています (オフセット 0)"), std::string::npos) << c.what << "\n"
-                                                                              << r.report;
+                                                                                             << r.report;
             EXPECT_TRUE(tree_of(m_dir / "OUT").empty()) << c.what;
         }
         // The peer reads the same members.
@@ -193,13 +199,13 @@ TEST_F(Foreign, Os9HeadersTwoBytesShortAreReadOnlyForOs9) {
     }
     // A well-formed level-2 header of OS-9 stays as it is.
     fs::remove_all(m_dir / "OUT");
-    LhaRun r =
-        extract(level2_member({.raw_name = "FINE.TXT", .data = "fine", .os_id = 'K'}) + kEnd);
+    LhaRun r = extract(level2_member({.raw_name = "FINE.TXT", .data = "fine", .os_id = 'K'}) + kEnd);
     EXPECT_EQ(r.result, 0) << r.report;
     EXPECT_EQ(tree_of(m_dir / "OUT"), (Tree{{"FINE.TXT", "fine"}}));
 }
 
-TEST_F(Foreign, AmigaCommentsAfterANulAreShownAndNotPartOfTheName) {
+TEST_F(Foreign, AmigaCommentsAfterANulAreShownAndNotPartOfTheName)
+{
     const std::string comment = "This is a comment on the file.";
     struct Case {
         int level;
@@ -240,12 +246,13 @@ TEST_F(Foreign, AmigaCommentsAfterANulAreShownAndNotPartOfTheName) {
 constexpr std::uint32_t kMacTime = 3786955200u;
 
 // A MacBinary header as MacLHA writes it, for a data fork of `data` bytes.
-std::string macbinary_header(std::uint32_t data, const std::string& name = "Read Me") {
+std::string macbinary_header(std::uint32_t data, const std::string& name = "Read Me")
+{
     std::string h(128, '\0');
     h[1] = static_cast<char>(name.size());
     h.replace(2, name.size(), name);
     h.replace(65, 8, "TEXTttxt");
-    h[73] = '\x01';   // Finder flags
+    h[73] = '\x01';  // Finder flags
     auto be32 = [&](std::size_t at, std::uint32_t v) {
         for (int i = 0; i < 4; ++i)
             h[at + i] = static_cast<char>((v >> (24 - 8 * i)) & 0xFF);
@@ -256,12 +263,14 @@ std::string macbinary_header(std::uint32_t data, const std::string& name = "Read
     return h;
 }
 
-std::string pad128(std::string s) {
+std::string pad128(std::string s)
+{
     s.resize((s.size() + 127) / 128 * 128, '\0');
     return s;
 }
 
-TEST_F(Foreign, MacBinaryIsStrippedOnlyWhenEveryCheckHolds) {
+TEST_F(Foreign, MacBinaryIsStrippedOnlyWhenEveryCheckHolds)
+{
     const std::string fork = text_bytes(300, 51);
     const std::string header = macbinary_header(300);
     auto changed = [&](std::size_t at, std::string bytes) {
@@ -270,21 +279,19 @@ TEST_F(Foreign, MacBinaryIsStrippedOnlyWhenEveryCheckHolds) {
         return h;
     };
     auto be32 = [](std::uint32_t v) {
-        return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16),
-                           static_cast<char>(v >> 8), static_cast<char>(v)};
+        return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
+                           static_cast<char>(v)};
     };
     struct Case {
         const char* what;
         std::string data;
-        std::optional<std::string> fork;   // what comes out; none: the data as it is
+        std::optional<std::string> fork;  // what comes out; none: the data as it is
         char os_id = 'm';
     } cases[] = {
         {"a padded data fork", header + pad128(fork), fork},
-        {"a data fork of whole blocks", macbinary_header(256) + fork.substr(0, 256),
-         fork.substr(0, 256)},
+        {"a data fork of whole blocks", macbinary_header(256) + fork.substr(0, 256), fork.substr(0, 256)},
         {"an empty data fork", macbinary_header(0), ""},
-        {"a modification date 9 hours off", changed(95, be32(kMacTime - 9 * 3600)) + pad128(fork),
-         fork},
+        {"a modification date 9 hours off", changed(95, be32(kMacTime - 9 * 3600)) + pad128(fork), fork},
         {"not made on a Mac", header + pad128(fork), {}, 'U'},
         {"old version byte set", changed(0, "\x01") + pad128(fork), {}},
         {"zero byte 74 set", changed(74, "\x01") + pad128(fork), {}},
@@ -293,8 +300,7 @@ TEST_F(Foreign, MacBinaryIsStrippedOnlyWhenEveryCheckHolds) {
         {"name too long", changed(1, "\x40") + pad128(fork), {}},
         {"another name", changed(2, "Rxad Me") + pad128(fork), {}},
         {"bytes after the name", changed(30, "x") + pad128(fork), {}},
-        {"a resource fork", changed(87, be32(200)) + pad128(fork) + pad128(fork.substr(0, 200)),
-         {}},
+        {"a resource fork", changed(87, be32(200)) + pad128(fork) + pad128(fork.substr(0, 200)), {}},
         {"a data fork not padded", header + fork, {}},
         {"a block more than the fork", header + pad128(fork) + std::string(128, '\0'), {}},
         {"a Get Info comment", changed(99, "\x01") + pad128(fork), {}},
@@ -321,9 +327,10 @@ TEST_F(Foreign, MacBinaryIsStrippedOnlyWhenEveryCheckHolds) {
 
 // A -lz5- encoder: flag bytes (bit set: a literal) and matches of 3 to 18 bytes given by
 // their place in the 4096-byte ring, which the decoder starts filling at 0xFEE.
-std::string lz5_encode(const std::string& data) {
+std::string lz5_encode(const std::string& data)
+{
     std::string out;
-    std::unordered_map<std::uint32_t, std::size_t> last;   // three bytes -> latest position
+    std::unordered_map<std::uint32_t, std::size_t> last;  // three bytes -> latest position
     auto key = [&](std::size_t i) {
         return static_cast<std::uint32_t>(static_cast<unsigned char>(data[i])) |
                (static_cast<unsigned char>(data[i + 1]) << 8) |
@@ -344,8 +351,7 @@ std::string lz5_encode(const std::string& data) {
                 auto it = last.find(key(i));
                 if (it != last.end() && i - it->second < 4096 - 18) {
                     from = it->second;
-                    while (length < 18 && i + length < data.size() &&
-                           data[from + length] == data[i + length])
+                    while (length < 18 && i + length < data.size() && data[from + length] == data[i + length])
                         ++length;
                 }
             }
@@ -368,7 +374,8 @@ std::string lz5_encode(const std::string& data) {
     return out;
 }
 
-TEST_F(Foreign, LongLz5MembersExtract) {
+TEST_F(Foreign, LongLz5MembersExtract)
+{
     for (std::size_t size : {std::size_t{70000}, std::size_t{1048576}, std::size_t{1241658}}) {
         SCOPED_TRACE(size);
         fs::remove_all(m_dir / "OUT");
@@ -377,8 +384,7 @@ TEST_F(Foreign, LongLz5MembersExtract) {
         if (size > 1000000) {
             ASSERT_GT(packed.size(), 3u * 65536) << "the data must span several reads";
         }
-        std::string archive =
-            level01_member(0, 'M', "LONG.TXT", packed, "-lz5-", &text) + kEnd;
+        std::string archive = level01_member(0, 'M', "LONG.TXT", packed, "-lz5-", &text) + kEnd;
         write_file(m_dir / "IN.LZH", archive);
         // The peer reads the fixture, so the encoder above is right.
         std::string out;

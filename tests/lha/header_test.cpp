@@ -11,7 +11,8 @@ namespace {
 using zuv::lha::EncodedName;
 using zuv::lha::HeaderStatus;
 
-TEST_F(LhaTest, Level2HeadersReadBackAndNeverLookLikeTheEndMark) {
+TEST_F(LhaTest, Level2HeadersReadBackAndNeverLookLikeTheEndMark)
+{
     // Name lengths around the sizes where the header's low byte would be 0.
     for (std::size_t length = 190; length <= 220; ++length) {
         zuv::lha::NewMemberFields f;
@@ -50,7 +51,8 @@ TEST_F(LhaTest, Level2HeadersReadBackAndNeverLookLikeTheEndMark) {
     }
 }
 
-TEST_F(LhaTest, PaddedHeaderIsReadByEveryPeer) {
+TEST_F(LhaTest, PaddedHeaderIsReadByEveryPeer)
+{
     // 201 + ".TXT" makes the unpadded header exactly 256 bytes long.
     std::string name = std::string(201, 'P') + ".TXT";
     write_file(m_dir / name, "padded");
@@ -66,7 +68,8 @@ TEST_F(LhaTest, PaddedHeaderIsReadByEveryPeer) {
     EXPECT_EQ(out, "padded");
 }
 
-TEST(MemberNames, CodePageIsCp932WhenItHoldsTheNameElseUtf8) {
+TEST(MemberNames, CodePageIsCp932WhenItHoldsTheNameElseUtf8)
+{
     struct Case {
         std::vector<std::string> parts;
         std::uint32_t code_page;

@@ -9,7 +9,7 @@ namespace lha_test {
 namespace {
 
 struct Payload {
-    std::string path;   // relative host path, UTF-8
+    std::string path;  // relative host path, UTF-8
     std::string bytes;
     // The CP932 name holds a trail byte 0x5C ("\\"), which 7z takes for a path separator.
     bool backslash_trail = false;
@@ -18,12 +18,14 @@ struct Payload {
 std::string binary_sample() { return read_file(bin_dir() / "liblha.so").substr(0, 1 << 20); }
 
 // A real text of the system (base-files), else a generated one.
-std::string licence_text() {
+std::string licence_text()
+{
     std::string text = read_file("/usr/share/common-licenses/GPL-3");
     return text.empty() ? text_bytes(35000, 11) : text;
 }
 
-std::vector<Payload> payloads() {
+std::vector<Payload> payloads()
+{
     return {
         {"EMPTY.TXT", ""},
         {"ONE.BIN", "A"},
@@ -45,7 +47,8 @@ std::vector<Payload> payloads() {
 }
 
 // Builds one archive of every payload with our "a" and returns its host path.
-fs::path make_our_archive(const fs::path& dir) {
+fs::path make_our_archive(const fs::path& dir)
+{
     std::string names;
     for (const auto& p : payloads()) {
         write_file(dir / "src" / p.path, p.bytes);
@@ -64,7 +67,8 @@ fs::path make_our_archive(const fs::path& dir) {
 
 // The name a peer gives a member on disk: lhasa and 7z write the stored bytes as they
 // are, so a name stored in CP932 appears as its CP932 bytes.
-std::string name_on_disk(const std::string& peer, const std::string& utf8) {
+std::string name_on_disk(const std::string& peer, const std::string& utf8)
+{
     if (peer == "bsdtar")
         return utf8;
     auto cp932 = zuv::platform::utf8_to_cp932(utf8);
@@ -74,15 +78,16 @@ std::string name_on_disk(const std::string& peer, const std::string& utf8) {
 
 struct Peer {
     std::string tool;
-    std::string test;      // exits 0 when every CRC is right
-    std::string extract;   // extracts the archive "../ALL.LZH" into the working directory
+    std::string test;     // exits 0 when every CRC is right
+    std::string extract;  // extracts the archive "../ALL.LZH" into the working directory
 };
 
 void PrintTo(const Peer& p, std::ostream* os) { *os << p.tool; }
 
 class PeerReadsOurArchive : public LhaTest, public ::testing::WithParamInterface<Peer> {};
 
-TEST_P(PeerReadsOurArchive, TestsAndExtractsEveryMemberToTheSameBytes) {
+TEST_P(PeerReadsOurArchive, TestsAndExtractsEveryMemberToTheSameBytes)
+{
     const Peer& peer = GetParam();
     ASSERT_TRUE(have_tool(peer.tool)) << peer.tool << " is not installed";
     fs::path archive = make_our_archive(m_dir);
@@ -112,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Peer{"7z", "7z t ALL.LZH", "7z x -y ../ALL.LZH"}),
     [](const auto& info) { return info.param.tool == "7z" ? std::string("SevenZip") : info.param.tool; });
 
-TEST_F(LhaTest, PeersKeepExactTimeStampsAndModes) {
+TEST_F(LhaTest, PeersKeepExactTimeStampsAndModes)
+{
     write_file(m_dir / "STAMP.TXT", text_bytes(20000, 7));
     set_mtime(m_dir / "STAMP.TXT", 1234567891);
     fs::permissions(m_dir / "STAMP.TXT", fs::perms(0640));
@@ -122,8 +128,7 @@ TEST_F(LhaTest, PeersKeepExactTimeStampsAndModes) {
         fs::create_directories(m_dir / "out");
         ASSERT_EQ(run_in(m_dir / "out", extract), 0) << extract;
         EXPECT_EQ(mtime_of(m_dir / "out" / "STAMP.TXT"), 1234567891) << extract;
-        EXPECT_EQ(fs::status(m_dir / "out" / "STAMP.TXT").permissions() & fs::perms::all,
-                  fs::perms(0640))
+        EXPECT_EQ(fs::status(m_dir / "out" / "STAMP.TXT").permissions() & fs::perms::all, fs::perms(0640))
             << extract;
     }
     fs::remove_all(m_dir / "out");
@@ -132,7 +137,7 @@ TEST_F(LhaTest, PeersKeepExactTimeStampsAndModes) {
 }
 
 struct JlhaCase {
-    std::string options;   // the jlha command with its options
+    std::string options;  // the jlha command with its options
     std::string method;
     int level;
 };
@@ -141,7 +146,8 @@ void PrintTo(const JlhaCase& c, std::ostream* os) { *os << "jlha " << c.options;
 
 class WeReadJlhaArchive : public LhaTest, public ::testing::WithParamInterface<JlhaCase> {};
 
-TEST_P(WeReadJlhaArchive, ExtractsEveryMemberToTheSameBytes) {
+TEST_P(WeReadJlhaArchive, ExtractsEveryMemberToTheSameBytes)
+{
     ASSERT_TRUE(have_tool("jlha")) << "jlha is not installed";
     const JlhaCase& c = GetParam();
     std::vector<Payload> files = {
@@ -162,8 +168,8 @@ TEST_P(WeReadJlhaArchive, ExtractsEveryMemberToTheSameBytes) {
     // "y" makes jlha store the names in Shift-JIS; Java must be told the names on disk are UTF-8.
     std::string out;
     ASSERT_EQ(run_in(m_dir / "src",
-                     "JAVA_TOOL_OPTIONS='-Dsun.jnu.encoding=UTF-8 -Dfile.encoding=UTF-8' jlha " +
-                         c.options + "y ../JLHA.LZH" + names,
+                     "JAVA_TOOL_OPTIONS='-Dsun.jnu.encoding=UTF-8 -Dfile.encoding=UTF-8' jlha " + c.options +
+                         "y ../JLHA.LZH" + names,
                      &out),
               0)
         << out;
@@ -185,16 +191,16 @@ TEST_P(WeReadJlhaArchive, ExtractsEveryMemberToTheSameBytes) {
     EXPECT_EQ(tree_of(m_dir / "OUT").size(), files.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    LevelsAndMethods, WeReadJlhaArchive,
-    ::testing::Values(JlhaCase{"a0o5q", "-lh5-", 0}, JlhaCase{"a0o6q", "-lh6-", 0},
-                      JlhaCase{"a0o7q", "-lh7-", 0}, JlhaCase{"a1o5q", "-lh5-", 1},
-                      JlhaCase{"a1o6q", "-lh6-", 1}, JlhaCase{"a1o7q", "-lh7-", 1},
-                      JlhaCase{"a2o5q", "-lh5-", 2}, JlhaCase{"a2o6q", "-lh6-", 2},
-                      JlhaCase{"a2o7q", "-lh7-", 2}),
-    [](const auto& info) {
-        return "level" + std::to_string(info.param.level) + "_" + info.param.method.substr(1, 3);
-    });
+INSTANTIATE_TEST_SUITE_P(LevelsAndMethods, WeReadJlhaArchive,
+                         ::testing::Values(JlhaCase{"a0o5q", "-lh5-", 0}, JlhaCase{"a0o6q", "-lh6-", 0},
+                                           JlhaCase{"a0o7q", "-lh7-", 0}, JlhaCase{"a1o5q", "-lh5-", 1},
+                                           JlhaCase{"a1o6q", "-lh6-", 1}, JlhaCase{"a1o7q", "-lh7-", 1},
+                                           JlhaCase{"a2o5q", "-lh5-", 2}, JlhaCase{"a2o6q", "-lh6-", 2},
+                                           JlhaCase{"a2o7q", "-lh7-", 2}),
+                         [](const auto& info) {
+                             return "level" + std::to_string(info.param.level) + "_" +
+                                    info.param.method.substr(1, 3);
+                         });
 
 }  // namespace
 }  // namespace lha_test

@@ -12,7 +12,8 @@ namespace lha_test {
 namespace {
 
 // Every entry below `dir`: directories as "NAME/", files as "NAME=bytes".
-std::vector<std::string> entries_of(const fs::path& dir) {
+std::vector<std::string> entries_of(const fs::path& dir)
+{
     std::vector<std::string> out;
     for (const auto& e : fs::recursive_directory_iterator(dir)) {
         std::string rel = fs::relative(e.path(), dir).string();
@@ -35,7 +36,8 @@ void PrintTo(const CaseMeeting& c, std::ostream* os) { *os << c.name; }
 
 class LetterCase : public LhaTest, public ::testing::WithParamInterface<CaseMeeting> {};
 
-TEST_P(LetterCase, AnEntryOfAnotherCaseIsThatEntry) {
+TEST_P(LetterCase, AnEntryOfAnotherCaseIsThatEntry)
+{
     const CaseMeeting& c = GetParam();
     fs::create_directories(m_dir / "OUT");
     c.prepare(m_dir / "OUT");
@@ -49,7 +51,8 @@ TEST_P(LetterCase, AnEntryOfAnotherCaseIsThatEntry) {
     EXPECT_EQ(entries_of(m_dir / "OUT"), c.afterwards) << r.report;
 }
 
-void file(const fs::path& path, const std::string& bytes, std::int64_t mtime) {
+void file(const fs::path& path, const std::string& bytes, std::int64_t mtime)
+{
     write_file(path, bytes);
     set_mtime(path, mtime);
 }
@@ -79,16 +82,25 @@ INSTANTIATE_TEST_SUITE_P(
                     {"sub/", "sub/NEW.TXT=new", "sub/OLD.TXT=old"}},
         CaseMeeting{"EveryLevelOfThePathMeetsItsEntry",
                     [](const fs::path& out) { file(out / "Sub" / "Deep" / "x.txt", "old", kMid); },
-                    {{.raw_dir = "SUB\xFF" "DEEP\xFF", .raw_name = "X.TXT", .data = "new",
+                    {{.raw_dir = "SUB\xFF"
+                                 "DEEP\xFF",
+                      .raw_name = "X.TXT",
+                      .data = "new",
                       .mtime = kNew},
-                     {.raw_dir = "sub\xFF" "deep\xFF" "NEW\xFF", .raw_name = "IN.TXT",
+                     {.raw_dir = "sub\xFF"
+                                 "deep\xFF"
+                                 "NEW\xFF",
+                      .raw_name = "IN.TXT",
                       .data = "in"},
-                     {.raw_dir = "SUB\xFF" "Deep\xFF" "new\xFF", .raw_name = "in.txt",
-                      .data = "again", .mtime = kOld}},
+                     {.raw_dir = "SUB\xFF"
+                                 "Deep\xFF"
+                                 "new\xFF",
+                      .raw_name = "in.txt",
+                      .data = "again",
+                      .mtime = kOld}},
                     1,
                     "SUB\\Deep\\new\\in.txt を飛ばしました: 既存のファイルのほうが新しいか同じです",
-                    {"Sub/", "Sub/Deep/", "Sub/Deep/NEW/", "Sub/Deep/NEW/IN.TXT=in",
-                     "Sub/Deep/x.txt=new"}},
+                    {"Sub/", "Sub/Deep/", "Sub/Deep/NEW/", "Sub/Deep/NEW/IN.TXT=in", "Sub/Deep/x.txt=new"}},
         CaseMeeting{"DirectoryMemberOfAnotherCaseMakesNoSecondDirectory",
                     [](const fs::path& out) { fs::create_directories(out / "sub"); },
                     {{.raw_dir = "SUB\xFF", .method = "-lhd-", .unix_mode = 040755}},

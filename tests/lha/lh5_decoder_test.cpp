@@ -25,8 +25,8 @@ namespace zuv::lha {
 namespace {
 
 using test::Bytes;
-using test::Decoded;
 using test::decode_memory;
+using test::Decoded;
 using test::encode_memory;
 using test::lhasa_decode;
 using test::random_bytes;
@@ -34,8 +34,8 @@ using test::word_text;
 
 Bytes text(std::size_t n, unsigned seed)
 {
-    static const char* const words[] = {"archive", "the", "directory", "of", "\x88\xb3\x8f\x6b", "drive",
-                                        "window", "a", "listing", "\x82\xcc"};
+    static const char* const words[] = {"archive", "the",    "directory", "of",      "\x88\xb3\x8f\x6b",
+                                        "drive",   "window", "a",         "listing", "\x82\xcc"};
     return word_text(n, seed, words, 7);
 }
 
@@ -50,8 +50,8 @@ const char* method_name(Lh5Method m)
 }
 
 struct Token {
-    int length;     // 1: a literal
-    int value;      // the byte, or the distance
+    int length;  // 1: a literal
+    int value;   // the byte, or the distance
 };
 
 // Canonical codes of `lengths`: shorter codes first, equal lengths in symbol order.
@@ -231,17 +231,32 @@ TEST(Lh5Decoder, AgreesWithLiblhasaOnCraftedStreams)
 {
     std::vector<Token> far = {{1, 'x'}};
     for (int i = 0; i < 300; ++i)
-        far.push_back({256, 1});        // 76801 bytes of 'x'
+        far.push_back({256, 1});  // 76801 bytes of 'x'
     std::vector<Token> lh6 = far, lh7 = far;
-    lh6.push_back({10, 32768});        // the farthest copy of each method
+    lh6.push_back({10, 32768});  // the farthest copy of each method
     lh7.push_back({10, 65536});
     lh7.push_back({200, 40000});
     const std::vector<Crafted> cases = {
-        {"-lh5- copy from before the start reads blanks", Lh5Method::lh5,
+        {"-lh5- copy from before the start reads blanks",
+         Lh5Method::lh5,
          {{1, 'a'}, {1, 'b'}, {20, 100}, {5, 8192}}},
-        {"-lh5- overlapping copies at every short distance", Lh5Method::lh5,
-         {{1, '1'}, {1, '2'}, {1, '3'}, {1, '4'}, {1, '5'}, {1, '6'}, {1, '7'}, {1, '8'},
-          {17, 1}, {17, 2}, {17, 3}, {17, 5}, {17, 7}, {256, 8}, {3, 9}}},
+        {"-lh5- overlapping copies at every short distance",
+         Lh5Method::lh5,
+         {{1, '1'},
+          {1, '2'},
+          {1, '3'},
+          {1, '4'},
+          {1, '5'},
+          {1, '6'},
+          {1, '7'},
+          {1, '8'},
+          {17, 1},
+          {17, 2},
+          {17, 3},
+          {17, 5},
+          {17, 7},
+          {256, 8},
+          {3, 9}}},
         {"-lh6- far copies", Lh5Method::lh6, lh6},
         {"-lh7- far copies", Lh5Method::lh7, lh7},
     };
@@ -301,30 +316,62 @@ TEST(Lh5Decoder, DamagedStreamsStopAsDamaged)
     const Bytes input = text(100000, 9);
     const Bytes good = encode_memory(input).stream;
     const std::vector<Damage> cases = {
-        {"cut in half", [](Bytes s) { s.resize(s.size() / 2); return s; }},
-        {"cut by one byte", [](Bytes s) { s.pop_back(); return s; }},
+        {"cut in half",
+         [](Bytes s) {
+             s.resize(s.size() / 2);
+             return s;
+         }},
+        {"cut by one byte",
+         [](Bytes s) {
+             s.pop_back();
+             return s;
+         }},
         {"empty", [](Bytes) { return Bytes{}; }},
         {"zeros: empty blocks without end", [](Bytes s) { return Bytes(s.size(), 0); }},
         {"all ones", [](Bytes s) { return Bytes(s.size(), 0xFF); }},
         {"more code-length codes than there are",
-         [](Bytes) { return with_bits({{16, 10}, {5, 20}}); }},
+         [](Bytes) {
+             return with_bits({{16, 10}, {5, 20}});
+         }},
         {"over-full code-length table",
-         [](Bytes) { return with_bits({{16, 10}, {5, 3}, {3, 1}, {3, 1}, {3, 1}, {2, 0}}); }},
+         [](Bytes) {
+             return with_bits({{16, 10}, {5, 3}, {3, 1}, {3, 1}, {3, 1}, {2, 0}});
+         }},
         {"more literal/length codes than there are",
-         [](Bytes) { return with_bits({{16, 10}, {5, 0}, {5, 5}, {9, 511}}); }},
+         [](Bytes) {
+             return with_bits({{16, 10}, {5, 0}, {5, 5}, {9, 511}});
+         }},
         {"one-symbol literal/length table out of range",
-         [](Bytes) { return with_bits({{16, 10}, {5, 0}, {5, 5}, {9, 0}, {9, 510}, {4, 0}, {4, 0}}); }},
+         [](Bytes) {
+             return with_bits({{16, 10}, {5, 0}, {5, 5}, {9, 0}, {9, 510}, {4, 0}, {4, 0}});
+         }},
         {"more distance slots than there are",
-         [](Bytes) { return with_bits({{16, 10}, {5, 0}, {5, 5}, {9, 0}, {9, 65}, {4, 15}}); }},
+         [](Bytes) {
+             return with_bits({{16, 10}, {5, 0}, {5, 5}, {9, 0}, {9, 65}, {4, 15}});
+         }},
         {"one-symbol distance table out of range",
-         [](Bytes) { return with_bits({{16, 10}, {5, 0}, {5, 5}, {9, 0}, {9, 300}, {4, 0}, {4, 14}}); }},
+         [](Bytes) {
+             return with_bits({{16, 10}, {5, 0}, {5, 5}, {9, 0}, {9, 300}, {4, 0}, {4, 14}});
+         }},
         {"a code with no symbol",
          [](Bytes) {
              // Code-length codes 2 ("0") and 3 ("1"); a literal table of 65 unused and
              // 'A' of one bit ("0"); the data then sends "0" ('A') and "1" (nothing).
-             return with_bits({{16, 2}, {5, 4}, {3, 0}, {3, 0}, {3, 1}, {2, 0}, {3, 1},
-                               {9, 'A' + 1}, {1, 0}, {9, 45}, {1, 1}, {4, 0}, {4, 0},
-                               {1, 0}, {1, 1}});
+             return with_bits({{16, 2},
+                               {5, 4},
+                               {3, 0},
+                               {3, 0},
+                               {3, 1},
+                               {2, 0},
+                               {3, 1},
+                               {9, 'A' + 1},
+                               {1, 0},
+                               {9, 45},
+                               {1, 1},
+                               {4, 0},
+                               {4, 0},
+                               {1, 0},
+                               {1, 1}});
          }},
     };
     for (const auto& c : cases) {
@@ -352,7 +399,8 @@ TEST(Lh5Decoder, FlippedBitsNeverOverrun)
         ASSERT_LE(d.result.produced, input.size());
         ASSERT_EQ(d.data.size(), d.result.produced);
         if (d.result.status == Lh5DecodeResult::ok && d.data != input) {
-            EXPECT_EQ(d.data, lhasa_decode(method_name(Lh5Method::lh5), s, input.size()).data) << "round " << round;
+            EXPECT_EQ(d.data, lhasa_decode(method_name(Lh5Method::lh5), s, input.size()).data)
+                << "round " << round;
         }
     }
 }

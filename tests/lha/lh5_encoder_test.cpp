@@ -23,19 +23,33 @@ namespace zuv::lha {
 namespace {
 
 using test::Bytes;
-using test::Encoded;
 using test::encode_memory;
-using test::LhasaOutput;
+using test::Encoded;
 using test::lhasa_decode;
+using test::LhasaOutput;
 using test::random_bytes;
 
 // Words from a small vocabulary, with line breaks: text that gives short and middle-length
 // matches at all distances.
 Bytes word_text(std::size_t n, unsigned seed)
 {
-    static const char* const words[] = {"file", "archive", "the", "directory", "comment", "of", "a",
-                                        "\x83\x74\x83\x40\x83\x43\x83\x8b", "\x88\xb3\x8f\x6b", "\x93\x57\x8a\x4a",
-                                        "and", "search", "drive", "window", "\x82\xcc", "\x82\xf0", "listing"};
+    static const char* const words[] = {"file",
+                                        "archive",
+                                        "the",
+                                        "directory",
+                                        "comment",
+                                        "of",
+                                        "a",
+                                        "\x83\x74\x83\x40\x83\x43\x83\x8b",
+                                        "\x88\xb3\x8f\x6b",
+                                        "\x93\x57\x8a\x4a",
+                                        "and",
+                                        "search",
+                                        "drive",
+                                        "window",
+                                        "\x82\xcc",
+                                        "\x82\xf0",
+                                        "listing"};
     return test::word_text(n, seed, words, 9);
 }
 
@@ -64,7 +78,8 @@ std::uint16_t bitwise_crc16(const Bytes& b)
     for (std::uint8_t byte : b) {
         crc ^= byte;
         for (int k = 0; k < 8; ++k)
-            crc = (crc & 1) ? static_cast<std::uint16_t>((crc >> 1) ^ 0xA001) : static_cast<std::uint16_t>(crc >> 1);
+            crc = (crc & 1) ? static_cast<std::uint16_t>((crc >> 1) ^ 0xA001)
+                            : static_cast<std::uint16_t>(crc >> 1);
     }
     return crc;
 }
@@ -92,7 +107,8 @@ std::vector<RoundTripCase> round_trip_cases()
         {"many blocks of literals", random_bytes(200000, 8)},
         {"text", word_text(700000, 9)},
         {"binary", own_program(3 << 20)},
-        {"random, then text", [] {
+        {"random, then text",
+         [] {
              Bytes b = random_bytes(300000, 10);
              const Bytes text = word_text(300000, 11);
              b.insert(b.end(), text.begin(), text.end());
@@ -231,5 +247,5 @@ TEST(Crc16, KnownValues)
     EXPECT_EQ(crc16_update(crc16_update(0, "1234", 4), "56789", 5), 0xBB3D);
 }
 
-}
-}
+}  // namespace
+}  // namespace zuv::lha

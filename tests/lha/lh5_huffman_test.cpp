@@ -65,7 +65,8 @@ std::vector<LengthCase> length_cases()
     std::mt19937 gen(3);
     Freqs text(510, 0);
     for (int i = 0; i < 20000; ++i)
-        ++text[std::min<std::size_t>(509, static_cast<std::size_t>(std::exponential_distribution<>(0.02)(gen)))];
+        ++text[std::min<std::size_t>(509,
+                                     static_cast<std::size_t>(std::exponential_distribution<>(0.02)(gen)))];
     cases.push_back({"skewed 510", text, 16, false});
     return cases;
 }
@@ -75,7 +76,8 @@ TEST(Lh5Huffman, LengthsAreCompleteWithinTheLimitAndOptimal)
     for (const auto& c : length_cases()) {
         SCOPED_TRACE(c.name);
         std::vector<std::uint8_t> len(c.freq.size());
-        const int used = limited_code_lengths(c.freq.data(), static_cast<int>(c.freq.size()), c.limit, len.data());
+        const int used = limited_code_lengths(c.freq.data(), static_cast<int>(c.freq.size()), c.limit,
+                                              len.data());
         EXPECT_EQ(used, std::count_if(c.freq.begin(), c.freq.end(), [](auto f) { return f > 0; }));
         std::uint64_t kraft = 0;
         std::uint64_t cost = 0;
@@ -124,7 +126,8 @@ std::vector<Token> tokens_for(unsigned seed, int count, int literal_kinds, bool 
         if (matches && gen() % 3 == 0)
             t.push_back(match_token(3 + static_cast<int>(gen() % 60), 1 + static_cast<int>(gen() % 8191)));
         else
-            t.push_back(literal_token(static_cast<std::uint8_t>(gen() % static_cast<unsigned>(literal_kinds))));
+            t.push_back(
+                literal_token(static_cast<std::uint8_t>(gen() % static_cast<unsigned>(literal_kinds))));
     }
     return t;
 }
@@ -158,5 +161,5 @@ TEST(Lh5BlockCoder, PredictedSizeIsTheWrittenSize)
     }
 }
 
-}
-}
+}  // namespace
+}  // namespace zuv::lha::lh5

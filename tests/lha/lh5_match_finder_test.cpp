@@ -45,7 +45,9 @@ int check_every_match(MatchFinder& finder, const Bytes& buf)
             EXPECT_LE(m.length, max_length);
             if (m.distance < 1 || m.distance > pos || m.length > max_length)
                 return -1;
-            EXPECT_EQ(std::memcmp(&buf[static_cast<std::size_t>(pos - m.distance)], &buf[static_cast<std::size_t>(pos)], m.length), 0);
+            EXPECT_EQ(std::memcmp(&buf[static_cast<std::size_t>(pos - m.distance)],
+                                  &buf[static_cast<std::size_t>(pos)], m.length),
+                      0);
             if (k > 0) {
                 EXPECT_GT(m.length, found[k - 1].length);
             }
@@ -78,5 +80,5 @@ TEST(Lh5MatchFinder, ReportsOnlyMatchesOfTheBufferItWorksOn)
     }
 }
 
-}
-}
+}  // namespace
+}  // namespace zuv::lha::lh5

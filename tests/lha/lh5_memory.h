@@ -31,8 +31,7 @@ inline Bytes random_bytes(std::size_t n, unsigned seed)
 
 // Words drawn from `words`, each followed by a line break one time in `line_every` and by
 // a space otherwise: text with short and middle-length matches at all distances.
-inline Bytes word_text(std::size_t n, unsigned seed, std::span<const char* const> words,
-                       unsigned line_every)
+inline Bytes word_text(std::size_t n, unsigned seed, std::span<const char* const> words, unsigned line_every)
 {
     std::mt19937 gen(seed);
     Bytes b;

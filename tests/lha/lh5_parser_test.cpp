@@ -30,8 +30,8 @@ Bytes number_records(std::size_t n)
     for (unsigned k = 1; b.size() < n; ++k) {
         const unsigned year = 1990 + gen() % 10, month = 1 + gen() % 12, day = 1 + gen() % 28;
         const unsigned item = gen() % 20000, units = gen() % 10000, cents = gen() % 100;
-        std::snprintf(line, sizeof line, "%06u,%04u-%02u-%02u,ITEM%05u,%u.%02u,%s\r\n", k, year, month,
-                      day, item, units, cents, gen() % 3 ? "OK" : "RETURNED");
+        std::snprintf(line, sizeof line, "%06u,%04u-%02u-%02u,ITEM%05u,%u.%02u,%s\r\n", k, year, month, day,
+                      item, units, cents, gen() % 3 ? "OK" : "RETURNED");
         b.insert(b.end(), line, line + std::strlen(line));
     }
     b.resize(n);
@@ -99,7 +99,9 @@ Costs greedy_costs(const Bytes& input)
     while (i < n) {
         Match found[32];
         finder.insert_until(input.data(), i, n);
-        const int count = n - i >= kMinMatch ? finder.find(input.data(), i, std::min(kMaxMatch, n - i), found, 32) : 0;
+        const int count = n - i >= kMinMatch
+                              ? finder.find(input.data(), i, std::min(kMaxMatch, n - i), found, 32)
+                              : 0;
         if (count == 0) {
             stats.add(literal_token(input[static_cast<std::size_t>(i)]));
             ++i;
@@ -164,5 +166,5 @@ TEST(Lh5OptimalParser, RepricesOnlyWhereTheFirstPricesWereFarOff)
     }
 }
 
-}
-}
+}  // namespace
+}  // namespace zuv::lha::lh5

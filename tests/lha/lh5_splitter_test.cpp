@@ -18,7 +18,8 @@ void add_literals(std::vector<Token>& t, std::size_t count, int first, int kinds
 {
     std::mt19937 gen(seed);
     for (std::size_t i = 0; i < count; ++i)
-        t.push_back(literal_token(static_cast<std::uint8_t>(first + static_cast<int>(gen() % static_cast<unsigned>(kinds)))));
+        t.push_back(literal_token(
+            static_cast<std::uint8_t>(first + static_cast<int>(gen() % static_cast<unsigned>(kinds)))));
 }
 
 std::uint64_t bits_of(const std::vector<Token>& t, std::size_t begin, std::size_t end)
@@ -79,9 +80,8 @@ TEST(Lh5BlockSplitter, CutsWhereTheStatisticsChange)
     std::vector<std::size_t> ends;
     split_blocks(tokens.data(), tokens.size(), ends);
     // The finest search steps by a few tokens.
-    const auto near = std::find_if(ends.begin(), ends.end(), [&](std::size_t end) {
-        return end + 8 >= change && end <= change + 8;
-    });
+    const auto near = std::find_if(ends.begin(), ends.end(),
+                                   [&](std::size_t end) { return end + 8 >= change && end <= change + 8; });
     EXPECT_NE(near, ends.end()) << ::testing::PrintToString(ends);
     EXPECT_LT(split_bits(tokens, ends), bits_of(tokens, 0, tokens.size()));
 }
@@ -110,5 +110,5 @@ TEST(Lh5BlockSplitter, BlocksAreNeverLargerThanOneBlock)
     }
 }
 
-}
-}
+}  // namespace
+}  // namespace zuv::lha::lh5

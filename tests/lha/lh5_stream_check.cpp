@@ -101,7 +101,7 @@ int small_length(Bits& in)
     return len;
 }
 
-}
+}  // namespace
 
 Lh5StreamReport check_lh5_stream(const std::vector<std::uint8_t>& stream, std::uint64_t original_size)
 {
@@ -223,4 +223,4 @@ Lh5StreamReport check_lh5_stream(const std::vector<std::uint8_t>& stream, std::u
     return r;
 }
 
-}
+}  // namespace zuv::lha::test

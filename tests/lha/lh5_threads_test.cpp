@@ -39,9 +39,7 @@ Bytes mixed_input(std::size_t n, unsigned seed)
             for (std::size_t i = 0; i < len; ++i)
                 b.push_back(static_cast<std::uint8_t>(gen()));
             break;
-        default:
-            b.insert(b.end(), len, static_cast<std::uint8_t>(gen()));
-            break;
+        default: b.insert(b.end(), len, static_cast<std::uint8_t>(gen())); break;
         }
     }
     b.resize(n);

@@ -29,8 +29,8 @@ struct Library {
     fs::path root, d;
     const zuv::platform::LhaLibrary& exports;
 
-    Library()
-        : root(drives.add('C', "c")), d(drives.add('D', "d")), exports(zuv::platform::lha_library()) {
+    Library() : root(drives.add('C', "c")), d(drives.add('D', "d")), exports(zuv::platform::lha_library())
+    {
         ::setenv("TZ", "Asia/Tokyo", 1);
         ::tzset();
         drives.install();
@@ -39,26 +39,30 @@ struct Library {
     }
 };
 
-Library& library() {
+Library& library()
+{
     static Library instance;
     return instance;
 }
 
 }  // namespace
 
-void put16(std::string& s, std::uint32_t v) {
+void put16(std::string& s, std::uint32_t v)
+{
     s += static_cast<char>(v & 0xFF);
     s += static_cast<char>((v >> 8) & 0xFF);
 }
 
-void put32(std::string& s, std::uint32_t v) {
+void put32(std::string& s, std::uint32_t v)
+{
     put16(s, v & 0xFFFF);
     put16(s, v >> 16);
 }
 
 fs::path bin_dir() { return zuv::platform::binary_dir(); }
 
-LhaRun lha(const std::string& command_line, int size) {
+LhaRun lha(const std::string& command_line, int size)
+{
     std::vector<char> buf(static_cast<std::size_t>(size) + 16, '\x7F');
     LhaRun r;
     r.result = library().exports.run(command_line.c_str(), buf.data(), static_cast<int16_t>(size));
@@ -74,12 +78,16 @@ LhaRun lha(const std::string& command_line, int size) {
 }
 
 int lha_set_cursor_mode(int mode) { return library().exports.set_cursor_mode(static_cast<int16_t>(mode)); }
-int lha_set_background_mode(int mode) { return library().exports.set_background_mode(static_cast<int16_t>(mode)); }
+int lha_set_background_mode(int mode)
+{
+    return library().exports.set_background_mode(static_cast<int16_t>(mode));
+}
 
 const fs::path& drive_c() { return library().root; }
 const fs::path& drive_d() { return library().d; }
 
-void LhaTest::SetUp() {
+void LhaTest::SetUp()
+{
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string(info->test_suite_name()) + "_" + info->name();
     for (char& c : name)
@@ -92,13 +100,15 @@ void LhaTest::SetUp() {
     m_dos = "C:\\" + name;
 }
 
-void LhaTest::TearDown() {
+void LhaTest::TearDown()
+{
     fs::current_path(drive_c());
     std::error_code ignored;
     fs::remove_all(m_dir, ignored);
 }
 
-void write_file(const fs::path& path, const std::string& bytes) {
+void write_file(const fs::path& path, const std::string& bytes)
+{
     fs::create_directories(path.parent_path());
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -106,28 +116,31 @@ void write_file(const fs::path& path, const std::string& bytes) {
         throw std::runtime_error("cannot write " + path.string());
 }
 
-std::string read_file(const fs::path& path) {
+std::string read_file(const fs::path& path)
+{
     std::ifstream in(path, std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
 }
 
-void set_mtime(const fs::path& path, std::int64_t unix_time) {
-    struct timespec times[2] = {{static_cast<time_t>(unix_time), 0},
-                                {static_cast<time_t>(unix_time), 0}};
+void set_mtime(const fs::path& path, std::int64_t unix_time)
+{
+    struct timespec times[2] = {{static_cast<time_t>(unix_time), 0}, {static_cast<time_t>(unix_time), 0}};
     if (::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW) != 0)
         throw std::runtime_error("utimensat failed on " + path.string());
 }
 
-std::int64_t mtime_of(const fs::path& path) {
+std::int64_t mtime_of(const fs::path& path)
+{
     struct stat st;
     if (::lstat(path.c_str(), &st) != 0)
         return -1;
     return st.st_mtime;
 }
 
-std::vector<std::pair<std::string, std::string>> tree_of(const fs::path& dir) {
+std::vector<std::pair<std::string, std::string>> tree_of(const fs::path& dir)
+{
     std::vector<std::pair<std::string, std::string>> out;
     for (const auto& e : fs::recursive_directory_iterator(dir))
         if (e.is_regular_file() && !e.is_symlink())
@@ -136,7 +149,8 @@ std::vector<std::pair<std::string, std::string>> tree_of(const fs::path& dir) {
     return out;
 }
 
-std::string random_bytes(std::size_t size, std::uint32_t seed) {
+std::string random_bytes(std::size_t size, std::uint32_t seed)
+{
     std::mt19937 rng(seed);
     std::string s(size, '\0');
     for (auto& c : s)
@@ -144,10 +158,11 @@ std::string random_bytes(std::size_t size, std::uint32_t seed) {
     return s;
 }
 
-std::string text_bytes(std::size_t size, std::uint32_t seed) {
-    static const char* words[] = {"archive", "member", "header", "the", "of", "a", "file",
-                                  "directory", "extract", "compress", "window", "drive",
-                                  "comment", "list", "ZUV", "1994", "data", "name", "and"};
+std::string text_bytes(std::size_t size, std::uint32_t seed)
+{
+    static const char* words[] = {"archive",   "member",  "header",   "the",    "of",    "a",       "file",
+                                  "directory", "extract", "compress", "window", "drive", "comment", "list",
+                                  "ZUV",       "1994",    "data",     "name",   "and"};
     std::mt19937 rng(seed);
     std::string s;
     while (s.size() < size) {
@@ -158,7 +173,8 @@ std::string text_bytes(std::size_t size, std::uint32_t seed) {
     return s;
 }
 
-int run_in(const fs::path& dir, const std::string& command, std::string* output) {
+int run_in(const fs::path& dir, const std::string& command, std::string* output)
+{
     std::string full = "cd '" + dir.string() + "' && " + command + " 2>&1";
     FILE* p = ::popen(full.c_str(), "r");
     if (p == nullptr)
@@ -174,11 +190,13 @@ int run_in(const fs::path& dir, const std::string& command, std::string* output)
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-bool have_tool(const std::string& name) {
+bool have_tool(const std::string& name)
+{
     return std::system(("command -v " + name + " >/dev/null 2>&1").c_str()) == 0;
 }
 
-std::string level2_member(const CraftedMember& m) {
+std::string level2_member(const CraftedMember& m)
+{
     struct Ext {
         char type;
         std::string data;
@@ -229,15 +247,16 @@ std::string level2_member(const CraftedMember& m) {
     return h + m.data;
 }
 
-std::string level0_member(const std::string& raw_path, const std::string& data) {
-    std::string b;   // from offset 2: the part the checksum covers
+std::string level0_member(const std::string& raw_path, const std::string& data)
+{
+    std::string b;  // from offset 2: the part the checksum covers
     b += "-lh0-";
     std::string sizes;
     put16(sizes, static_cast<std::uint32_t>(data.size()));
     put16(sizes, 0);
     b += sizes + sizes;
-    put16(b, 0x6000);   // 12:00:00
-    put16(b, 0x5821);   // 2024-01-01
+    put16(b, 0x6000);  // 12:00:00
+    put16(b, 0x5821);  // 2024-01-01
     b += '\x20';
     b += '\x00';
     b += static_cast<char>(raw_path.size());

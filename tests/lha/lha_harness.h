@@ -40,8 +40,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    fs::path m_dir;       // host path
-    std::string m_dos;    // "C:\NAME"
+    fs::path m_dir;     // host path
+    std::string m_dos;  // "C:\NAME"
 };
 
 void write_file(const fs::path& path, const std::string& bytes);
@@ -68,9 +68,9 @@ void put32(std::string& s, std::uint32_t v);
 // extended headers 0x00, 0x01, 0x02 when a directory is given, 0x50, and 0x46 unless the
 // code page is 0), or a level-0 "-lh0-" member whose name is `raw_path`.
 struct CraftedMember {
-    std::string raw_dir{};             // components ended by 0xFF
+    std::string raw_dir{};  // components ended by 0xFF
     std::string raw_name{};
-    std::string data{};                // stored as it is (compressed data for other methods)
+    std::string data{};  // stored as it is (compressed data for other methods)
     std::string method = "-lh0-";
     std::uint32_t code_page = 932;
     std::uint8_t os_id = 'U';

@@ -33,7 +33,8 @@ inline LhasaOutput lhasa_decode(std::string method, const std::vector<std::uint8
         src->at += n;
         return n;
     };
-    LHADecoder* decoder = lha_decoder_new(lha_decoder_for_name(method.data()), callback, &source, original_size);
+    LHADecoder* decoder = lha_decoder_new(lha_decoder_for_name(method.data()), callback, &source,
+                                          original_size);
     LhasaOutput out;
     out.data.resize(original_size);
     std::size_t got = 0;

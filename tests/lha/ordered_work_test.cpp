@@ -34,7 +34,7 @@ TEST(OrderedWork, ALaterPieceThatFinishesFirstWaitsItsTurn)
     {
         OrderedWork work(3, collect(c));
         work.add_work([ran] {
-            ran.wait();   // finishes only after the third piece has run
+            ran.wait();  // finishes only after the third piece has run
             return WorkResult{WorkResult::done, "first"};
         });
         work.add_result({WorkResult::skipped, "known at once"});
@@ -46,8 +46,8 @@ TEST(OrderedWork, ALaterPieceThatFinishesFirstWaitsItsTurn)
         work.finish();
     }
     EXPECT_EQ(c.lines, (std::vector<std::string>{"first", "known at once", "second", "third"}));
-    EXPECT_EQ(c.kinds, (std::vector<WorkResult::Kind>{WorkResult::done, WorkResult::skipped,
-                                                       WorkResult::done, WorkResult::failed}));
+    EXPECT_EQ(c.kinds, (std::vector<WorkResult::Kind>{WorkResult::done, WorkResult::skipped, WorkResult::done,
+                                                      WorkResult::failed}));
 }
 
 TEST(OrderedWork, ManyPiecesKeepTheirOrderWhateverTheThreadCount)
@@ -65,7 +65,7 @@ TEST(OrderedWork, ManyPiecesKeepTheirOrderWhateverTheThreadCount)
                 work.add_work([i] {
                     volatile unsigned spin = 0;
                     for (int k = 0; k < (200 - i) * 1000; ++k)
-                        spin = spin + 1;   // earlier pieces take longer
+                        spin = spin + 1;  // earlier pieces take longer
                     return WorkResult{WorkResult::done, std::to_string(i)};
                 });
         }

@@ -17,7 +17,8 @@ const std::string kEnd(1, '\0');
 
 class ParallelExtract : public LhaTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         LhaTest::SetUp();
         ::umask(022);
         fs::create_directories(m_dir / "OUT");
@@ -27,7 +28,8 @@ protected:
 };
 
 // Where each of `lines` starts in `report`, which must hold them all in that order.
-void expect_in_order(const std::string& report, const std::vector<std::string>& lines) {
+void expect_in_order(const std::string& report, const std::vector<std::string>& lines)
+{
     std::size_t at = 0;
     for (const auto& line : lines) {
         std::size_t found = report.find(line, at);
@@ -36,7 +38,8 @@ void expect_in_order(const std::string& report, const std::vector<std::string>& 
     }
 }
 
-TEST_F(ParallelExtract, ManyMembersComeOutWholeAndReportedInArchiveOrder) {
+TEST_F(ParallelExtract, ManyMembersComeOutWholeAndReportedInArchiveOrder)
+{
     fs::create_directories(m_dir / "SRC");
     std::string names;
     std::vector<std::string> lines;
@@ -45,9 +48,9 @@ TEST_F(ParallelExtract, ManyMembersComeOutWholeAndReportedInArchiveOrder) {
         char name[16];
         std::snprintf(name, sizeof name, "F%02d.DAT", i);
         // Sizes from empty to 1.5 MB, text and noise, so that members finish out of order.
-        std::string bytes = i % 3 == 0   ? random_bytes(static_cast<std::size_t>(i) * 7000, i)
-                            : i == 4     ? text_bytes(1500000, i)
-                                         : text_bytes(static_cast<std::size_t>(i) * 9000, i);
+        std::string bytes = i % 3 == 0 ? random_bytes(static_cast<std::size_t>(i) * 7000, i)
+                            : i == 4   ? text_bytes(1500000, i)
+                                       : text_bytes(static_cast<std::size_t>(i) * 9000, i);
         write_file(m_dir / "SRC" / name, bytes);
         want[name] = bytes;
         names += std::string(" ") + name;
@@ -65,7 +68,8 @@ TEST_F(ParallelExtract, ManyMembersComeOutWholeAndReportedInArchiveOrder) {
         EXPECT_TRUE(want[name] == bytes) << name;
 }
 
-TEST_F(ParallelExtract, AFailingMemberIsReportedInItsPlace) {
+TEST_F(ParallelExtract, AFailingMemberIsReportedInItsPlace)
+{
     std::string archive;
     std::vector<std::string> lines;
     for (int i = 0; i < 12; ++i) {
@@ -85,7 +89,8 @@ TEST_F(ParallelExtract, AFailingMemberIsReportedInItsPlace) {
     EXPECT_EQ(tree_of(m_dir / "OUT").size(), 11u);
 }
 
-TEST_F(ParallelExtract, DamageAfterTheMembersIsReportedAfterThem) {
+TEST_F(ParallelExtract, DamageAfterTheMembersIsReportedAfterThem)
+{
     std::string archive;
     std::vector<std::string> lines;
     for (int i = 0; i < 10; ++i) {
@@ -105,16 +110,17 @@ TEST_F(ParallelExtract, DamageAfterTheMembersIsReportedAfterThem) {
 struct Pair {
     std::string name;
     CraftedMember first, second;
-    std::string file;            // the member path on disk that is checked
-    std::string want;            // its bytes afterwards
-    std::string reported;        // a text the report must hold
+    std::string file;      // the member path on disk that is checked
+    std::string want;      // its bytes afterwards
+    std::string reported;  // a text the report must hold
 };
 
 void PrintTo(const Pair& p, std::ostream* os) { *os << p.name; }
 
 class MembersMeeting : public ParallelExtract, public ::testing::WithParamInterface<Pair> {};
 
-TEST_P(MembersMeeting, GiveWhatOneByOneGives) {
+TEST_P(MembersMeeting, GiveWhatOneByOneGives)
+{
     const Pair& p = GetParam();
     put_archive(level2_member(p.first) + level2_member(p.second) + kEnd);
     LhaRun r = lha("x IN.LZH OUT\\");
@@ -124,40 +130,50 @@ TEST_P(MembersMeeting, GiveWhatOneByOneGives) {
     EXPECT_TRUE(S_ISREG(st.st_mode));
     EXPECT_TRUE(read_file(m_dir / "OUT" / p.file) == p.want) << r.report;
     // The second member met the first one's entry: no second entry beside it.
-    EXPECT_EQ(std::distance(fs::directory_iterator(m_dir / "OUT"), fs::directory_iterator()), 1)
-        << r.report;
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_dir / "OUT"), fs::directory_iterator()), 1) << r.report;
 }
 
 const std::string kBig = random_bytes(3000000, 77);
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MembersMeeting,
-    ::testing::Values(
-        Pair{"NewerSecondReplacesFirst",
-             {.raw_name = "DUP.TXT", .data = kBig, .mtime = 1000000000},
-             {.raw_name = "DUP.TXT", .data = "second", .mtime = 1700000000},
-             "DUP.TXT", "second", "DUP.TXT を展開しました"},
-        Pair{"OlderSecondIsSkipped",
-             {.raw_name = "DUP.TXT", .data = kBig, .mtime = 1700000000},
-             {.raw_name = "DUP.TXT", .data = "second", .mtime = 1000000000},
-             "DUP.TXT", kBig, "DUP.TXT を飛ばしました: 既存のファイルのほうが新しいか同じです"},
-        Pair{"FileWhereALaterMemberWantsADirectory",
-             {.raw_name = "A", .data = kBig},
-             {.raw_dir = "A\xFF", .raw_name = "B.TXT", .data = "below"},
-             "A", kBig, "A\\B.TXT は展開しませんでした: A はディレクトリではありません"},
-        // A drive does not tell letter case apart: names of another case meet the same entry.
-        Pair{"NewerSecondOfAnotherCaseReplacesFirst",
-             {.raw_name = "dup.txt", .data = kBig, .mtime = 1000000000},
-             {.raw_name = "DUP.TXT", .data = "second", .mtime = 1700000000},
-             "dup.txt", "second", "DUP.TXT を展開しました"},
-        Pair{"OlderSecondOfAnotherCaseIsSkipped",
-             {.raw_name = "dup.txt", .data = kBig, .mtime = 1700000000},
-             {.raw_name = "DUP.TXT", .data = "second", .mtime = 1000000000},
-             "dup.txt", kBig, "DUP.TXT を飛ばしました: 既存のファイルのほうが新しいか同じです"},
-        Pair{"FileOfAnotherCaseWhereALaterMemberWantsADirectory",
-             {.raw_name = "a", .data = kBig},
-             {.raw_dir = "A\xFF", .raw_name = "B.TXT", .data = "below"},
-             "a", kBig, "A\\B.TXT は展開しませんでした: a はディレクトリではありません"}),
+    ::testing::Values(Pair{"NewerSecondReplacesFirst",
+                           {.raw_name = "DUP.TXT", .data = kBig, .mtime = 1000000000},
+                           {.raw_name = "DUP.TXT", .data = "second", .mtime = 1700000000},
+                           "DUP.TXT",
+                           "second",
+                           "DUP.TXT を展開しました"},
+                      Pair{"OlderSecondIsSkipped",
+                           {.raw_name = "DUP.TXT", .data = kBig, .mtime = 1700000000},
+                           {.raw_name = "DUP.TXT", .data = "second", .mtime = 1000000000},
+                           "DUP.TXT",
+                           kBig,
+                           "DUP.TXT を飛ばしました: 既存のファイルのほうが新しいか同じです"},
+                      Pair{"FileWhereALaterMemberWantsADirectory",
+                           {.raw_name = "A", .data = kBig},
+                           {.raw_dir = "A\xFF", .raw_name = "B.TXT", .data = "below"},
+                           "A",
+                           kBig,
+                           "A\\B.TXT は展開しませんでした: A はディレクトリではありません"},
+                      // A drive does not tell letter case apart: names of another case meet the same entry.
+                      Pair{"NewerSecondOfAnotherCaseReplacesFirst",
+                           {.raw_name = "dup.txt", .data = kBig, .mtime = 1000000000},
+                           {.raw_name = "DUP.TXT", .data = "second", .mtime = 1700000000},
+                           "dup.txt",
+                           "second",
+                           "DUP.TXT を展開しました"},
+                      Pair{"OlderSecondOfAnotherCaseIsSkipped",
+                           {.raw_name = "dup.txt", .data = kBig, .mtime = 1700000000},
+                           {.raw_name = "DUP.TXT", .data = "second", .mtime = 1000000000},
+                           "dup.txt",
+                           kBig,
+                           "DUP.TXT を飛ばしました: 既存のファイルのほうが新しいか同じです"},
+                      Pair{"FileOfAnotherCaseWhereALaterMemberWantsADirectory",
+                           {.raw_name = "a", .data = kBig},
+                           {.raw_dir = "A\xFF", .raw_name = "B.TXT", .data = "below"},
+                           "a",
+                           kBig,
+                           "A\\B.TXT は展開しませんでした: a はディレクトリではありません"}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -12,16 +12,18 @@ namespace {
 const std::string kEnd(1, '\0');
 
 // A line of "l" for a member: "   SIZE   PACKED -lh5- 2024-01-01 12:00:00 NAME".
-bool is_member_line(const std::string& line) {
+bool is_member_line(const std::string& line)
+{
     unsigned long long size = 0, packed = 0;
     char method[4] = {};
     int end = 0;
-    std::sscanf(line.c_str(), "%llu %llu -%3[a-z0-9]- %*4d-%*2d-%*2d %*2d:%*2d:%*2d %n", &size,
-                &packed, method, &end);
+    std::sscanf(line.c_str(), "%llu %llu -%3[a-z0-9]- %*4d-%*2d-%*2d %*2d:%*2d:%*2d %n", &size, &packed,
+                method, &end);
     return end > 0;
 }
 
-std::vector<std::string> lines_of(const std::string& report) {
+std::vector<std::string> lines_of(const std::string& report)
+{
     std::vector<std::string> lines;
     for (std::size_t at = 0; at < report.size();) {
         std::size_t end = std::min(report.find('\n', at), report.size());
@@ -31,7 +33,8 @@ std::vector<std::string> lines_of(const std::string& report) {
     return lines;
 }
 
-TEST_F(LhaTest, EveryReportLineIsJapanese) {
+TEST_F(LhaTest, EveryReportLineIsJapanese)
+{
     // ASCII names only: any other byte of a line is the library's own text.
     write_file(m_dir / "A.TXT", "a");
     write_file(m_dir / "B.TXT", "b");
@@ -43,8 +46,7 @@ TEST_F(LhaTest, EveryReportLineIsJapanese) {
                level2_member({.raw_name = "GOOD.TXT", .data = "good"}) +
                    level2_member({.raw_name = "CRC.TXT", .data = "crc", .crc = 0x1234}) +
                    level2_member({.raw_name = "ODD.BIN", .data = "????", .method = "-zz9-"}) +
-                   level2_member({.raw_name = "LINK|/etc/passwd", .method = "-lhd-",
-                                  .unix_mode = 0120777}) +
+                   level2_member({.raw_name = "LINK|/etc/passwd", .method = "-lhd-", .unix_mode = 0120777}) +
                    level2_member({.raw_dir = "..\xFF", .raw_name = "UP.TXT", .data = "up"}) +
                    level0_member("\\ROOT.TXT", "root") +
                    level2_member({.raw_dir = "DIR\xFF", .method = "-lhd-", .unix_mode = 040755}) +
@@ -91,16 +93,15 @@ TEST_F(LhaTest, EveryReportLineIsJapanese) {
     }
 }
 
-TEST_F(LhaTest, ReportLinesSayWhatHappened) {
+TEST_F(LhaTest, ReportLinesSayWhatHappened)
+{
     write_file(m_dir / "A.TXT", "a");
     fs::create_directories(m_dir / "SUB1");
     std::string broken = level0_member("ZERO.TXT", "level zero");
-    broken[1] ^= 0x01;   // the header checksum
+    broken[1] ^= 0x01;  // the header checksum
     write_file(m_dir / "BAD.LZH", broken + kEnd);
-    write_file(m_dir / "IN.LZH", level2_member({.raw_name = "A.TXT", .data = "old a",
-                                                .mtime = 1000000000}) +
-                                     level2_member({.raw_name = "NEW.TXT", .data = "new"}) +
-                                     kEnd);
+    write_file(m_dir / "IN.LZH", level2_member({.raw_name = "A.TXT", .data = "old a", .mtime = 1000000000}) +
+                                     level2_member({.raw_name = "NEW.TXT", .data = "new"}) + kEnd);
     struct Case {
         std::string command;
         int result;

@@ -14,16 +14,18 @@ const std::string kEnd(1, '\0');
 
 class Names : public LhaTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         LhaTest::SetUp();
         fs::create_directories(m_dir / "OUT");
     }
 };
 
-TEST_F(Names, TrailByte5CNeverSplitsAName) {
+TEST_F(Names, TrailByte5CNeverSplitsAName)
+{
     struct Case {
         const char* what;
-        std::string raw;   // the name's component, CP932
+        std::string raw;  // the name's component, CP932
     } cases[] = {
         {"0xED5C", "\xED\x5C.txt"},
         {"0xEE5C", "\xEE\x5C.txt"},
@@ -44,8 +46,7 @@ TEST_F(Names, TrailByte5CNeverSplitsAName) {
             {"level 0", level0_member(c.raw, "0"), on_disk},
             {"level 0 in a directory", level0_member("DIR\\" + c.raw, "1"), "DIR/" + on_disk},
             {"level 2", level2_member({.raw_name = c.raw, .data = "2"}), on_disk},
-            {"level 2 directory",
-             level2_member({.raw_dir = c.raw + "\xFF", .raw_name = "IN", .data = "3"}),
+            {"level 2 directory", level2_member({.raw_dir = c.raw + "\xFF", .raw_name = "IN", .data = "3"}),
              on_disk + "/IN"},
         };
         for (const auto& f : forms) {
@@ -62,7 +63,8 @@ TEST_F(Names, TrailByte5CNeverSplitsAName) {
 }
 
 // Every line of a report: no control character in it, and the last line the summary.
-void expect_clean_lines(const std::string& report, const std::string& summary_start) {
+void expect_clean_lines(const std::string& report, const std::string& summary_start)
+{
     ASSERT_FALSE(report.empty());
     EXPECT_EQ(report.back(), '\n');
     std::string last;
@@ -84,31 +86,35 @@ void expect_clean_lines(const std::string& report, const std::string& summary_st
     EXPECT_TRUE(last.starts_with(summary_start)) << report;
 }
 
-TEST_F(Names, ControlCharactersOfNamesShowAsQuestionMarks) {
-    CraftedMember lines{.raw_name = "LINE\r\nFORGED.TXT を展開しました", .data = "a",
-                        .code_page = 65001};
+TEST_F(Names, ControlCharactersOfNamesShowAsQuestionMarks)
+{
+    CraftedMember lines{.raw_name = "LINE\r\nFORGED.TXT を展開しました", .data = "a", .code_page = 65001};
     CraftedMember nul{.raw_name = std::string("NUL\0AFTER", 9), .data = "b"};
     CraftedMember escape{.raw_name = "ESC\x1B[2JDEL\x7F", .data = "c"};
-    CraftedMember c1{.raw_name = "NEL\xC2\x85" "FORGED: 正常です", .data = "d", .code_page = 65001};
+    CraftedMember c1{.raw_name = "NEL\xC2\x85"
+                                 "FORGED: 正常です",
+                     .data = "d",
+                     .code_page = 65001};
     CraftedMember last{.raw_name = "LAST.TXT", .data = "e"};
-    write_file(m_dir / "IN.LZH", level2_member(lines) + level2_member(nul) +
-                                     level2_member(escape) + level2_member(c1) +
-                                     level2_member(last) + kEnd);
+    write_file(m_dir / "IN.LZH", level2_member(lines) + level2_member(nul) + level2_member(escape) +
+                                     level2_member(c1) + level2_member(last) + kEnd);
     struct Case {
         std::string command;
         std::string summary;
         std::vector<std::string> shown;
     } cases[] = {
-        {"l IN.LZH", "IN.LZH: 格納ファイル 5 個",
-         {"LINE??FORGED.TXT を展開しました\n", "NUL?AFTER\n", "ESC?[2JDEL?\n",
-          "NEL?FORGED: 正常です\n", "LAST.TXT\n"}},
-        {"t IN.LZH", "IN.LZH: 正常 5 個",
-         {"LINE??FORGED.TXT を展開しました: 正常です", "NUL?AFTER: 正常です",
-          "ESC?[2JDEL?: 正常です", "NEL?FORGED: 正常です: 正常です"}},
-        {"x IN.LZH OUT\\", "IN.LZH: 展開 4 個",
+        {"l IN.LZH",
+         "IN.LZH: 格納ファイル 5 個",
+         {"LINE??FORGED.TXT を展開しました\n", "NUL?AFTER\n", "ESC?[2JDEL?\n", "NEL?FORGED: 正常です\n",
+          "LAST.TXT\n"}},
+        {"t IN.LZH",
+         "IN.LZH: 正常 5 個",
+         {"LINE??FORGED.TXT を展開しました: 正常です", "NUL?AFTER: 正常です", "ESC?[2JDEL?: 正常です",
+          "NEL?FORGED: 正常です: 正常です"}},
+        {"x IN.LZH OUT\\",
+         "IN.LZH: 展開 4 個",
          {"LINE??FORGED.TXT を展開しました を展開しました", "NUL?AFTER は展開しませんでした",
-          "ESC?[2JDEL? を展開しました", "NEL?FORGED: 正常です を展開しました",
-          "LAST.TXT を展開しました"}},
+          "ESC?[2JDEL? を展開しました", "NEL?FORGED: 正常です を展開しました", "LAST.TXT を展開しました"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);

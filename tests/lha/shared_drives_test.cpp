@@ -16,7 +16,8 @@ namespace {
 using zuv::platform::dos;
 
 // The names FINDFIRST and FINDNEXT of libdirkit.so report for `pattern` (mode 0).
-std::vector<std::string> dirkit_names(const std::string& pattern) {
+std::vector<std::string> dirkit_names(const std::string& pattern)
+{
     const auto& kit = zuv::platform::dirkit_library();
     std::vector<std::string> names;
     char line[44] = {};
@@ -31,23 +32,26 @@ std::vector<std::string> dirkit_names(const std::string& pattern) {
 
 class SharedDrives : public LhaTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         LhaTest::SetUp();
         m_d = drive_d() / m_dir.filename();
         fs::remove_all(m_d);
         fs::create_directories(m_d / "SUB");
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         EXPECT_TRUE(dos().change_drive("C"));
         EXPECT_TRUE(dos().change_directory("D:\\"));
         LhaTest::TearDown();
         fs::remove_all(m_d);
     }
 
-    fs::path m_d;   // host path of D:'s current directory
+    fs::path m_d;  // host path of D:'s current directory
 };
 
-TEST_F(SharedDrives, RelativeNamesOnAnotherDriveMeanTheProgramsDirectory) {
+TEST_F(SharedDrives, RelativeNamesOnAnotherDriveMeanTheProgramsDirectory)
+{
     write_file(m_dir / "A.TXT", "alpha");
     const std::string d_dir = "D:\\" + m_dir.filename().string();
     ASSERT_TRUE(dos().change_directory(d_dir));

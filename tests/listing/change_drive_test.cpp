@@ -15,7 +15,8 @@ protected:
     void SetUp() override
     {
         AppTest::SetUp();
-        map_drives({{'C', platform::kDriveFixed, ""}, {'D', platform::kDriveFixed, ""},
+        map_drives({{'C', platform::kDriveFixed, ""},
+                    {'D', platform::kDriveFixed, ""},
                     {'E', platform::kDriveRemovable, "CARD"}});
         write_file(app_dir() / "zuv.ini", "[ZUV.INI]\r\nSubDir = True\r\n");
         fs::create_directories(drive_root('C') / "WORK" / "SRC");
@@ -33,7 +34,7 @@ TEST_F(ChangeDriveTest, PlacesThatExist)
         const char* first_name;  // column 1 of the first row
     };
     const Case cases[] = {
-        {"D:", "D:\\DATA", "[親 ﾃﾞｨﾚｸﾄﾘ]"},   // D's current directory, set below
+        {"D:", "D:\\DATA", "[親 ﾃﾞｨﾚｸﾄﾘ]"},  // D's current directory, set below
         {"C:\\WORK", "C:\\WORK", "[親 ﾃﾞｨﾚｸﾄﾘ]"},
         {"C:", "C:\\WORK", "[親 ﾃﾞｨﾚｸﾄﾘ]"},
         {"D:\\", "D:\\", "[DATA]"},

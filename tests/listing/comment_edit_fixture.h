@@ -20,7 +20,8 @@ protected:
     }
     void subdirectories(bool on)
     {
-        write_file(app_dir() / "zuv.ini", std::string("[ZUV.INI]\r\nSubDir = ") + (on ? "True" : "False") + "\r\n");
+        write_file(app_dir() / "zuv.ini",
+                   std::string("[ZUV.INI]\r\nSubDir = ") + (on ? "True" : "False") + "\r\n");
     }
     void edit(int row, const std::string& text)
     {

@@ -55,7 +55,7 @@ TEST_F(ListDirectoryTest, ParentRowDirectoriesThenFiles)
     EXPECT_EQ(listing().FileName(0), "..");
     EXPECT_EQ(listing().FileName(3), "README");
     EXPECT_EQ(listing().RowKey(4), "RUN      EXE");
-    EXPECT_EQ(main().Label11.caption(), "C:\\work\\*.*");   // the directory as it is spelt on disk
+    EXPECT_EQ(main().Label11.caption(), "C:\\work\\*.*");  // the directory as it is spelt on disk
     EXPECT_EQ(grid().row(), 0);
     EXPECT_EQ(grid().col(), 1);
 }
@@ -121,9 +121,9 @@ TEST_F(ListDirectoryTest, HiddenDirectoriesAreShownAsDirectoriesHiddenFilesNot)
     settings("True");
     const fs::path work = drive_root('C') / "w";
     fs::create_directories(work / "plain");
-    fs::create_directories(work / ".cache");   // hidden: attribute 0x12
+    fs::create_directories(work / ".cache");  // hidden: attribute 0x12
     fs::create_directories(work / ".git");
-    write_file(work / ".profile", "x");         // a hidden file is left out
+    write_file(work / ".profile", "x");  // a hidden file is left out
     write_file(work / "file", "xyz");
     start_main(work);
     struct Row {
@@ -132,11 +132,8 @@ TEST_F(ListDirectoryTest, HiddenDirectoriesAreShownAsDirectoriesHiddenFilesNot)
         int picture;
     };
     const std::vector<Row> rows = {
-        {"[親 ﾃﾞｨﾚｸﾄﾘ]", "< DIR > ", 0},
-        {"[.cache]", "< DIR > ", 0},   // long names, as they are spelled on disk
-        {"[.git]", "< DIR > ", 0},
-        {"[PLAIN]", "< DIR > ", 0},
-        {"FILE        ", "3", 1},
+        {"[親 ﾃﾞｨﾚｸﾄﾘ]", "< DIR > ", 0}, {"[.cache]", "< DIR > ", 0},  // long names, as they are spelled on disk
+        {"[.git]", "< DIR > ", 0},       {"[PLAIN]", "< DIR > ", 0},  {"FILE        ", "3", 1},
     };
     ASSERT_EQ(listing().NumRows(), int(rows.size()));
     for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -155,7 +152,7 @@ TEST_F(ListDirectoryTest, NoWaitClipOnTheFirstListingThenOne)
     make_files(big, 120);
     start_main(big);
     EXPECT_FALSE(played("siba_f.wav"));
-    EXPECT_TRUE(played("konn_f.Wav"));   // the clock says 12:00
+    EXPECT_TRUE(played("konn_f.Wav"));  // the clock says 12:00
     ListDirectory("*.*");
     EXPECT_TRUE(played("siba_f.wav"));
 }

@@ -52,7 +52,7 @@ TEST_F(ListingModelTest, RowsKindsAndTheGridShowingThem)
 TEST_F(ListingModelTest, MarksOfFileRowsOnly)
 {
     auto& s = listing();
-    s.toggle_mark(1);   // a directory has no mark
+    s.toggle_mark(1);  // a directory has no mark
     s.toggle_mark(2);
     s.set_mark(3, true);
     s.set_mark(3, true);
@@ -70,7 +70,7 @@ TEST_F(ListingModelTest, CommentsAreSetThroughTheModelAndCounted)
 {
     auto& s = listing();
     s.set_comment(3, "second");
-    s.set_comment(2, "first");   // the same text still counts
+    s.set_comment(2, "first");  // the same text still counts
     EXPECT_EQ(s.CommentsChanged(), 2);
     EXPECT_EQ(s.comment_of(3), "second");
     EXPECT_EQ(cell(3, 2), "second");

@@ -20,7 +20,7 @@ TEST_F(LongNamesTest, NamesWithACommonPrefixKeepTheirOwnComments)
     // An older file's 12-byte key that both names used to show.
     write_file(docs / "zuvi.dat", "REPORT_20TXT shared\r\n");
     start_main(docs);
-    ASSERT_EQ(listing().NumRows(), 3);   // and ZUVI.DAT
+    ASSERT_EQ(listing().NumRows(), 3);  // and ZUVI.DAT
     EXPECT_EQ(cell(0, 1), "REPORT_2023_FEBRUARY.TXT");
     EXPECT_EQ(cell(1, 1), "REPORT_2023_JANUARY.TXT");
     EXPECT_EQ(cell(0, 2), "");
@@ -40,8 +40,8 @@ TEST_F(LongNamesTest, CaptionsFileNamesAndKeys)
     struct Case {
         const char* host;
         const char* caption;
-        const char* key;   // "" : the key of the alias
-        bool alias;        // FileName is the short alias
+        const char* key;  // "" : the key of the alias
+        bool alias;       // FileName is the short alias
     };
     const Case cases[] = {
         {"notes.txt", "NOTES    TXT", "NOTES    TXT", false},
@@ -50,7 +50,7 @@ TEST_F(LongNamesTest, CaptionsFileNamesAndKeys)
         {"café.txt", "café.txt", "\"caf&#x00E9;.txt\"", false},
         {"日本語.TXT", "日本語   TXT", "日本語   TXT", false},
         {"日本語のながい名前.TXT", "日本語のながい名前.TXT", "\"日本語のながい名前.TXT\"", false},
-        {"\\VICTIM.TXT", "\\VICTIM.TXT", "", true},   // as it stands: the root's VICTIM.TXT
+        {"\\VICTIM.TXT", "\\VICTIM.TXT", "", true},  // as it stands: the root's VICTIM.TXT
         {"STAR*.TXT", "STAR*.TXT", "", true},
         {"tab\there", "tab?here", "", true},
         {"del\x7Fhere.txt", "del?here.txt", "", true},
@@ -93,7 +93,7 @@ TEST_F(LongNamesTest, CommentsOfLongAndAliasedNamesRoundTrip)
         edit(r, "comment " + std::to_string(r));
     m_ui.answer_message(ui::kIdYes);
     ChangeDrive("!");
-    ASSERT_EQ(listing().NumRows(), 4);   // and ZUVI.DAT, written last in name order
+    ASSERT_EQ(listing().NumRows(), 4);  // and ZUVI.DAT, written last in name order
     EXPECT_EQ(cell(3, 1), "ZUVI     DAT");
     for (int r = 0; r < 3; ++r)
         EXPECT_EQ(cell(r, 2), "comment " + std::to_string(r)) << cell(r, 1);

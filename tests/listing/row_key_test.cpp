@@ -9,15 +9,14 @@ namespace {
 
 TEST(RowKey, Forms)
 {
-    const struct { const char* name; const char* key; } cases[] = {
-        {"AUTOEXEC.BAT", "AUTOEXEC BAT"},
-        {"A.C", "A        C  "},
-        {"MAKEFILE", "MAKEFILE    "},
-        {"..", "         .  "},
-        {"FOO.TXT", "FOO      TXT"},
-        {"VERYLONGNAME.TEXT", "VERYLONGNTEX"},
-        {"ARCHIVE.TAR.GZ", "ARCHIVE  TAR"},
-        {"A LONG NAME WITHOUT DOT", "A LONG NAME "},
+    const struct {
+        const char* name;
+        const char* key;
+    } cases[] = {
+        {"AUTOEXEC.BAT", "AUTOEXEC BAT"},   {"A.C", "A        C  "},
+        {"MAKEFILE", "MAKEFILE    "},       {"..", "         .  "},
+        {"FOO.TXT", "FOO      TXT"},        {"VERYLONGNAME.TEXT", "VERYLONGNTEX"},
+        {"ARCHIVE.TAR.GZ", "ARCHIVE  TAR"}, {"A LONG NAME WITHOUT DOT", "A LONG NAME "},
     };
     for (const auto& c : cases)
         EXPECT_EQ(RowKey(c.name), c.key) << c.name;
@@ -45,7 +44,7 @@ TEST(RowKey, Pictures)
     EXPECT_EQ(file_picture(RowKey("PIC.PNG"), assoc), 2);
     // One- and two-letter extensions lose their trailing blanks: TX is found in "TXT=".
     EXPECT_EQ(file_picture(RowKey("A.TX"), assoc), 1);
-    EXPECT_EQ(file_picture(RowKey("A.C"), assoc), 1);    // "C" occurs in "DOC="
+    EXPECT_EQ(file_picture(RowKey("A.C"), assoc), 1);  // "C" occurs in "DOC="
     EXPECT_EQ(file_picture(RowKey("A.Q"), assoc), 2);
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 using SaveCommentsTest = CommentEditTest;
 
-const char kMemo[] = "\x83\x81\x83\x82";   // "メモ" in CP932
+const char kMemo[] = "\x83\x81\x83\x82";  // "メモ" in CP932
 
 TEST_F(SaveCommentsTest, CompleteListingDropsGoneFilesAndKeepsHiddenOnes)
 {
@@ -29,7 +29,8 @@ TEST_F(SaveCommentsTest, CompleteListingDropsGoneFilesAndKeepsHiddenOnes)
     m_ui.answer_message(ui::kIdYes);
     ChangeDrive("!");
     ASSERT_EQ(m_ui.boxes().size(), 1u);
-    EXPECT_EQ(m_ui.boxes()[0].prompt, "コメント内容が変更されました。\r\nコメントファイル（ZUVI.DAT）を保存しますか？");
+    EXPECT_EQ(m_ui.boxes()[0].prompt,
+              "コメント内容が変更されました。\r\nコメントファイル（ZUVI.DAT）を保存しますか？");
     EXPECT_EQ(m_ui.boxes()[0].style, 36);
     EXPECT_EQ(m_ui.boxes()[0].title, "ZUV Ver0.60");
     EXPECT_EQ(read_file(docs / "zuvi.dat"),
@@ -56,7 +57,8 @@ TEST_F(SaveCommentsTest, PartialListingKeepsTheOtherEntriesThenWritesFromTheWhol
     ChangeDrive("!");
     // The second write comes from the complete listing: ".." and README are listed there,
     // GONE.TXT is not.
-    EXPECT_EQ(read_file(docs / "zuvi.dat"), "         .   up\r\nA        TXT new\r\nREADME       read me\r\n");
+    EXPECT_EQ(read_file(docs / "zuvi.dat"),
+              "         .   up\r\nA        TXT new\r\nREADME       read me\r\n");
     // The caller's listing is partial again, with the settings put back.
     EXPECT_EQ(settings().ListAttr, 0);
     EXPECT_EQ(listing().FilePattern(), "*.TXT");
@@ -75,7 +77,8 @@ TEST_F(SaveCommentsTest, SharedFileOfANetworkDriveKeepsOtherDirectories)
     edit(0, "after");
     m_ui.answer_message(ui::kIdYes);
     EXPECT_TRUE(AskSaveComments());
-    EXPECT_EQ(m_ui.boxes()[0].prompt, "コメント内容が変更されました。\r\nコメントファイル（ZUVIx.DAT）を保存しますか？");
+    EXPECT_EQ(m_ui.boxes()[0].prompt,
+              "コメント内容が変更されました。\r\nコメントファイル（ZUVIx.DAT）を保存しますか？");
     EXPECT_EQ(read_file(app_dir() / "zuviX.dat"), "X        TXT after\r\nOTHER    TXT elsewhere\r\n");
     EXPECT_FALSE(fs::exists(drive_root('N') / "P" / "zuvi.dat"));
 }

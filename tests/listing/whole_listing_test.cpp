@@ -82,7 +82,7 @@ protected:
     }
     static void stamp(const fs::path& p, int n)
     {
-        const timespec t{1577836800 + std::time_t(n) * 4391, 0};   // from 2020-01-01
+        const timespec t{1577836800 + std::time_t(n) * 4391, 0};  // from 2020-01-01
         const timespec times[2] = {t, t};
         ASSERT_EQ(utimensat(AT_FDCWD, p.c_str(), times, 0), 0) << p;
     }
@@ -97,26 +97,28 @@ protected:
         };
         static const char* const kExts[] = {"TXT", "EXE", "COM", "BAT", "DOC", "LZH", "", "C", "HTM"};
         int n = 0;
-        for (int i = 0; i < 4000; ++i, ++n) {           // 8.3 names in either case
+        for (int i = 0; i < 4000; ++i, ++n) {  // 8.3 names in either case
             const std::string ext = kExts[i % 9];
             char base[16];
             std::snprintf(base, sizeof base, i % 3 == 1 ? "f%05d" : "F%05d", i);
-            const std::string name = ext.empty() ? base : std::string(base) + "." + (i % 3 == 1 ? "txt" : ext);
+            const std::string name = ext.empty() ? base
+                                                 : std::string(base) + "." + (i % 3 == 1 ? "txt" : ext);
             file(dir / name, n, i % 50);
             if (i % 2 == 0) {
                 char key[16];
-                std::snprintf(key, sizeof key, "F%05d   %-3s", i, ext.empty() ? "" : (i % 3 == 1 ? "TXT" : ext.c_str()));
+                std::snprintf(key, sizeof key, "F%05d   %-3s", i,
+                              ext.empty() ? "" : (i % 3 == 1 ? "TXT" : ext.c_str()));
                 comment(key, "comment " + std::to_string(i));
             }
         }
-        for (int i = 0; i < 2000; ++i, ++n) {           // long names, some with several dots
+        for (int i = 0; i < 2000; ++i, ++n) {  // long names, some with several dots
             const std::string name = i % 4 == 0 ? "Long report " + std::to_string(i) + ".final.text"
                                                 : "long name number " + std::to_string(i) + ".txt";
             file(dir / name, n, i % 30);
             if (i % 3 == 0)
                 comment("\"" + name + "\"", "long " + std::to_string(i));
         }
-        for (int i = 0; i < 600; ++i, n += 2) {         // twins in letter case
+        for (int i = 0; i < 600; ++i, n += 2) {  // twins in letter case
             const std::string upper = "TWIN" + std::to_string(i) + ".TXT";
             const std::string lower = "twin" + std::to_string(i) + ".txt";
             file(dir / upper, n, 1);
@@ -127,14 +129,14 @@ protected:
             if (i % 2)
                 comment("\"" + lower + "\"", "lower twin");
         }
-        for (int i = 0; i < 1200; ++i, ++n) {           // names outside ASCII
+        for (int i = 0; i < 1200; ++i, ++n) {  // names outside ASCII
             std::string name;
             switch (i % 6) {
-            case 0: name = "表" + std::to_string(i % 1000) + ".TXT"; break;             // 8.3 in CP932
+            case 0: name = "表" + std::to_string(i % 1000) + ".TXT"; break;  // 8.3 in CP932
             case 1: name = "日本語のファイル" + std::to_string(i) + ".doc"; break;
             case 2: name = "ｶﾅ" + std::to_string(i % 100000) + ".ﾃｷ"; break;
             case 3: name = "café " + std::to_string(i) + ".txt"; break;
-            case 4: name = "emoji😀" + std::to_string(i) + ".txt"; break;              // no CP932 form
+            case 4: name = "emoji😀" + std::to_string(i) + ".txt"; break;  // no CP932 form
             case 5: name = "全" + std::to_string(i % 100) + ".全角"; break;
             }
             if (fs::exists(dir / name))
@@ -143,25 +145,26 @@ protected:
             if (i % 2 == 0)
                 comment(i % 6 == 0 ? RowKey(name) : "\"" + name + "\"", "日本語の説明 " + std::to_string(i));
         }
-        for (int i = 0; i < 200; ++i, ++n) {            // names a DOS path cannot carry, control characters
+        for (int i = 0; i < 200; ++i, ++n) {  // names a DOS path cannot carry, control characters
             const std::string name = i % 2 ? "time 10:" + std::to_string(i) + ".txt"
                                            : std::string("\x01") + "ctl" + std::to_string(i);
             file(dir / name, n, 3);
         }
-        for (int i = 0; i < 200; ++i, ++n)             // hidden files: never listed
+        for (int i = 0; i < 200; ++i, ++n)  // hidden files: never listed
             file(dir / (".hidden" + std::to_string(i)), n, 1);
-        for (int i = 0; i < 1000; ++i, ++n) {           // directories
+        for (int i = 0; i < 1000; ++i, ++n) {  // directories
             std::string name;
             switch (i % 5) {
             case 0: name = "DIR" + std::to_string(i); break;
             case 1: name = "sub" + std::to_string(i) + ".d"; break;
             case 2: name = "Long directory " + std::to_string(i); break;
             case 3: name = "フォルダ" + std::to_string(i); break;
-            case 4: name = "Dir" + std::to_string(i - 4); break;     // a twin of DIR<i-4>
+            case 4: name = "Dir" + std::to_string(i - 4); break;  // a twin of DIR<i-4>
             }
             directory(dir / name, n);
             if (i % 4 == 0)
-                comment(i % 5 == 2 || i % 5 == 3 ? "\"" + name + "\"" : "DIR" + std::to_string(i), "dir " + std::to_string(i));
+                comment(i % 5 == 2 || i % 5 == 3 ? "\"" + name + "\"" : "DIR" + std::to_string(i),
+                        "dir " + std::to_string(i));
         }
         comment("NOSUCH   TXT", "a comment without its file");
         write_file(dir / "zuvi.dat", platform::utf8_to_cp932_lossy(comments));
@@ -177,8 +180,8 @@ protected:
                 out += visible(cell(r, c)) + "\t";
             out += grid().cell_picture(r, 1) + "\t";
             if (r < s.NumRows())
-                out += visible(s.FileName(r)) + "\t" + visible(s.RowKey(r)) + "\t" +
-                       visible(s.host_name(r)) + "\t" + (s.case_twin(r) ? "twin" : "");
+                out += visible(s.FileName(r)) + "\t" + visible(s.RowKey(r)) + "\t" + visible(s.host_name(r)) +
+                       "\t" + (s.case_twin(r) ? "twin" : "");
             out += "\n";
         }
         return out;

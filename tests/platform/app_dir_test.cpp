@@ -28,15 +28,20 @@ TEST(AppDirChoice, ByVariableProgramDirectoryAndConfigurationDirectory)
     };
     const Case cases[] = {
         {"ZUV_APPDIR wins over a writable program directory",
-         {"/home/ann/zuv/", "/opt/zuv", true, "/home/ann/.cfg", "/home/ann"}, "/home/ann/zuv"},
+         {"/home/ann/zuv/", "/opt/zuv", true, "/home/ann/.cfg", "/home/ann"},
+         "/home/ann/zuv"},
         {"a writable program directory",
-         {"", "/home/ann/build/bin", true, "/home/ann/.cfg", "/home/ann"}, "/home/ann/build/bin"},
+         {"", "/home/ann/build/bin", true, "/home/ann/.cfg", "/home/ann"},
+         "/home/ann/build/bin"},
         {"a read-only program directory: XDG_CONFIG_HOME",
-         {"", "/usr/lib/zuv", false, "/home/ann/.cfg/", "/home/ann"}, "/home/ann/.cfg/zuv"},
+         {"", "/usr/lib/zuv", false, "/home/ann/.cfg/", "/home/ann"},
+         "/home/ann/.cfg/zuv"},
         {"no XDG_CONFIG_HOME: ~/.config",
-         {"", "/usr/lib/zuv", false, "", "/home/ann/"}, "/home/ann/.config/zuv"},
+         {"", "/usr/lib/zuv", false, "", "/home/ann/"},
+         "/home/ann/.config/zuv"},
         {"a relative XDG_CONFIG_HOME is ignored",
-         {"", "/usr/lib/zuv", false, "cfg", "/home/ann"}, "/home/ann/.config/zuv"},
+         {"", "/usr/lib/zuv", false, "cfg", "/home/ann"},
+         "/home/ann/.config/zuv"},
         {"no HOME either", {"", "/usr/lib/zuv", false, "", ""}, "/.config/zuv"},
     };
     for (const Case& c : cases)
@@ -64,18 +69,32 @@ TEST(AppDirDrives, AnUnheldDirectoryGetsTheLastFreeLetter)
         std::string expected;
     };
     const Case cases[] = {
-        {"both held by C:", {{'C', "/home/ann"}}, "/home/ann/.config/zuv", "/home/ann/zuv",
-         "C=/home/ann "},
-        {"a root of / holds everything", {{'C', "/home/ann"}, {'Z', "/"}}, "/tmp/a", "/usr/lib/zuv",
+        {"both held by C:", {{'C', "/home/ann"}}, "/home/ann/.config/zuv", "/home/ann/zuv", "C=/home/ann "},
+        {"a root of / holds everything",
+         {{'C', "/home/ann"}, {'Z', "/"}},
+         "/tmp/a",
+         "/usr/lib/zuv",
          "C=/home/ann Z=/ "},
-        {"AppDir on no drive: Z:", {{'C', "/home/ann"}}, "/tmp/app", "/home/ann/bin",
+        {"AppDir on no drive: Z:",
+         {{'C', "/home/ann"}},
+         "/tmp/app",
+         "/home/ann/bin",
          "C=/home/ann Z=/tmp/app "},
-        {"a prefix of a name is no parent", {{'C', "/home/ann"}}, "/home/anna", "/home/ann",
+        {"a prefix of a name is no parent",
+         {{'C', "/home/ann"}},
+         "/home/anna",
+         "/home/ann",
          "C=/home/ann Z=/home/anna "},
-        {"both unheld, Z: taken: Y: and X:", {{'C', "/srv/c"}, {'Z', "/srv/z"}}, "/tmp/app/",
-         "/usr/lib/zuv", "C=/srv/c X=/usr/lib/zuv Y=/tmp/app Z=/srv/z "},
-        {"the data directory below AppDir's new drive gets none", {{'C', "/srv/c"}}, "/opt/zuv",
-         "/opt/zuv/bin", "C=/srv/c Z=/opt/zuv "},
+        {"both unheld, Z: taken: Y: and X:",
+         {{'C', "/srv/c"}, {'Z', "/srv/z"}},
+         "/tmp/app/",
+         "/usr/lib/zuv",
+         "C=/srv/c X=/usr/lib/zuv Y=/tmp/app Z=/srv/z "},
+        {"the data directory below AppDir's new drive gets none",
+         {{'C', "/srv/c"}},
+         "/opt/zuv",
+         "/opt/zuv/bin",
+         "C=/srv/c Z=/opt/zuv "},
     };
     for (const Case& c : cases) {
         DriveMap map;
@@ -121,7 +140,9 @@ TEST_F(ProgramFile, AppDirFirstThenTheDataDirectoryThenAppDirAgain)
     EXPECT_EQ(program_file("C:\\", probe), "C:\\" + probe) << "AppDir's own";
 
     std::filesystem::remove(drives.root() + "/C/" + probe);
-    { std::ofstream(shipped) << "shipped"; }
+    {
+        std::ofstream(shipped) << "shipped";
+    }
     EXPECT_EQ(program_file("C:\\", probe), "P:\\" + probe) << "the data directory's";
 
     drives.write(std::string("C/") + probe, "own");
@@ -170,7 +191,9 @@ TEST(PrepareAppDir, AFirstStartCreatesAppDirWithTheShippedSettingsOnly)
     ASSERT_TRUE(prepare_app_dir(warnings));
     EXPECT_EQ(read_all(dir + "/zuv.ini"), shipped) << "created with its parents, and seeded";
 
-    { std::ofstream(dir + "/zuv.ini", std::ios::binary) << "[ZUV.INI]\r\nSound = True\r\n"; }
+    {
+        std::ofstream(dir + "/zuv.ini", std::ios::binary) << "[ZUV.INI]\r\nSound = True\r\n";
+    }
     ASSERT_TRUE(prepare_app_dir(warnings));
     EXPECT_EQ(read_all(dir + "/zuv.ini"), "[ZUV.INI]\r\nSound = True\r\n") << "the user's settings stay";
 

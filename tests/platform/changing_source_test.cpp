@@ -10,9 +10,9 @@
 #include <filesystem>
 #include <functional>
 
+#include "host_files.h"
 #include "platform/directory_copy.h"
 #include "platform/dos_fs.h"
-#include "host_files.h"
 #include "source_change.h"
 #include "temp_drives.h"
 
@@ -56,7 +56,7 @@ TEST_F(ChangingSourceTest, EveryCopyFailsWith57AndNamesNoHalfMadeFile)
 {
     struct Way {
         const char* name;
-        const char* target;   // below C, the old target when it exists
+        const char* target;  // below C, the old target when it exists
         std::function<Status()> copy;
     } ways[] = {
         {"copy_file into a new name", "OUT/NEW/A.TXT",
@@ -108,9 +108,10 @@ TEST_F(ChangingSourceTest, EveryCopyFailsWith57AndNamesNoHalfMadeFile)
 // left half-copied. /dev/shm stands for the other file system where the system has one.
 TEST_F(ChangingSourceTest, AMoveAcrossFileSystemsKeepsAChangedSource)
 {
-    struct stat shm{}, here{};
-    if (stat("/dev/shm", &shm) != 0 || stat(m_c.c_str(), &here) != 0 || shm.st_dev == here.st_dev
-        || access("/dev/shm", W_OK) != 0)
+    struct stat shm {
+    }, here{};
+    if (stat("/dev/shm", &shm) != 0 || stat(m_c.c_str(), &here) != 0 || shm.st_dev == here.st_dev ||
+        access("/dev/shm", W_OK) != 0)
         GTEST_SKIP() << "no writable /dev/shm on another file system";
     std::string pattern = "/dev/shm/zuv-move-XXXXXX";
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);

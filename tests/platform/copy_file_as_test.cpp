@@ -31,16 +31,16 @@ TEST(CopyFileAs, CopiesUnderTheGivenNameAndRefusesWhatIsNoName)
         const char* dir;
         const char* name;
         int error;
-        const char* lands;   // host file relative to C holding "new" afterwards
+        const char* lands;  // host file relative to C holding "new" afterwards
     } cases[] = {
-        {"C:\\OUT", "data.txt", 0, "OUT/data.txt"},   // a second spelling, as asked
+        {"C:\\OUT", "data.txt", 0, "OUT/data.txt"},    // a second spelling, as asked
         {"C:\\OUT\\", "Data.TXT", 0, "OUT/Data.TXT"},  // the existing one replaced
         {"C:\\", "top.txt", 0, "top.txt"},
         {"C:\\OUT", "a/b", kPathFileAccessError, nullptr},
         {"C:\\OUT", "..", kPathFileAccessError, nullptr},
         {"C:\\OUT", "", kPathFileAccessError, nullptr},
         {"C:\\NODIR", "x.txt", kPathNotFound, nullptr},
-        {"C:\\SRC", "data.txt", kPathFileAccessError, nullptr},   // the file itself
+        {"C:\\SRC", "data.txt", kPathFileAccessError, nullptr},  // the file itself
     };
     for (const Case& t : cases) {
         SCOPED_TRACE(std::string(t.dir) + " " + t.name);
@@ -55,7 +55,7 @@ TEST(CopyFileAs, CopiesUnderTheGivenNameAndRefusesWhatIsNoName)
     for (const auto& e : std::filesystem::directory_iterator(c + "/OUT"))
         out.push_back(e.path().filename().string());
     std::sort(out.begin(), out.end());
-    EXPECT_EQ(out, (std::vector<std::string>{"Data.TXT", "data.txt"}));   // no temporary left
+    EXPECT_EQ(out, (std::vector<std::string>{"Data.TXT", "data.txt"}));  // no temporary left
 }
 
 }  // namespace

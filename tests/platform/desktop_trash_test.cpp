@@ -13,9 +13,9 @@
 #include <fstream>
 #include <iterator>
 
+#include "host_files.h"
 #include "platform/desktop_trash.h"
 #include "platform/dos_fs.h"
-#include "host_files.h"
 #include "small_tmpfs.h"
 #include "temp_drives.h"
 
@@ -109,16 +109,17 @@ TEST_F(DesktopTrash, HomeTrashOnTheSameFileSystem)
     EXPECT_EQ(t->file, m_data + "/Trash/files/Report 1.txt");
     EXPECT_EQ(t->info, m_data + "/Trash/info/Report 1.txt.trashinfo");
     EXPECT_FALSE(std::filesystem::exists(m_c + "/Report 1.txt"));
-    EXPECT_NE(slurp(t->info).find("\nPath=" + trash_path_encoded(m_c) + "/Report%201.txt\n"), std::string::npos);
+    EXPECT_NE(slurp(t->info).find("\nPath=" + trash_path_encoded(m_c) + "/Report%201.txt\n"),
+              std::string::npos);
     expect_restorable(*t, "", m_c + "/Report 1.txt", "report bytes");
 }
 
 TEST_F(DesktopTrash, EachDeletionGetsItsOwnName)
 {
     const char* files[] = {"C/Report 1.txt", "C/a/Report 1.txt", "C/b/Report 1.txt", "C/.profile",
-                           "C/a/.profile", "C/Makefile", "C/a/Makefile"};
+                           "C/a/.profile",   "C/Makefile",       "C/a/Makefile"};
     const char* names[] = {"Report 1.txt", "Report 1.2.txt", "Report 1.3.txt", ".profile",
-                           ".profile.2", "Makefile", "Makefile.2"};
+                           ".profile.2",   "Makefile",       "Makefile.2"};
     for (const char* f : files)
         m_drives.write(f, f);
     for (std::size_t i = 0; i < std::size(files); ++i) {
@@ -144,12 +145,13 @@ TEST_F(DesktopTrash, StaleFileWithoutRecordIsNotOverwritten)
 
 TEST_F(DesktopTrash, PathEncoding)
 {
-    struct Case { const char* path; const char* encoded; };
+    struct Case {
+        const char* path;
+        const char* encoded;
+    };
     const Case cases[] = {
-        {"/home/u/a.txt", "/home/u/a.txt"},
-        {"/home/u/a b+c%.txt", "/home/u/a%20b%2Bc%25.txt"},
-        {"rel/~x_y-z", "rel/~x_y-z"},
-        {"/t/\xE6\x97\xA5.txt", "/t/%E6%97%A5.txt"},
+        {"/home/u/a.txt", "/home/u/a.txt"}, {"/home/u/a b+c%.txt", "/home/u/a%20b%2Bc%25.txt"},
+        {"rel/~x_y-z", "rel/~x_y-z"},       {"/t/\xE6\x97\xA5.txt", "/t/%E6%97%A5.txt"},
         {"/t/a\nb#?", "/t/a%0Ab%23%3F"},
     };
     for (const Case& c : cases)
@@ -162,12 +164,13 @@ TEST_F(DesktopTrash, RefusalsLeaveTheFile)
     chmod((m_c + "/readonly.txt").c_str(), 0444);
     m_drives.mkdir("C/DIR");
     symlink("missing", (m_c + "/dangling").c_str());
-    struct Case { const char* path; int error; };
+    struct Case {
+        const char* path;
+        int error;
+    };
     const Case cases[] = {
-        {"C:\\missing.txt", kFileNotFound},
-        {"C:\\dangling", kFileNotFound},
-        {"C:\\NODIR\\x.txt", kPathNotFound},
-        {"C:\\DIR", kPathFileAccessError},
+        {"C:\\missing.txt", kFileNotFound},      {"C:\\dangling", kFileNotFound},
+        {"C:\\NODIR\\x.txt", kPathNotFound},     {"C:\\DIR", kPathFileAccessError},
         {"C:\\readonly.txt", kPermissionDenied},
     };
     for (const Case& c : cases)
@@ -208,15 +211,21 @@ TEST_F(MountTrash, TrashDirectoryOfTheMount)
     struct Case {
         const char* name;
         void (*prepare)(const std::string& top);
-        const char* trash;   // below top, with "UID" for the user's number
+        const char* trash;  // below top, with "UID" for the user's number
     };
     const Case cases[] = {
         {"no shared trash", [](const std::string&) {}, ".Trash-UID"},
         {"sticky shared trash",
-         [](const std::string& t) { mkdir((t + "/.Trash").c_str(), 01777); chmod((t + "/.Trash").c_str(), 01777); },
+         [](const std::string& t) {
+             mkdir((t + "/.Trash").c_str(), 01777);
+             chmod((t + "/.Trash").c_str(), 01777);
+         },
          ".Trash/UID"},
         {"shared trash without the sticky bit",
-         [](const std::string& t) { mkdir((t + "/.Trash").c_str(), 0777); chmod((t + "/.Trash").c_str(), 0777); },
+         [](const std::string& t) {
+             mkdir((t + "/.Trash").c_str(), 0777);
+             chmod((t + "/.Trash").c_str(), 0777);
+         },
          ".Trash-UID"},
         {"shared trash as a symbolic link",
          [](const std::string& t) {
@@ -240,10 +249,10 @@ TEST_F(MountTrash, TrashDirectoryOfTheMount)
         Result<TrashedFile> t = put_in_desktop_trash(dos(), "M:\\SUB\\NOTE.TXT");
         ASSERT_TRUE(t) << t.error();
         EXPECT_EQ(t->file, trash + "/files/Note.txt");
-        struct stat st{};
+        struct stat st {};
         ASSERT_EQ(lstat(trash.c_str(), &st), 0);
         EXPECT_EQ(st.st_mode & 07777, 0700u);
-        EXPECT_EQ(record_value(slurp(t->info), "Path"), "sub/Note.txt");   // relative to the mount
+        EXPECT_EQ(record_value(slurp(t->info), "Path"), "sub/Note.txt");  // relative to the mount
         expect_restorable(*t, top(), top() + "/sub/Note.txt", "note bytes");
         EXPECT_EQ(host_names(m_data + "/Trash/files"), std::vector<std::string>{});
     }

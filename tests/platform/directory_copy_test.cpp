@@ -9,9 +9,9 @@
 
 #include <optional>
 
+#include "host_files.h"
 #include "platform/directory_copy.h"
 #include "platform/dos_fs.h"
-#include "host_files.h"
 #include "small_tmpfs.h"
 #include "temp_drives.h"
 
@@ -49,14 +49,14 @@ TEST_F(DirectoryCopyTest, CopiesLikeCopyFile)
         const char* from;
         const char* to;
         int error;
-        const char* lands;   // host file below C holding `bytes` afterwards
+        const char* lands;  // host file below C holding `bytes` afterwards
         const char* bytes;
     } cases[] = {
-        {"data.txt", "data.txt", 0, "OUT/data.txt", "new"},             // a new name
-        {"DATA.TXT", "Upper.txt", 0, "OUT/Upper.txt", "new"},           // found in another case
-        {"LONGSO~1.TXT", "long.txt", 0, "OUT/long.txt", "long"},        // found by its alias
-        {"data.txt", "Old.TXT", 0, "OUT/Old.TXT", "new"},               // an existing one replaced
-        {"data.txt", "link.txt", 0, "OUT/pointed.txt", "new"},          // replaced where the link points
+        {"data.txt", "data.txt", 0, "OUT/data.txt", "new"},       // a new name
+        {"DATA.TXT", "Upper.txt", 0, "OUT/Upper.txt", "new"},     // found in another case
+        {"LONGSO~1.TXT", "long.txt", 0, "OUT/long.txt", "long"},  // found by its alias
+        {"data.txt", "Old.TXT", 0, "OUT/Old.TXT", "new"},         // an existing one replaced
+        {"data.txt", "link.txt", 0, "OUT/pointed.txt", "new"},    // replaced where the link points
         {"data.txt", "locked.txt", kPermissionDenied, "OUT/locked.txt", "keep me"},
         {"missing.txt", "m.txt", kFileNotFound, nullptr, nullptr},
         {"dangling.txt", "d.txt", kFileNotFound, nullptr, nullptr},
@@ -74,11 +74,12 @@ TEST_F(DirectoryCopyTest, CopiesLikeCopyFile)
     }
     EXPECT_EQ(mtime_of(m_c + "/OUT/data.txt"), 762844029);
     EXPECT_EQ(mtime_of(m_c + "/OUT/Old.TXT"), 762844029);
-    struct stat st{};
+    struct stat st {};
     EXPECT_EQ(lstat((m_c + "/OUT/link.txt").c_str(), &st), 0);
     EXPECT_TRUE(S_ISLNK(st.st_mode));
-    EXPECT_EQ(host_names(m_c + "/OUT"), (std::vector<std::string>{"Old.TXT", "Upper.txt", "data.txt", "link.txt",
-                                                                 "locked.txt", "long.txt", "pointed.txt"}));
+    EXPECT_EQ(host_names(m_c + "/OUT"),
+              (std::vector<std::string>{"Old.TXT", "Upper.txt", "data.txt", "link.txt", "locked.txt",
+                                        "long.txt", "pointed.txt"}));
 }
 
 // copy_new trusts the caller's listing of normal files: a regular file that took the name
@@ -92,14 +93,14 @@ TEST_F(DirectoryCopyTest, ANewCopyKeepsAFileThatTookTheName)
     struct Case {
         const char* to;
         int error;
-        const char* lands;   // host file below C holding `bytes` afterwards
+        const char* lands;  // host file below C holding `bytes` afterwards
         const char* bytes;
     } cases[] = {
         {"free.txt", 0, "OUT/free.txt", "new"},
-        {"Old.TXT", kFileAlreadyExists, "OUT/Old.TXT", "old"},          // made since the listing
+        {"Old.TXT", kFileAlreadyExists, "OUT/Old.TXT", "old"},  // made since the listing
         {"link.txt", kFileAlreadyExists, "OUT/pointed.txt", "pointed at"},
-        {"adir", kPathFileAccessError, nullptr, nullptr},               // as copy() finds it
-        {"dangling.txt", 0, "OUT/dangling.txt", "new"},                 // the link replaced, as by copy()
+        {"adir", kPathFileAccessError, nullptr, nullptr},  // as copy() finds it
+        {"dangling.txt", 0, "OUT/dangling.txt", "new"},    // the link replaced, as by copy()
     };
     for (const Case& t : cases) {
         SCOPED_TRACE(t.to);
@@ -108,8 +109,9 @@ TEST_F(DirectoryCopyTest, ANewCopyKeepsAFileThatTookTheName)
             EXPECT_EQ(slurp(m_c + "/" + t.lands), t.bytes);
         }
     }
-    EXPECT_EQ(host_names(m_c + "/OUT"), (std::vector<std::string>{"Old.TXT", "adir", "dangling.txt", "free.txt",
-                                                                 "link.txt", "locked.txt", "pointed.txt"}));
+    EXPECT_EQ(host_names(m_c + "/OUT"),
+              (std::vector<std::string>{"Old.TXT", "adir", "dangling.txt", "free.txt", "link.txt",
+                                        "locked.txt", "pointed.txt"}));
 }
 
 TEST_F(DirectoryCopyTest, NeverOntoTheFileItselfAndOnlyBetweenDirectories)
@@ -136,7 +138,7 @@ TEST_F(DirectoryCopyTest, AFullOrReadOnlyDiskKeepsTheOldFileAndLeavesNoPartialFi
     {
         Result<DirectoryCopy> run = dos().directory_copy("C:\\SRC", "F:\\");
         ASSERT_TRUE(run);
-        EXPECT_TRUE(run->copy("data.txt", "data.txt"));   // across file systems
+        EXPECT_TRUE(run->copy("data.txt", "data.txt"));  // across file systems
         EXPECT_EQ(run->copy("big.bin", "keep.txt").error(), kDiskFull);
         EXPECT_EQ(run->copy("big.bin", "new.bin").error(), kDiskFull);
         EXPECT_EQ(slurp(f + "/keep.txt"), "old contents");

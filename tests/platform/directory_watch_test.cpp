@@ -35,13 +35,24 @@ TEST(DirectoryWatch, EntriesMadeRemovedRenamedOrWrittenCountReadsDoNot)
         bool counts;
     } cases[] = {
         {"a file made", [&] { std::ofstream(dir / "NEW.TXT") << "new"; }, true},
-        {"a file read", [&] { std::ifstream in(dir / "NEW.TXT"); std::string s; in >> s; }, false},
+        {"a file read",
+         [&] {
+             std::ifstream in(dir / "NEW.TXT");
+             std::string s;
+             in >> s;
+         },
+         false},
         {"a file written", [&] { std::ofstream(dir / "NEW.TXT", std::ios::app) << "more"; }, true},
         {"a file renamed", [&] { fs::rename(dir / "NEW.TXT", dir / "RENAMED.TXT"); }, true},
         {"a file removed", [&] { fs::remove(dir / "RENAMED.TXT"); }, true},
         {"a directory made", [&] { fs::create_directory(dir / "NEWDIR"); }, true},
         {"a file in a subdirectory", [&] { std::ofstream(dir / "SUB" / "X") << "x"; }, false},
-        {"a file moved in", [&] { std::ofstream(other / "IN.TXT") << "in"; fs::rename(other / "IN.TXT", dir / "IN.TXT"); }, true},
+        {"a file moved in",
+         [&] {
+             std::ofstream(other / "IN.TXT") << "in";
+             fs::rename(other / "IN.TXT", dir / "IN.TXT");
+         },
+         true},
         {"nothing", [] {}, false},
     };
     for (const Case& c : cases) {

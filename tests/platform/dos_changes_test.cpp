@@ -10,8 +10,8 @@
 #include <iterator>
 #include <optional>
 
-#include "platform/dos_fs.h"
 #include "host_files.h"
+#include "platform/dos_fs.h"
 #include "small_tmpfs.h"
 #include "temp_drives.h"
 
@@ -42,21 +42,21 @@ TEST_F(DosChanges, CopyKeepsTheDateAndReplacesTheTarget)
     m_drives.write("D/copy.txt", "an older and longer target");
     ASSERT_TRUE(dos().copy_file("C:\\SOURCE~1.TXT", "D:\\COPY.TXT"));
     EXPECT_EQ(slurp(m_d + "/copy.txt"), "source bytes");
-    EXPECT_EQ(host_names(m_d), std::vector<std::string>{"copy.txt"});   // no temporary left
+    EXPECT_EQ(host_names(m_d), std::vector<std::string>{"copy.txt"});  // no temporary left
     EXPECT_EQ(dos().file_date_time("D:\\copy.txt").value_or({}),
               dos().file_date_time("C:\\Source File.txt").value_or({}));
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(stat((m_d + "/copy.txt").c_str(), &st), 0);
     EXPECT_EQ(st.st_mtim.tv_sec, 762844029);
 
     ASSERT_TRUE(dos().copy_file("C:\\Source File.txt", "C:\\OUT\\New Name.txt"));
     EXPECT_EQ(slurp(m_c + "/OUT/New Name.txt"), "source bytes");
-    EXPECT_EQ(mode_of(m_c + "/OUT/New Name.txt") & 0700, 0700u);   // the source's bits, through the umask
+    EXPECT_EQ(mode_of(m_c + "/OUT/New Name.txt") & 0700, 0700u);  // the source's bits, through the umask
 }
 
 TEST_F(DosChanges, CopyOntoItselfFailsAndLeavesTheFileIntact)
 {
-    m_drives.add('S', "C");   // the same directory as another drive
+    m_drives.add('S', "C");  // the same directory as another drive
     install_dos(m_drives.map());
     for (const char* target : {"C:\\Source File.txt", "C:\\SOURCE FILE.TXT", "C:\\source~1.txt",
                                "C:\\OUT\\..\\Source File.txt", "S:\\Source File.txt"}) {
@@ -74,7 +74,11 @@ TEST_F(DosChanges, CopyErrors)
     m_drives.write("D/locked.txt", "keep me");
     chmod((m_d + "/locked.txt").c_str(), 0444);
     m_drives.mkdir("D/ADIR");
-    struct Case { const char* from; const char* to; int error; };
+    struct Case {
+        const char* from;
+        const char* to;
+        int error;
+    };
     const Case cases[] = {
         {"C:\\missing.txt", "D:\\x.txt", kFileNotFound},
         {"C:\\NODIR\\a.txt", "D:\\x.txt", kPathNotFound},
@@ -141,12 +145,13 @@ TEST_F(DosChanges, DeleteFiles)
     ASSERT_TRUE(dos().delete_file("C:\\out\\GONE.TXT"));
     EXPECT_FALSE(std::filesystem::exists(m_c + "/OUT/gone.txt"));
 
-    struct Case { const char* path; int error; };
+    struct Case {
+        const char* path;
+        int error;
+    };
     const Case cases[] = {
-        {"C:\\OUT\\gone.txt", kFileNotFound},
-        {"C:\\NODIR\\gone.txt", kPathNotFound},
-        {"C:\\OUT", kPathFileAccessError},
-        {"C:\\OUT\\readonly.txt", kPermissionDenied},
+        {"C:\\OUT\\gone.txt", kFileNotFound}, {"C:\\NODIR\\gone.txt", kPathNotFound},
+        {"C:\\OUT", kPathFileAccessError},    {"C:\\OUT\\readonly.txt", kPermissionDenied},
         {"Q:\\x", kDeviceUnavailable},
     };
     for (const Case& c : cases)
@@ -176,14 +181,18 @@ TEST_F(DosChanges, RenameChangesCaseMovesAndKeepsItsOwnAlias)
     ASSERT_TRUE(dos().rename("C:\\OUT\\readme.txt", "C:\\OUT\\README.TXT"));
     EXPECT_EQ(host_names(m_c + "/OUT"), std::vector<std::string>{"README.TXT"});
 
-    ASSERT_TRUE(dos().rename("C:\\OUT\\readme.txt", "C:\\Read Me.txt"));   // into another directory
+    ASSERT_TRUE(dos().rename("C:\\OUT\\readme.txt", "C:\\Read Me.txt"));  // into another directory
     EXPECT_EQ(slurp(m_c + "/Read Me.txt"), "r");
-    ASSERT_TRUE(dos().rename("C:\\Read Me.txt", "C:\\README~1.TXT"));     // its own alias: unchanged
+    ASSERT_TRUE(dos().rename("C:\\Read Me.txt", "C:\\README~1.TXT"));  // its own alias: unchanged
     EXPECT_TRUE(std::filesystem::exists(m_c + "/Read Me.txt"));
-    ASSERT_TRUE(dos().rename("C:\\OUT", "C:\\Output"));                    // directories too
+    ASSERT_TRUE(dos().rename("C:\\OUT", "C:\\Output"));  // directories too
     EXPECT_TRUE(std::filesystem::is_directory(m_c + "/Output"));
 
-    struct Case { const char* from; const char* to; int error; };
+    struct Case {
+        const char* from;
+        const char* to;
+        int error;
+    };
     const Case cases[] = {
         {"C:\\missing", "C:\\x", kFileNotFound},
         {"C:\\Read Me.txt", "C:\\NODIR\\x", kPathNotFound},

@@ -11,12 +11,25 @@ namespace {
 
 TEST(DosError, FromErrno)
 {
-    struct Case { int errno_value; int dos; };
+    struct Case {
+        int errno_value;
+        int dos;
+    };
     const Case cases[] = {
-        {0, kNoError}, {ENOENT, kFileNotFound}, {ENOTDIR, kPathNotFound}, {EACCES, kPermissionDenied},
-        {EPERM, kPermissionDenied}, {EROFS, kPermissionDenied}, {ENOSPC, kDiskFull}, {EDQUOT, kDiskFull},
-        {EEXIST, kFileAlreadyExists}, {EIO, kDeviceIoError}, {ETXTBSY, kFileAlreadyOpen},
-        {ENOMEDIUM, kDiskNotReady}, {EINVAL, kInvalidCall}, {ENAMETOOLONG, kPathFileAccessError},
+        {0, kNoError},
+        {ENOENT, kFileNotFound},
+        {ENOTDIR, kPathNotFound},
+        {EACCES, kPermissionDenied},
+        {EPERM, kPermissionDenied},
+        {EROFS, kPermissionDenied},
+        {ENOSPC, kDiskFull},
+        {EDQUOT, kDiskFull},
+        {EEXIST, kFileAlreadyExists},
+        {EIO, kDeviceIoError},
+        {ETXTBSY, kFileAlreadyOpen},
+        {ENOMEDIUM, kDiskNotReady},
+        {EINVAL, kInvalidCall},
+        {ENAMETOOLONG, kPathFileAccessError},
         {EISDIR, kPathFileAccessError},
     };
     for (const Case& c : cases)

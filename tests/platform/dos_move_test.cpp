@@ -8,8 +8,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/dos_fs.h"
 #include "host_files.h"
+#include "platform/dos_fs.h"
 #include "small_tmpfs.h"
 #include "temp_drives.h"
 
@@ -32,7 +32,7 @@ protected:
     void SetUp() override
     {
         m_c = m_drives.add('C');
-        m_drives.add('E', "C");   // a second letter for the same directory
+        m_drives.add('E', "C");  // a second letter for the same directory
         m_drives.write("C/Long Name.txt", "long");
         m_drives.write("C/plain.txt", "plain");
         m_drives.write("C/other.txt", "other");
@@ -54,19 +54,23 @@ protected:
 
 TEST_F(DosMove, SameFileWhateverTheSpelling)
 {
-    struct Case { const char* a; const char* b; bool same; };
+    struct Case {
+        const char* a;
+        const char* b;
+        bool same;
+    };
     const Case cases[] = {
         {"C:\\plain.txt", "C:\\PLAIN.TXT", true},
-        {"C:\\Long Name.txt", "C:\\LONGNA~1.TXT", true},   // its short alias
-        {"C:\\plain.txt", "E:\\Plain.txt", true},          // another drive on the same directory
+        {"C:\\Long Name.txt", "C:\\LONGNA~1.TXT", true},  // its short alias
+        {"C:\\plain.txt", "E:\\Plain.txt", true},         // another drive on the same directory
         {"C:\\plain.txt", "C:\\DIR\\..\\plain.txt", true},
-        {"C:\\plain.txt", "C:\\link", true},               // a symbolic link to it
-        {"C:\\plain.txt", "C:\\hard.txt", true},           // a second hard link
+        {"C:\\plain.txt", "C:\\link", true},      // a symbolic link to it
+        {"C:\\plain.txt", "C:\\hard.txt", true},  // a second hard link
         {"C:\\DIR", "E:\\dir", true},
         {"C:\\plain.txt", "C:\\other.txt", false},
-        {"C:\\plain.txt", "C:\\DIR\\plain.txt", false},    // missing
+        {"C:\\plain.txt", "C:\\DIR\\plain.txt", false},  // missing
         {"C:\\missing.txt", "C:\\missing.txt", false},
-        {"C:\\plain.txt", "Q:\\plain.txt", false},         // an unmapped drive
+        {"C:\\plain.txt", "Q:\\plain.txt", false},  // an unmapped drive
     };
     for (const Case& c : cases) {
         EXPECT_EQ(dos().same_file(c.a, c.b), c.same) << c.a << " / " << c.b;
@@ -92,11 +96,11 @@ TEST_F(DosMove, KernelCopyWithinAndAcrossFileSystems)
     ASSERT_TRUE(dos().copy_file("C:\\big.bin", "F:\\big.bin"));
     EXPECT_EQ(slurp(other.dir() + "/big.bin"), bytes);
     EXPECT_EQ(mtime_of(other.dir() + "/big.bin"), kOldTime);
-    ASSERT_TRUE(dos().copy_file("F:\\big.bin", "C:\\DIR\\back.bin"));   // from tmpfs to the disk
+    ASSERT_TRUE(dos().copy_file("F:\\big.bin", "C:\\DIR\\back.bin"));  // from tmpfs to the disk
     EXPECT_EQ(slurp(m_c + "/DIR/back.bin"), bytes);
     ASSERT_TRUE(dos().copy_file("C:\\Long Name.txt", "F:\\empty.txt"));
     m_drives.write("C/empty.txt", "");
-    ASSERT_TRUE(dos().copy_file("C:\\empty.txt", "F:\\empty.txt"));   // an empty file replaces
+    ASSERT_TRUE(dos().copy_file("C:\\empty.txt", "F:\\empty.txt"));  // an empty file replaces
     EXPECT_EQ(slurp(other.dir() + "/empty.txt"), "");
 }
 
@@ -107,14 +111,14 @@ TEST_F(DosMove, MoveWithinOneFileSystem)
         const char* to;
         bool replace;
         int error;
-        const char* moved_to;   // host name below C that then holds "plain", or null
+        const char* moved_to;  // host name below C that then holds "plain", or null
     };
     const Case cases[] = {
         {"C:\\plain.txt", "C:\\DIR\\moved.txt", false, 0, "DIR/moved.txt"},
         {"C:\\PLAIN.TXT", "E:\\DIR\\Moved.txt", false, 0, "DIR/Moved.txt"},
         {"C:\\plain.txt", "C:\\other.txt", false, kFileAlreadyExists, nullptr},
-        {"C:\\plain.txt", "C:\\OTHER.TXT", true, 0, "other.txt"},   // replaces, keeps the name on disk
-        {"C:\\plain.txt", "C:\\PLAIN.TXT", true, kPathFileAccessError, nullptr},   // itself
+        {"C:\\plain.txt", "C:\\OTHER.TXT", true, 0, "other.txt"},  // replaces, keeps the name on disk
+        {"C:\\plain.txt", "C:\\PLAIN.TXT", true, kPathFileAccessError, nullptr},  // itself
         {"C:\\plain.txt", "C:\\hard.txt", true, kPathFileAccessError, nullptr},
         {"C:\\plain.txt", "C:\\DIR", true, kPathFileAccessError, nullptr},
         {"C:\\DIR", "C:\\DIR2", false, kPathFileAccessError, nullptr},

@@ -1,7 +1,7 @@
 // Paths over real temporary drives: current drive and per-drive current directories, the
 // relative forms, case-insensitive and alias resolution, host paths both ways, errors.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -62,20 +62,23 @@ TEST_F(DosPaths, PerDriveCurrentDirectoriesAndRelativeForms)
 {
     DosFileSystem& fs = dos();
     ASSERT_TRUE(fs.change_directory("work"));
-    ASSERT_TRUE(fs.change_directory("D:\\music"));   // D's directory; C stays current
+    ASSERT_TRUE(fs.change_directory("D:\\music"));  // D's directory; C stays current
     EXPECT_EQ(fs.current_drive(), 'C');
     EXPECT_EQ(fs.current_directory(), "C:\\WORK");
     EXPECT_EQ(*fs.current_directory('d'), "D:\\Music");
     EXPECT_EQ(cwd(), m_c + "/WORK");
 
-    struct Case { const char* path; const char* full; };
+    struct Case {
+        const char* path;
+        const char* full;
+    };
     const Case cases[] = {
         {"", "C:\\WORK"},
         {".", "C:\\WORK"},
         {"A.TXT", "C:\\WORK\\A.TXT"},
         {"SUB\\X", "C:\\WORK\\SUB\\X"},
         {"..", "C:\\"},
-        {"..\\..\\Docs", "C:\\Docs"},           // never above the root
+        {"..\\..\\Docs", "C:\\Docs"},  // never above the root
         {"..\\..\\..\\Docs", "C:\\Docs"},
         {"\\..\\WORK", "C:\\WORK"},
         {"\\", "C:\\"},
@@ -85,7 +88,7 @@ TEST_F(DosPaths, PerDriveCurrentDirectoriesAndRelativeForms)
         {"D:..", "D:\\"},
         {"D:\\", "D:\\"},
         {"D:\\X\\\\Y\\", "D:\\X\\Y"},
-        {"c:sub", "C:\\WORK\\sub"},     // no host access: the spelling given
+        {"c:sub", "C:\\WORK\\sub"},  // no host access: the spelling given
     };
     for (const Case& c : cases)
         EXPECT_EQ(fs.full_path(c.path).value_or("error"), c.full) << c.path;
@@ -97,7 +100,7 @@ TEST_F(DosPaths, PerDriveCurrentDirectoriesAndRelativeForms)
     ASSERT_TRUE(fs.change_directory("..\\..\\.."));
     EXPECT_EQ(fs.current_directory(), "D:\\");
     EXPECT_EQ(cwd(), m_d);
-    ASSERT_TRUE(fs.change_drive("C:\\ANYTHING"));   // only the letter counts
+    ASSERT_TRUE(fs.change_drive("C:\\ANYTHING"));  // only the letter counts
     EXPECT_EQ(fs.current_directory(), "C:\\WORK");
     EXPECT_EQ(cwd(), m_c + "/WORK");
 }
@@ -115,15 +118,18 @@ TEST_F(DosPaths, ErrorsOfDrivesAndPaths)
 {
     DosFileSystem& fs = dos();
     m_drives.write("C/WORK/FILE.TXT", "x");
-    struct Case { const char* path; int error; };
+    struct Case {
+        const char* path;
+        int error;
+    };
     const Case cases[] = {
         {"Q:\\", kDeviceUnavailable},
         {"Q:", kDeviceUnavailable},
         {"1:\\X", kInvalidCall},
         {"\\NOPE\\DEEPER", kPathNotFound},
-        {"\\WORK\\FILE.TXT\\X", kPathNotFound},       // a file is no directory
+        {"\\WORK\\FILE.TXT\\X", kPathNotFound},  // a file is no directory
         {"\\WORK\\NOPE", kPathNotFound},
-        {"\\WORK/SUB", kPathFileAccessError},          // no "/" inside a name: it would climb out
+        {"\\WORK/SUB", kPathFileAccessError},  // no "/" inside a name: it would climb out
         {"\\WORK\\x/../../..", kPathFileAccessError},
     };
     for (const Case& c : cases)
@@ -162,14 +168,17 @@ TEST_F(DosPaths, CaseInsensitiveResolutionPrefersTheExactName)
     m_drives.write("C/WORK/REPORT.TXT", "upper");
     m_drives.write("C/WORK/Only.Dat", "only");
     DosFileSystem& fs = dos();
-    struct Case { const char* path; const char* host_name; };
+    struct Case {
+        const char* path;
+        const char* host_name;
+    };
     const Case cases[] = {
         {"C:\\WORK\\report.txt", "report.txt"},
         {"C:\\WORK\\Report.txt", "Report.txt"},
         {"C:\\WORK\\REPORT.TXT", "REPORT.TXT"},
-        {"C:\\WORK\\rEPORT.TXT", "REPORT.TXT"},   // several case-insensitive matches: first in byte order
+        {"C:\\WORK\\rEPORT.TXT", "REPORT.TXT"},  // several case-insensitive matches: first in byte order
         {"C:\\work\\sub\\..\\ONLY.DAT", "Only.Dat"},
-        {"C:\\WORK\\NEW FILE.TXT", "NEW FILE.TXT"}, // a file to be created keeps its spelling
+        {"C:\\WORK\\NEW FILE.TXT", "NEW FILE.TXT"},  // a file to be created keeps its spelling
     };
     for (const Case& c : cases)
         EXPECT_EQ(fs.host_path(c.path).value_or(""), m_c + "/WORK/" + c.host_name) << c.path;
@@ -198,7 +207,7 @@ TEST_F(DosPaths, NamesCreatedAfterALookupAreFound)
     // The directory's mtime is put back after each change, as a coarse clock tick would
     // leave it: the look-ups must not trust an index of an unchanged-looking directory.
     std::string work = m_c + "/WORK";
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(stat(work.c_str(), &st), 0);
     const timespec same[2] = {st.st_atim, st.st_mtim};
     DosFileSystem& fs = dos();
@@ -214,14 +223,14 @@ TEST_F(DosPaths, NamesCreatedAfterALookupAreFound)
 
 TEST_F(DosPaths, HostPathsAndDosPathsBothWays)
 {
-    m_drives.add('E', "dee/Music");   // inside D:
+    m_drives.add('E', "dee/Music");  // inside D:
     install_dos(m_drives.map());
     DosFileSystem& fs = dos();
     EXPECT_EQ(fs.dos_path_of_host(m_c), std::optional<std::string>("C:\\"));
     EXPECT_EQ(fs.dos_path_of_host(m_c + "/WORK/a b.txt"), std::optional<std::string>("C:\\WORK\\a b.txt"));
     EXPECT_EQ(fs.dos_path_of_host(m_d + "/Music/Old"), std::optional<std::string>("E:\\Old"));
     EXPECT_EQ(fs.dos_path_of_host(m_d + "/x/../Music/./Old/"), std::optional<std::string>("E:\\Old"));
-    EXPECT_EQ(fs.dos_path_of_host(m_c + "x"), std::nullopt);   // a sibling directory with a longer name
+    EXPECT_EQ(fs.dos_path_of_host(m_c + "x"), std::nullopt);  // a sibling directory with a longer name
     EXPECT_EQ(fs.dos_path_of_host("/"), std::nullopt);
     EXPECT_EQ(fs.dos_path_of_host("relative"), std::nullopt);
 
@@ -250,7 +259,7 @@ TEST_F(DosPaths, SymbolicLinkedRootsMatchTheWorkingDirectory)
 
 TEST_F(DosPaths, AnotherCopyOfTheLayerFollowsTheWorkingDirectory)
 {
-    DosFileSystem library_copy(m_drives.map());   // as libdirkit.so carries its own
+    DosFileSystem library_copy(m_drives.map());  // as libdirkit.so carries its own
     ASSERT_TRUE(dos().change_directory("\\work\\sub"));
     EXPECT_EQ(library_copy.current_directory(), "C:\\WORK\\SUB");
     EXPECT_EQ(library_copy.full_path("X.TXT").value_or(""), "C:\\WORK\\SUB\\X.TXT");

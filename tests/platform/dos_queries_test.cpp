@@ -1,7 +1,7 @@
 // Queries over real temporary drives: attributes, existence with normal attributes, length,
 // date and time, and the enumeration of subdirectories, files and entries.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -43,7 +43,10 @@ protected:
 
 TEST_F(DosQueries, AttributeMapping)
 {
-    struct Case { const char* path; int attributes; };
+    struct Case {
+        const char* path;
+        int attributes;
+    };
     const Case cases[] = {
         {"C:\\plain.txt", 0},
         {"C:\\PLAIN.TXT", 0},
@@ -51,9 +54,9 @@ TEST_F(DosQueries, AttributeMapping)
         {"C:\\readonly.txt", kAttrReadOnly},
         {"C:\\dir", kAttrDirectory},
         {"C:\\.git", kAttrDirectory | kAttrHidden},
-        {"C:\\locked", kAttrDirectory},           // directories never carry the read-only bit
+        {"C:\\locked", kAttrDirectory},  // directories never carry the read-only bit
         {"C:\\fifo", kAttrSystem},
-        {"C:\\link-to-file", 0},                  // links report their target
+        {"C:\\link-to-file", 0},  // links report their target
         {"C:\\link-to-dir", kAttrDirectory},
         {"C:\\dangling", kAttrSystem},
         {"C:\\", kAttrDirectory},
@@ -82,12 +85,15 @@ TEST_F(DosQueries, SocketIsASystemEntry)
 
 TEST_F(DosQueries, ExistsWithNormalAttributes)
 {
-    struct Case { const char* path; bool exists; };
+    struct Case {
+        const char* path;
+        bool exists;
+    };
     const Case cases[] = {
-        {"C:\\plain.txt", true}, {"plain.TXT", true}, {"C:\\readonly.txt", true},
-        {"C:\\link-to-file", true}, {"C:\\.hidden", false}, {"C:\\dir", false},
-        {"C:\\fifo", false}, {"C:\\dangling", false}, {"C:\\none", false},
-        {"C:\\none\\x", false}, {"Q:\\plain.txt", false}, {"C:\\", false},
+        {"C:\\plain.txt", true},    {"plain.TXT", true},      {"C:\\readonly.txt", true},
+        {"C:\\link-to-file", true}, {"C:\\.hidden", false},   {"C:\\dir", false},
+        {"C:\\fifo", false},        {"C:\\dangling", false},  {"C:\\none", false},
+        {"C:\\none\\x", false},     {"Q:\\plain.txt", false}, {"C:\\", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(dos().exists_normal(c.path), c.exists) << c.path;
@@ -108,7 +114,7 @@ TEST_F(DosQueries, LengthAndDate)
     time_t t = 762844029;
     localtime_r(&t, &local);
     DosDateTime expected{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-                         local.tm_hour, local.tm_min, local.tm_sec};
+                         local.tm_hour,        local.tm_min,     local.tm_sec};
     EXPECT_EQ(dos().file_date_time("C:\\PLAIN.TXT").value_or({}), expected);
     if (const char* tz = std::getenv("TZ"); tz && std::string(tz) == "Asia/Tokyo") {
         EXPECT_EQ(expected, (DosDateTime{1994, 3, 5, 14, 7, 9}));
@@ -133,7 +139,8 @@ TEST_F(DosQueries, EnumerationSortedByUpperCasedName)
     DosFileSystem& fs = dos();
     using Names = std::vector<std::string>;
     EXPECT_EQ(fs.subdirectory_names("C:\\DIR").value_or({}), (Names{".cache", "alpha", "to-alpha", "Zeta"}));
-    EXPECT_EQ(fs.file_names("C:\\dir", "*.*").value_or({}), (Names{"A.TXT", "b.txt", "c.doc", "README", "_under.txt"}));
+    EXPECT_EQ(fs.file_names("C:\\dir", "*.*").value_or({}),
+              (Names{"A.TXT", "b.txt", "c.doc", "README", "_under.txt"}));
     EXPECT_EQ(fs.file_names("C:\\dir", "*.TXT").value_or({}), (Names{"A.TXT", "b.txt", "_under.txt"}));
     EXPECT_EQ(fs.file_names("C:\\dir", "*.doc; readme").value_or({}), (Names{"c.doc", "README"}));
     EXPECT_EQ(fs.file_names("C:\\dir", "").value_or({"x"}), Names{});
@@ -144,8 +151,10 @@ TEST_F(DosQueries, EnumerationSortedByUpperCasedName)
             out.push_back(e.name);
         return out;
     };
-    EXPECT_EQ(names_of(fs.subdirectories("C:\\dir").value_or({})), fs.subdirectory_names("C:\\dir").value_or({}));
-    EXPECT_EQ(names_of(fs.files("C:\\dir", "*.TXT").value_or({})), fs.file_names("C:\\dir", "*.TXT").value_or({}));
+    EXPECT_EQ(names_of(fs.subdirectories("C:\\dir").value_or({})),
+              fs.subdirectory_names("C:\\dir").value_or({}));
+    EXPECT_EQ(names_of(fs.files("C:\\dir", "*.TXT").value_or({})),
+              fs.file_names("C:\\dir", "*.TXT").value_or({}));
     EXPECT_EQ(names_of(fs.entries("C:\\dir").value_or({})),
               (Names{".cache", ".dot.txt", "A.TXT", "alpha", "b.txt", "c.doc", "pipe.txt", "README",
                      "to-alpha", "Zeta", "_under.txt"}));
@@ -174,12 +183,14 @@ TEST_F(DosQueries, EntriesCarryShortNamesAttributesSizesAndDates)
 
 TEST_F(DosQueries, EntryDetailsAgreeWithTheSingleQueries)
 {
-    for (const std::string& path : std::vector<std::string>{"C:\\plain.txt", "C:\\PLAIN.TXT", "C:\\.hidden", "C:\\readonly.txt", "C:\\dir",
-             "C:\\.git", "C:\\locked", "C:\\fifo", "C:\\link-to-file", "C:\\link-to-dir", "C:\\dangling", "C:\\",
+    for (const std::string& path : std::vector<std::string>{
+             "C:\\plain.txt", "C:\\PLAIN.TXT", "C:\\.hidden", "C:\\readonly.txt", "C:\\dir", "C:\\.git",
+             "C:\\locked", "C:\\fifo", "C:\\link-to-file", "C:\\link-to-dir", "C:\\dangling", "C:\\",
              m_c + "/plain.txt", m_c + "/dir"}) {
         Result<EntryDetails> details = dos().entry_details(path);
         ASSERT_TRUE(details) << path;
-        EXPECT_EQ(details->directory, (dos().attributes(path).value_or(-1) & ~kAttrHidden) == kAttrDirectory) << path;
+        EXPECT_EQ(details->directory, (dos().attributes(path).value_or(-1) & ~kAttrHidden) == kAttrDirectory)
+            << path;
         EXPECT_EQ(details->length, dos().file_length(path).value_or(99)) << path;
         EXPECT_EQ(details->modified, dos().file_date_time(path).value_or({})) << path;
     }
@@ -194,7 +205,7 @@ TEST_F(DosQueries, AliasesAreTheShortNamesOfTheEntriesThatNeedOne)
 {
     m_drives.write("C/dir/Long Name Here.text", "");
     m_drives.write("C/dir/Long Name Here.txt2", "");
-    m_drives.write("C/dir/LONGNA~1.TEX", "");   // takes the first alias
+    m_drives.write("C/dir/LONGNA~1.TEX", "");  // takes the first alias
     m_drives.write("C/dir/SHORT.TXT", "");
     m_drives.write("C/dir/.hidden", "");
     m_drives.mkdir("C/dir/Sub Directory");
@@ -202,7 +213,7 @@ TEST_F(DosQueries, AliasesAreTheShortNamesOfTheEntriesThatNeedOne)
     for (const DirEntry& e : dos().entries("C:\\dir").value_or({}))
         if (e.short_name != e.name)
             expected.emplace(e.name, e.short_name);
-    EXPECT_EQ(expected.size(), 4u);   // the long names and ".hidden"
+    EXPECT_EQ(expected.size(), 4u);  // the long names and ".hidden"
     EXPECT_EQ(dos().aliases("C:\\dir").value_or({}), expected);
     {
         DosFileSystem::ReadingHold hold(dos());
@@ -217,9 +228,24 @@ TEST_F(DosQueries, AliasesAreTheShortNamesOfTheEntriesThatNeedOne)
 TEST_F(DosQueries, EnumerationOrdersNamesThatShareABeginning)
 {
     m_drives.mkdir("C/many");
-    std::vector<std::string> names = {"LONGNAME_b.txt", "longname_A.txt", "LONGNAME_a.txt", "longname", "LONGNAM",
-                                      "longnamE.x", "LongName", "a", "A", "AB", "a~1", "\xe6\x97\xa5\xe6\x9c\xac.txt",
-                                      "~tilde", "zz", "ZZ", "_x", "0123456789", "01234567"};
+    std::vector<std::string> names = {"LONGNAME_b.txt",
+                                      "longname_A.txt",
+                                      "LONGNAME_a.txt",
+                                      "longname",
+                                      "LONGNAM",
+                                      "longnamE.x",
+                                      "LongName",
+                                      "a",
+                                      "A",
+                                      "AB",
+                                      "a~1",
+                                      "\xe6\x97\xa5\xe6\x9c\xac.txt",
+                                      "~tilde",
+                                      "zz",
+                                      "ZZ",
+                                      "_x",
+                                      "0123456789",
+                                      "01234567"};
     std::mt19937 random(27);
     const char letters[] = "aAbBzZ09._~";
     for (int i = 0; i < 400; ++i) {
@@ -248,8 +274,9 @@ TEST_F(DosQueries, EnumerationOrdersNamesThatShareABeginning)
         listed.push_back(e.name);
     EXPECT_EQ(listed, expected);
     std::vector<std::string> files = expected;
-    files.erase(std::remove_if(files.begin(), files.end(), [](const std::string& n) { return n.front() == '.'; }),
-                files.end());
+    files.erase(
+        std::remove_if(files.begin(), files.end(), [](const std::string& n) { return n.front() == '.'; }),
+        files.end());
     EXPECT_EQ(dos().file_names("C:\\many", "*.*").value_or({}), files);
 }
 

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/dos_fs.h"
 #include "host_files.h"
+#include "platform/dos_fs.h"
 #include "temp_drives.h"
 
 namespace zuv::platform {
@@ -32,7 +32,10 @@ protected:
 
 TEST_F(DosTextFiles, ReadLinesEndingInCrLfOrLf)
 {
-    struct Case { std::string bytes; std::vector<std::string> lines; };
+    struct Case {
+        std::string bytes;
+        std::vector<std::string> lines;
+    };
     const Case cases[] = {
         {"", {}},
         {"one", {"one"}},
@@ -74,16 +77,16 @@ TEST_F(DosTextFiles, WriteWholeFileReplacesAtomicallyAndKeepsPermissionBits)
 {
     std::string host = m_drives.write("C/zuv.ini", "old");
     chmod(host.c_str(), 0666);
-    mode_t old_mask = umask(022);   // which a new file's bits would go through
-    struct stat before{};
+    mode_t old_mask = umask(022);  // which a new file's bits would go through
+    struct stat before {};
     stat(host.c_str(), &before);
     ASSERT_TRUE(dos().write_whole_file("C:\\ZUV.INI", "new contents"));
-    struct stat after{};
+    struct stat after {};
     stat(host.c_str(), &after);
     umask(old_mask);
     EXPECT_EQ(slurp(host), "new contents");
     EXPECT_EQ(after.st_mode & 07777, 0666u);
-    EXPECT_NE(after.st_ino, before.st_ino);   // a new file renamed into place
+    EXPECT_NE(after.st_ino, before.st_ino);  // a new file renamed into place
     EXPECT_EQ(entries_in_c(), 1u);
 
     // Through a symbolic link the link stays and its target is replaced.
@@ -145,7 +148,7 @@ TEST_F(DosTextFiles, OwnFilesAreNeverWrittenThroughALink)
     EXPECT_EQ(slurp(host), "one\r\ntwo\r\n");
     ASSERT_TRUE(dos().write_own_file("C:\\PLAIN.DAT", "three\r\n"));
     EXPECT_EQ(slurp(host), "three\r\n");
-    struct stat st{};
+    struct stat st {};
     stat(host.c_str(), &st);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
     EXPECT_EQ(dos().append_to_own_file("C:\\none.dat", "x").error(), kFileNotFound);

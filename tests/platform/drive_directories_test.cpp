@@ -15,10 +15,7 @@ namespace zuv::platform {
 namespace {
 
 // A path result as text, its error number when it failed.
-std::string text(const Result<std::string>& r)
-{
-    return r ? *r : "error " + std::to_string(r.error());
-}
+std::string text(const Result<std::string>& r) { return r ? *r : "error " + std::to_string(r.error()); }
 
 class DriveDirectories : public ::testing::Test {
 protected:
@@ -28,7 +25,7 @@ protected:
 TEST_F(DriveDirectories, OnlyASoundPathOfTheSameDriveIsTaken)
 {
     struct Case {
-        std::optional<std::string> value;   // of ZUV_DIR_C; nullopt: unset
+        std::optional<std::string> value;  // of ZUV_DIR_C; nullopt: unset
         std::string expected;
     };
     const Case cases[] = {
@@ -37,13 +34,13 @@ TEST_F(DriveDirectories, OnlyASoundPathOfTheSameDriveIsTaken)
         {"C:\\WORK", "WORK"},
         {"c:\\Work\\Sub", "Work\\Sub"},
         {"C:\\\\WORK\\\\SUB\\", "WORK\\SUB"},
-        {"D:\\WORK", ""},        // another drive's directory
-        {"C:WORK", ""},          // not from the root
+        {"D:\\WORK", ""},  // another drive's directory
+        {"C:WORK", ""},    // not from the root
         {"WORK", ""},
         {"", ""},
         {"C:\\WORK\\..\\..\\ETC", ""},
         {"C:\\.\\WORK", ""},
-        {"C:\\A/../../B", ""},   // a host separator inside a name
+        {"C:\\A/../../B", ""},  // a host separator inside a name
     };
     for (const Case& c : cases) {
         if (c.value)

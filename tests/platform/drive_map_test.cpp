@@ -23,7 +23,8 @@ TEST(DriveMapParse, EntriesTypesAndLabels)
     std::ostringstream warnings;
     DriveMap map = DriveMap::parse(
         "C=/home/ann;d=/media/ann/USB/,removable,USB;N=/mnt/nas,REMOTE,nas;E=/data,My Disk;"
-        "F=/srv//files/./x/..,fixed;G=/x,remote,a,b", ';', warnings);
+        "F=/srv//files/./x/..,fixed;G=/x,remote,a,b",
+        ';', warnings);
     EXPECT_EQ(describe(map), "C=/home/ann,3,;D=/media/ann/USB,2,USB;E=/data,3,My Disk;"
                              "F=/srv/files,3,;G=/x,4,a,b;N=/mnt/nas,4,nas;");
     EXPECT_EQ(warnings.str(), "");
@@ -45,7 +46,8 @@ TEST(DriveMapParse, MalformedEntriesAreReportedOnceAndSkipped)
 TEST(DriveMapParse, FileLinesWithCommentsAndBlankLines)
 {
     std::ostringstream warnings;
-    DriveMap map = DriveMap::parse("; drives of this machine\r\n\r\nC=/home/ann\r\n  ;D=/no\nZ=/\n", '\n', warnings);
+    DriveMap map = DriveMap::parse("; drives of this machine\r\n\r\nC=/home/ann\r\n  ;D=/no\nZ=/\n", '\n',
+                                   warnings);
     EXPECT_EQ(describe(map), "C=/home/ann,3,;Z=/,3,;");
     EXPECT_EQ(warnings.str(), "");
 }
@@ -53,7 +55,8 @@ TEST(DriveMapParse, FileLinesWithCommentsAndBlankLines)
 TEST(DriveMapParse, SerializedMapParsesBack)
 {
     std::ostringstream warnings;
-    DriveMap map = DriveMap::parse("C=/home/ann;D=/media/ann/U S B,removable,U S B;N=/mnt/nas,remote", ';', warnings);
+    DriveMap map = DriveMap::parse("C=/home/ann;D=/media/ann/U S B,removable,U S B;N=/mnt/nas,remote", ';',
+                                   warnings);
     EXPECT_EQ(describe(DriveMap::parse(map.serialize(), ';', warnings)), describe(map));
 }
 
@@ -117,20 +120,18 @@ TEST(DriveMapAdd, LetterOrderReplacementAndLettersOutsideAToZ)
 
 TEST(DriveMapDefaults, HomeMediaNetworkAndRoot)
 {
-    const char* mounts =
-        "sysfs /sys sysfs rw 0 0\n"
-        "/dev/sda1 / ext4 rw 0 0\n"
-        "server:/export /mnt/nfs nfs4 rw 0 0\n"
-        "/dev/sdb1 /media/ann/MY\\040STICK vfat rw 0 0\n"
-        "//nas/share /mnt/share cifs rw 0 0\n"
-        "/dev/sdc1 /run/media/ann/CARD exfat rw 0 0\n"
-        "/dev/sdd1 /media/bob/OTHER vfat rw 0 0\n"
-        "ann@host: /home/ann/remote fuse.sshfs rw 0 0\n"
-        "/dev/sdb1 /media/ann/MY\\040STICK vfat rw 0 0\n";
+    const char* mounts = "sysfs /sys sysfs rw 0 0\n"
+                         "/dev/sda1 / ext4 rw 0 0\n"
+                         "server:/export /mnt/nfs nfs4 rw 0 0\n"
+                         "/dev/sdb1 /media/ann/MY\\040STICK vfat rw 0 0\n"
+                         "//nas/share /mnt/share cifs rw 0 0\n"
+                         "/dev/sdc1 /run/media/ann/CARD exfat rw 0 0\n"
+                         "/dev/sdd1 /media/bob/OTHER vfat rw 0 0\n"
+                         "ann@host: /home/ann/remote fuse.sshfs rw 0 0\n"
+                         "/dev/sdb1 /media/ann/MY\\040STICK vfat rw 0 0\n";
     DriveMap map = DriveMap::defaults("/home/ann", "ann", mounts);
-    EXPECT_EQ(describe(map),
-              "C=/home/ann,3,;D=/media/ann/MY STICK,2,MY STICK;E=/run/media/ann/CARD,2,CARD;"
-              "F=/mnt/nfs,4,nfs;G=/mnt/share,4,share;H=/home/ann/remote,4,remote;Z=/,3,;");
+    EXPECT_EQ(describe(map), "C=/home/ann,3,;D=/media/ann/MY STICK,2,MY STICK;E=/run/media/ann/CARD,2,CARD;"
+                             "F=/mnt/nfs,4,nfs;G=/mnt/share,4,share;H=/home/ann/remote,4,remote;Z=/,3,;");
     EXPECT_EQ(map.drive_type(0), kDriveNoRootDir);
     EXPECT_EQ(map.drive_type(3), kDriveRemovable);
     EXPECT_EQ(map.drive_type(6), kDriveRemote);

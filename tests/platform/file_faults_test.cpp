@@ -14,9 +14,9 @@
 #include <memory>
 #include <optional>
 
+#include "host_files.h"
 #include "platform/desktop_trash.h"
 #include "platform/dos_fs.h"
-#include "host_files.h"
 #include "small_tmpfs.h"
 #include "temp_drives.h"
 
@@ -53,8 +53,9 @@ const char* op_name(Op op)
 // trash below "data".
 class World {
 public:
-    explicit World(Fault fault) : m_source(m_drives.mkdir("C"), "size=4m"),
-        m_target(m_drives.mkdir("F"), fault == Fault::kDiskFull ? "size=64k" : "size=4m")
+    explicit World(Fault fault)
+        : m_source(m_drives.mkdir("C"), "size=4m"),
+          m_target(m_drives.mkdir("F"), fault == Fault::kDiskFull ? "size=64k" : "size=4m")
     {
         if (!m_source.ready() || !m_target.ready())
             return;
@@ -73,17 +74,14 @@ public:
         if (fault != Fault::kTrashMissing)
             std::filesystem::create_directories(m_trash + "/files");
         switch (fault) {
-        case Fault::kReadOnlyTarget:
-            m_target.remount_read_only();
-            break;
+        case Fault::kReadOnlyTarget: m_target.remount_read_only(); break;
         case Fault::kSourceGone: {
             Result<std::vector<std::string>> listed = dos().file_names("C:\\", "*.*");
             m_listed = listed && listed->size() == 1;
             std::filesystem::remove(m_source.dir() + "/big.bin");
             break;
         }
-        default:
-            break;
+        default: break;
         }
     }
     ~World()
@@ -115,7 +113,7 @@ private:
 struct Case {
     Fault fault;
     Op op;
-    const char* to;   // the target of a copy or move
+    const char* to;  // the target of a copy or move
     int error;
 };
 
@@ -142,7 +140,8 @@ TEST(FileFaults, NoFileLostNoPartialFileRightError)
         {Fault::kTrashMissing, Op::kTrash, nullptr, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(fault_name(c.fault)) + ", " + op_name(c.op) + (c.to ? std::string(" to ") + c.to : ""));
+        SCOPED_TRACE(std::string(fault_name(c.fault)) + ", " + op_name(c.op) +
+                     (c.to ? std::string(" to ") + c.to : ""));
         World world(c.fault);
         if (!world.ready())
             GTEST_SKIP() << world.reason();
@@ -150,15 +149,11 @@ TEST(FileFaults, NoFileLostNoPartialFileRightError)
             ASSERT_TRUE(world.listed());
         }
 
-        std::string landed;   // host path where the bytes should be after a success
+        std::string landed;  // host path where the bytes should be after a success
         int error = 0;
         switch (c.op) {
-        case Op::kCopy:
-            error = dos().copy_file("C:\\big.bin", c.to).error();
-            break;
-        case Op::kMove:
-            error = dos().move_file("C:\\big.bin", c.to, true).error();
-            break;
+        case Op::kCopy: error = dos().copy_file("C:\\big.bin", c.to).error(); break;
+        case Op::kMove: error = dos().move_file("C:\\big.bin", c.to, true).error(); break;
         case Op::kTrash: {
             Result<TrashedFile> t = put_in_desktop_trash(dos(), "C:\\big.bin");
             error = t.error();

@@ -33,14 +33,14 @@ inline std::vector<std::string> host_names(const std::string& dir)
 
 inline mode_t mode_of(const std::string& host)
 {
-    struct stat st{};
+    struct stat st {};
     stat(host.c_str(), &st);
     return st.st_mode & 07777;
 }
 
 inline time_t mtime_of(const std::string& host)
 {
-    struct stat st{};
+    struct stat st {};
     stat(host.c_str(), &st);
     return st.st_mtim.tv_sec;
 }

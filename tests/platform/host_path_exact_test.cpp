@@ -33,7 +33,7 @@ TEST(HostPathExact, AnEntryIsReachedAsItselfBesideItsTwin)
     struct Case {
         const char* what;
         std::string path;
-        std::optional<std::uint64_t> length;   // nullopt: not found
+        std::optional<std::uint64_t> length;  // nullopt: not found
     } cases[] = {
         {"the capital twin", w + "A.TXT", 5},
         {"the small twin", w + "a.txt", 5},

@@ -16,11 +16,11 @@ struct TypeCase {
 TEST(MountTable, TypeRules)
 {
     const TypeCase cases[] = {
-        {"proc", false, true},       {"sysfs", false, true},     {"cgroup2", false, true},
-        {"devpts", false, true},     {"tmpfs", false, false},    {"overlay", false, false},
-        {"ramfs", false, false},     {"ext4", false, false},     {"vfat", false, false},
-        {"nfs4", true, false},       {"cifs", true, false},      {"fuse.sshfs", true, false},
-        {"fuse.davfs2", true, false}, {"davfs", true, false},    {"fuse.rclone", true, false},
+        {"proc", false, true},        {"sysfs", false, true},  {"cgroup2", false, true},
+        {"devpts", false, true},      {"tmpfs", false, false}, {"overlay", false, false},
+        {"ramfs", false, false},      {"ext4", false, false},  {"vfat", false, false},
+        {"nfs4", true, false},        {"cifs", true, false},   {"fuse.sshfs", true, false},
+        {"fuse.davfs2", true, false}, {"davfs", true, false},  {"fuse.rclone", true, false},
     };
     for (const TypeCase& c : cases) {
         EXPECT_EQ(is_network_file_system(c.type), c.network) << c.type;

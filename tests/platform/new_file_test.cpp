@@ -3,17 +3,17 @@
 // the fallback from an unnamed file that cannot be linked to the named way (which copies
 // the source again from its start). Each way keeps
 // a name taken while the file is written, and leaves nothing behind when it fails.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <string>
 
+#include "host_files.h"
 #include "platform/dos_fs_host.h"
 #include "platform/new_file.h"
-#include "host_files.h"
 #include "temp_drives.h"
 
 namespace zuv::platform {
@@ -22,7 +22,7 @@ namespace {
 struct Way {
     const char* what;
     NewFileWays ways;
-    bool fills_twice;            // the unnamed file is written, cannot be linked, and dropped
+    bool fills_twice;  // the unnamed file is written, cannot be linked, and dropped
     NewFileWays ways_after;
 };
 
@@ -53,7 +53,7 @@ TEST_F(NewFile, EachWayWritesTheWholeFileWithItsModeAndDate)
     // The content is a copy of a source file, which a second fill copies again from its start.
     const int source = open(m_drives.write("source.txt", "whole").c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(source, 0);
-    const bool may_link_by_descriptor = geteuid() == 0;   // AT_EMPTY_PATH needs CAP_DAC_READ_SEARCH
+    const bool may_link_by_descriptor = geteuid() == 0;  // AT_EMPTY_PATH needs CAP_DAC_READ_SEARCH
     const timespec mtime{762844029, 0};
     for (const Way& way : kWays) {
         SCOPED_TRACE(way.what);
@@ -61,10 +61,11 @@ TEST_F(NewFile, EachWayWritesTheWholeFileWithItsModeAndDate)
         int fills = 0;
         const std::string name = std::string("new ") + std::to_string(&way - kWays) + ".txt";
         FileFinish finish{0640, true, &mtime, true};
-        ASSERT_EQ(write_new_file(m_dir_fd, name, finish, ways, [&](int fd) {
-                      ++fills;
-                      return copy_file_data(source, fd);
-                  }),
+        ASSERT_EQ(write_new_file(m_dir_fd, name, finish, ways,
+                                 [&](int fd) {
+                                     ++fills;
+                                     return copy_file_data(source, fd);
+                                 }),
                   0);
         EXPECT_EQ(slurp(m_dir + "/" + name), "whole");
         EXPECT_EQ(mode_of(m_dir + "/" + name), 0640u);
@@ -76,7 +77,8 @@ TEST_F(NewFile, EachWayWritesTheWholeFileWithItsModeAndDate)
             EXPECT_EQ(ways.link_by_descriptor, way.ways_after.link_by_descriptor);
         }
     }
-    EXPECT_EQ(host_names(m_dir), (std::vector<std::string>{"new 0.txt", "new 1.txt", "new 2.txt", "new 3.txt"}));
+    EXPECT_EQ(host_names(m_dir),
+              (std::vector<std::string>{"new 0.txt", "new 1.txt", "new 2.txt", "new 3.txt"}));
     close(source);
 }
 
@@ -94,7 +96,7 @@ TEST_F(NewFile, ANameTakenMeanwhileIsKeptAndReported)
         });
         EXPECT_EQ(err, EEXIST);
         EXPECT_EQ(slurp(taken), "the other writer's");
-        EXPECT_EQ(host_names(m_dir), std::vector<std::string>{"taken.txt"});   // no temporary left
+        EXPECT_EQ(host_names(m_dir), std::vector<std::string>{"taken.txt"});  // no temporary left
     }
 }
 
@@ -103,9 +105,8 @@ TEST_F(NewFile, AFailedWriteLeavesNoFile)
     for (const Way& way : kWays) {
         SCOPED_TRACE(way.what);
         NewFileWays ways = way.ways;
-        int err = write_new_file(m_dir_fd, "partial.txt", FileFinish{}, ways, [](int fd) {
-            return write(fd, "part", 4) == 4 ? ENOSPC : errno;
-        });
+        int err = write_new_file(m_dir_fd, "partial.txt", FileFinish{}, ways,
+                                 [](int fd) { return write(fd, "part", 4) == 4 ? ENOSPC : errno; });
         EXPECT_EQ(err, ENOSPC);
         EXPECT_TRUE(host_names(m_dir).empty());
     }

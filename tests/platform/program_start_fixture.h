@@ -95,14 +95,21 @@ protected:
                          "in=$(readlink /proc/$$/fd/0); out=$(readlink /proc/$$/fd/1)\n"
                          "err=$(readlink /proc/$$/fd/2)\n"
                          "if [ -e /proc/$$/fd/50 ]; then leak=yes; else leak=no; fi\n"
-                         "i=0; while [ ! -e '" + go + "' ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i+1)); done\n"
-                         "if [ -e '" + go + "' ]; then seen=yes; else seen=no; fi\n"
-                         "{ echo \"argc=$#\"; for a in \"$@\"; do printf 'arg=%s\\n' \"$a\"; done\n"
-                         "  echo \"cwd=$(pwd)\"; echo \"streams=$in $out $err\"; echo \"leak=$leak\"\n"
-                         "  echo \"session=$(cut -d' ' -f6 /proc/$$/stat)\"\n"
-                         "  echo \"parent=$(cut -d' ' -f4 /proc/$$/stat)\"; echo \"go=$seen\"\n"
-                         "} > '" + record + ".tmp'\n"
-                         "mv '" + record + ".tmp' '" + record + "'\n");
+                         "i=0; while [ ! -e '" +
+                             go +
+                             "' ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i+1)); done\n"
+                             "if [ -e '" +
+                             go +
+                             "' ]; then seen=yes; else seen=no; fi\n"
+                             "{ echo \"argc=$#\"; for a in \"$@\"; do printf 'arg=%s\\n' \"$a\"; done\n"
+                             "  echo \"cwd=$(pwd)\"; echo \"streams=$in $out $err\"; echo \"leak=$leak\"\n"
+                             "  echo \"session=$(cut -d' ' -f6 /proc/$$/stat)\"\n"
+                             "  echo \"parent=$(cut -d' ' -f4 /proc/$$/stat)\"; echo \"go=$seen\"\n"
+                             "} > '" +
+                             record +
+                             ".tmp'\n"
+                             "mv '" +
+                             record + ".tmp' '" + record + "'\n");
         return record;
     }
 
@@ -124,9 +131,9 @@ protected:
     }
 
 private:
-    static constexpr const char* kDesktopVariables[] = {
-        "XDG_DATA_DIRS", "XDG_CONFIG_DIRS", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "VISUAL", "EDITOR"};
-    TempDrives m_drives;     // removed with the fixture
+    static constexpr const char* kDesktopVariables[] = {"XDG_DATA_DIRS",   "XDG_CONFIG_DIRS", "XDG_DATA_HOME",
+                                                        "XDG_CONFIG_HOME", "VISUAL",          "EDITOR"};
+    TempDrives m_drives;  // removed with the fixture
     const std::string& m_root = m_drives.root();
     std::string m_old_path;
     std::vector<std::pair<const char*, std::optional<std::string>>> m_old_desktop;

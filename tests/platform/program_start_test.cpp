@@ -81,7 +81,7 @@ TEST_F(PlanTest, AliasesTakeTheFirstProgramOnPathElseTheirFallback)
     struct Case {
         std::vector<std::string> on_path;
         std::string line;
-        std::string program;    // "" when the start must fail with 53
+        std::string program;  // "" when the start must fail with 53
         Words arguments;
     } cases[] = {
         {{"mousepad", "gedit"}, "NOTEPAD.EXE C:\\DOC\\README.TXT", "gedit", {"@DOC/README.TXT"}},
@@ -135,41 +135,83 @@ TEST_F(PlanTest, TheDefaultsTryTheDesktopThenTheEditorInATerminalThenCommonProgr
     write_file(doc() + "/PHOTO.PNG", std::string("\x89PNG\0\0", 7));
     write_file(doc() + "/NOTES", "plain words");
 
-    const std::string text_default =
-        "[Default Applications]\ntext/plain=org.example.Editor.desktop;\n";
-    const std::string folder_default =
-        "[Default Applications]\ninode/directory=org.example.Files.desktop\n";
+    const std::string text_default = "[Default Applications]\ntext/plain=org.example.Editor.desktop;\n";
+    const std::string folder_default = "[Default Applications]\ninode/directory=org.example.Files.desktop\n";
     const std::string gone_default = "[Default Applications]\ntext/plain=gone.desktop\n";
     struct Case {
         const char* what;
-        std::string mimeapps;            // the user's mimeapps.list
-        std::string editor;              // $EDITOR ("" unset)
+        std::string mimeapps;  // the user's mimeapps.list
+        std::string editor;    // $EDITOR ("" unset)
         std::vector<std::string> on_path;
         std::string line;
-        std::string program;             // "" when the start must fail with 53
+        std::string program;  // "" when the start must fail with 53
         Words arguments;
     } cases[] = {
-        {"the desktop's editor first", text_default, "vi", {"xdg-open", "xterm", "vi", "gedit"},
-         "NOTEPAD.EXE C:\\DOC\\README.TXT", "xdg-open", {"@DOC/README.TXT"}},
-        {"a subclass of text", text_default, "", {"xdg-open", "gedit"}, "notepad MAIN.C",
-         "xdg-open", {"@DOC/MAIN.C"}},
-        {"a file no glob names, read as text", text_default, "", {"xdg-open", "gedit"},
-         "notepad NOTES", "xdg-open", {"@DOC/NOTES"}},
-        {"a type without an application", text_default, "", {"xdg-open", "gedit"},
-         "notepad PHOTO.PNG", "gedit", {"@DOC/PHOTO.PNG"}},
-        {"an application that is not installed", gone_default, "", {"xdg-open", "gedit"},
-         "notepad README.TXT", "gedit", {"@DOC/README.TXT"}},
-        {"no xdg-open", text_default, "", {"gedit"}, "notepad README.TXT", "gedit",
+        {"the desktop's editor first",
+         text_default,
+         "vi",
+         {"xdg-open", "xterm", "vi", "gedit"},
+         "NOTEPAD.EXE C:\\DOC\\README.TXT",
+         "xdg-open",
          {"@DOC/README.TXT"}},
-        {"then $EDITOR in a terminal", "", "vi -n", {"xdg-open", "xterm", "gedit"},
-         "NOTEPAD.EXE README.TXT", "xterm", {"-e", "vi", "-n", "@DOC/README.TXT"}},
-        {"$EDITOR without a terminal", "", "vi", {"gedit"}, "write.exe README.TXT", "gedit",
+        {"a subclass of text",
+         text_default,
+         "",
+         {"xdg-open", "gedit"},
+         "notepad MAIN.C",
+         "xdg-open",
+         {"@DOC/MAIN.C"}},
+        {"a file no glob names, read as text",
+         text_default,
+         "",
+         {"xdg-open", "gedit"},
+         "notepad NOTES",
+         "xdg-open",
+         {"@DOC/NOTES"}},
+        {"a type without an application",
+         text_default,
+         "",
+         {"xdg-open", "gedit"},
+         "notepad PHOTO.PNG",
+         "gedit",
+         {"@DOC/PHOTO.PNG"}},
+        {"an application that is not installed",
+         gone_default,
+         "",
+         {"xdg-open", "gedit"},
+         "notepad README.TXT",
+         "gedit",
          {"@DOC/README.TXT"}},
-        {"then the common editors", "", "", {"xdg-open", "xterm", "mousepad"},
-         "notepad README.TXT", "mousepad", {"@DOC/README.TXT"}},
+        {"no xdg-open", text_default, "", {"gedit"}, "notepad README.TXT", "gedit", {"@DOC/README.TXT"}},
+        {"then $EDITOR in a terminal",
+         "",
+         "vi -n",
+         {"xdg-open", "xterm", "gedit"},
+         "NOTEPAD.EXE README.TXT",
+         "xterm",
+         {"-e", "vi", "-n", "@DOC/README.TXT"}},
+        {"$EDITOR without a terminal",
+         "",
+         "vi",
+         {"gedit"},
+         "write.exe README.TXT",
+         "gedit",
+         {"@DOC/README.TXT"}},
+        {"then the common editors",
+         "",
+         "",
+         {"xdg-open", "xterm", "mousepad"},
+         "notepad README.TXT",
+         "mousepad",
+         {"@DOC/README.TXT"}},
         {"nothing installed", "", "", {}, "notepad README.TXT", "", {}},
-        {"the file manager on the folder", folder_default, "", {"xdg-open", "thunar"},
-         "WINFILE.EXE", "xdg-open", {"@DOC"}},
+        {"the file manager on the folder",
+         folder_default,
+         "",
+         {"xdg-open", "thunar"},
+         "WINFILE.EXE",
+         "xdg-open",
+         {"@DOC"}},
         {"a common file manager", "", "", {"xdg-open", "thunar"}, "winfile.exe", "thunar", {}},
         {"the file manager never takes the editor", "", "vi", {"xterm"}, "winfile.exe", "", {}},
     };
@@ -293,8 +335,8 @@ TEST_F(PlanTest, ArgumentsNamingFilesBecomeHostPaths)
     write_file(doc() + "/-rf", "");
     write_file(root() + "/c/TOOLS/Notes.txt", "");
     struct Case {
-        std::string argument;   // as it stands in the command line
-        std::string handed;     // what the program receives
+        std::string argument;  // as it stands in the command line
+        std::string handed;    // what the program receives
     } cases[] = {
         {"README.TXT", "@DOC/README.TXT"},
         {"readme.txt", "@DOC/README.TXT"},
@@ -375,7 +417,10 @@ TEST_F(SpawnTest, AnUnquotedSemicolonIsJustPartOfAnArgument)
 
 TEST_F(SpawnTest, FailuresOfTheStartAreReported)
 {
-    write_file(bin() + "/garbage", "\x7f" "ELF not really", 0755);
+    write_file(bin() + "/garbage",
+               "\x7f"
+               "ELF not really",
+               0755);
     write_executable(bin() + "/fine");
     struct Case {
         const char* what;

@@ -52,9 +52,9 @@ TEST(RecordingServices, OneLogKeepsTheOrderOfEveryCall)
     fake.log().append("pointer 11");
     s.help->show_contents("C:\\ZUV\\zuv.hlp");
     EXPECT_TRUE(s.starter->start("winfile.exe", 2));
-    EXPECT_EQ(fake.events(), (Events{"play C:\\ZUV\\konn_f.Wav", "beep",
-                                     "start NOTEPAD.EXE C:\\DOC\\README.TXT", "pointer 11",
-                                     "help C:\\ZUV\\zuv.hlp", "start (style 2) winfile.exe"}));
+    EXPECT_EQ(fake.events(),
+              (Events{"play C:\\ZUV\\konn_f.Wav", "beep", "start NOTEPAD.EXE C:\\DOC\\README.TXT",
+                      "pointer 11", "help C:\\ZUV\\zuv.hlp", "start (style 2) winfile.exe"}));
 }
 
 TEST(RecordingServices, SettableClockScreenDevicesAndStartResult)
@@ -136,9 +136,12 @@ TEST(Environment, VariablesByNameExactFirstThenIgnoringCase)
         const char* name;
         const char* value;
     } cases[] = {
-        {"ZUV_T_WINDIR", "C:\\WINDOWS"}, {"zuv_t_windir", "C:\\WINDOWS"},
-        {"ZUV_T_TRASH", "upper"},        {"zuv_t_trash", "lower"},
-        {"ZUV_T_EMPTY", ""},             {"ZUV_T_NONE", ""},
+        {"ZUV_T_WINDIR", "C:\\WINDOWS"},
+        {"zuv_t_windir", "C:\\WINDOWS"},
+        {"ZUV_T_TRASH", "upper"},
+        {"zuv_t_trash", "lower"},
+        {"ZUV_T_EMPTY", ""},
+        {"ZUV_T_NONE", ""},
         {"", ""},
     };
     for (const Case& c : cases)

@@ -39,10 +39,7 @@ private:
     std::optional<std::string> m_old;
 };
 
-std::string program_dir()
-{
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
-}
+std::string program_dir() { return std::filesystem::read_symlink("/proc/self/exe").parent_path().string(); }
 
 TEST(BinaryDir, ComesFromTheVariableOrTheProgramFile)
 {
@@ -51,11 +48,8 @@ TEST(BinaryDir, ComesFromTheVariableOrTheProgramFile)
         std::string expected;
     };
     const Case cases[] = {
-        {"/opt/zuv", "/opt/zuv"},
-        {"/opt/zuv/", "/opt/zuv"},
-        {"/", "/"},
-        {"", program_dir()},
-        {std::nullopt, program_dir()},
+        {"/opt/zuv", "/opt/zuv"}, {"/opt/zuv/", "/opt/zuv"},     {"/", "/"},
+        {"", program_dir()},      {std::nullopt, program_dir()},
     };
     for (const Case& c : cases) {
         BinDirGuard guard(c.variable);

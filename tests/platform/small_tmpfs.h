@@ -10,8 +10,8 @@
 //   switch (in_own_mount_namespace([&] { SmallTmpfs fs(...); ...; })) { ... }
 #pragma once
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
@@ -25,9 +25,9 @@
 namespace zuv::platform {
 
 enum class OwnMounts {
-    kPassed,        // the body ran in the namespace without a failure
-    kFailed,        // it ran and failed (its failures were printed by the child)
-    kUnavailable,   // the system gives this user no such namespace
+    kPassed,       // the body ran in the namespace without a failure
+    kFailed,       // it ran and failed (its failures were printed by the child)
+    kUnavailable,  // the system gives this user no such namespace
 };
 
 namespace own_mounts_detail {
@@ -46,10 +46,10 @@ inline bool write_text(const char* path, const std::string& text)
 // mounts do not reach the parent's.
 inline bool enter(uid_t uid, gid_t gid)
 {
-    return ::unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0 && write_text("/proc/self/setgroups", "deny")
-        && write_text("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1")
-        && write_text("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1")
-        && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    return ::unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0 && write_text("/proc/self/setgroups", "deny") &&
+           write_text("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") &&
+           write_text("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1") &&
+           ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
 }
 
 constexpr int kNoNamespace = 77;

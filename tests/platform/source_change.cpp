@@ -147,7 +147,8 @@ extern "C" int ioctl(int fd, unsigned long request, ...) noexcept
     if (request == FICLONE) {
         auto& a = armed();
         std::lock_guard lock(a.mutex);
-        if (a.armed && !a.happened && zuv::platform::is_armed_file(static_cast<int>(reinterpret_cast<long>(argument)))) {
+        if (a.armed && !a.happened &&
+            zuv::platform::is_armed_file(static_cast<int>(reinterpret_cast<long>(argument)))) {
             errno = EOPNOTSUPP;
             return -1;
         }

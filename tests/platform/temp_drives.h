@@ -45,8 +45,7 @@ public:
     TempDrives& operator=(const TempDrives&) = delete;
 
     // Maps `letter` to <root>/<dir> (default: the letter itself), creating it; its host path.
-    std::string add(char letter, std::string_view dir = {}, int type = kDriveFixed,
-                    std::string label = {})
+    std::string add(char letter, std::string_view dir = {}, int type = kDriveFixed, std::string label = {})
     {
         std::string host = path(dir.empty() ? std::string_view(&letter, 1) : dir);
         std::filesystem::create_directories(host);

@@ -45,8 +45,14 @@ protected:
     {
         const std::uint32_t samples = 800, data_bytes = samples * 2;
         std::string wav;
-        auto put32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) wav += char(v >> (8 * i)); };
-        auto put16 = [&](std::uint16_t v) { wav += char(v); wav += char(v >> 8); };
+        auto put32 = [&](std::uint32_t v) {
+            for (int i = 0; i < 4; ++i)
+                wav += char(v >> (8 * i));
+        };
+        auto put16 = [&](std::uint16_t v) {
+            wav += char(v);
+            wav += char(v >> 8);
+        };
         wav += "RIFF";
         put32(36 + data_bytes);
         wav += "WAVEfmt ";
@@ -91,8 +97,7 @@ TEST_F(QtServicesTest, HelpViewerOpensTheFileAtItsStartEveryTime)
     std::string body;
     for (int i = 0; i < 300; ++i)
         body += "<p>行 " + std::to_string(i) + "</p>";
-    write_file(zuv_dir() + "/zuv.hlp",
-               "<html><body><h1>目次</h1>" + body + "<p>おわり</p></body></html>");
+    write_file(zuv_dir() + "/zuv.hlp", "<html><body><h1>目次</h1>" + body + "<p>おわり</p></body></html>");
 
     QtHelpViewer viewer;
     viewer.show_contents("C:\\ZUV\\ZUV.HLP");
@@ -169,7 +174,10 @@ TEST(WaveLength, TheDataOverTheByteRateRoundedUp)
 {
     auto wave = [](std::uint32_t byte_rate, std::uint32_t data_bytes, const std::string& extra_chunk) {
         std::string wav;
-        auto put32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) wav += char(v >> (8 * i)); };
+        auto put32 = [&](std::uint32_t v) {
+            for (int i = 0; i < 4; ++i)
+                wav += char(v >> (8 * i));
+        };
         wav += "RIFF";
         put32(0);
         wav += "WAVE";
@@ -192,7 +200,13 @@ TEST(WaveLength, TheDataOverTheByteRateRoundedUp)
         {"a tenth of a second", wave(16000, 1600, ""), 100},
         {"rounded up", wave(16000, 1601, ""), 101},
         {"two seconds and a half", wave(44100 * 4, 44100 * 10, ""), 2500},
-        {"after a chunk of odd length", wave(16000, 16000, std::string("LIST\x03\x00\x00\x00" "abc" "\x00", 12)), 1000},
+        {"after a chunk of odd length",
+         wave(16000, 16000,
+              std::string("LIST\x03\x00\x00\x00"
+                          "abc"
+                          "\x00",
+                          12)),
+         1000},
         {"no byte rate", wave(0, 1600, ""), 0},
         {"no WAV file", "RIFX0000WAVEfmt ", 0},
         {"cut short", wave(16000, 1600, "").substr(0, 30), 0},

@@ -42,24 +42,22 @@ protected:
 };
 
 // Files of the root first, then the subdirectories SUB, WEIRD~1 (we:ird) and X.
-const std::vector<std::string> kShown = {"c:\\star*.txt",          "c:\\time 10:30.txt", "c:\\X\\Y.TXT",
-                                         "c:\\SUB\\back\\slash.txt", "c:\\we:ird\\in.txt",   "c:\\X\\Y.TXT"};
+const std::vector<std::string> kShown = {"c:\\star*.txt",      "c:\\time 10:30.txt",
+                                         "c:\\X\\Y.TXT",       "c:\\SUB\\back\\slash.txt",
+                                         "c:\\we:ird\\in.txt", "c:\\X\\Y.TXT"};
 
 struct OddCase {
     int row;
-    const char* content;   // of the file the entry stands for
-    const char* name;      // its name on disk
+    const char* content;  // of the file the entry stands for
+    const char* name;     // its name on disk
 };
 
 const OddCase kCases[] = {
-    {0, "star", "star*.txt"}, {1, "time", "time 10:30.txt"}, {2, "odd", "X\\Y.TXT"},
-    {3, "slash", "back\\slash.txt"}, {4, "inner", "in.txt"}, {5, "real", "Y.TXT"},
+    {0, "star", "star*.txt"},        {1, "time", "time 10:30.txt"}, {2, "odd", "X\\Y.TXT"},
+    {3, "slash", "back\\slash.txt"}, {4, "inner", "in.txt"},        {5, "real", "Y.TXT"},
 };
 
-TEST_F(OddNames, AreShownByTheirNamesOnDisk)
-{
-    EXPECT_EQ(results(), kShown);
-}
+TEST_F(OddNames, AreShownByTheirNamesOnDisk) { EXPECT_EQ(results(), kShown); }
 
 TEST_F(OddNames, CopyWritesEachFileUnderItsOwnName)
 {
@@ -109,14 +107,14 @@ TEST_F(OddNames, DoubleClickOpensTheFileItself)
 
 TEST_F(OddNames, DeleteRemovesTheFileItselfAndNoOther)
 {
-    select(2);   // X\Y.TXT in the root
+    select(2);  // X\Y.TXT in the root
     m_ui.answer_message(ui::kIdOk);
     window().Command2.user_click();
     EXPECT_FALSE(fs::exists(drive('C') / "X\\Y.TXT"));
     EXPECT_EQ(read_file(drive('C') / "X" / "Y.TXT"), "real");
-    EXPECT_EQ(results(), (std::vector<std::string>{"c:\\star*.txt", "c:\\time 10:30.txt",
-                                                   "c:\\SUB\\back\\slash.txt", "c:\\we:ird\\in.txt",
-                                                   "c:\\X\\Y.TXT"}));
+    EXPECT_EQ(results(),
+              (std::vector<std::string>{"c:\\star*.txt", "c:\\time 10:30.txt", "c:\\SUB\\back\\slash.txt",
+                                        "c:\\we:ird\\in.txt", "c:\\X\\Y.TXT"}));
     // The entries after it keep their own addresses.
     select(4);
     m_ui.answer_message(ui::kIdOk);
@@ -127,7 +125,7 @@ TEST_F(OddNames, DeleteRemovesTheFileItselfAndNoOther)
 
 struct JumpCase {
     int row;
-    fs::path directory;   // on the host, below C:
+    fs::path directory;  // on the host, below C:
 };
 
 TEST_F(OddNames, JumpListsTheDirectoryThatHoldsTheFile)
@@ -135,7 +133,7 @@ TEST_F(OddNames, JumpListsTheDirectoryThatHoldsTheFile)
     const JumpCase cases[] = {{2, ""}, {3, "SUB"}, {4, "we:ird"}, {5, "X"}};
     for (const JumpCase& c : cases) {
         SCOPED_TRACE(kShown[std::size_t(c.row)]);
-        search("*.TXT");   // the window again after the last jump
+        search("*.TXT");  // the window again after the last jump
         select(c.row);
         m_ui.clear_log();
         window().Command3.user_click();

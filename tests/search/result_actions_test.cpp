@@ -5,11 +5,11 @@
 #include "fileops/target_dir_dialog.h"
 #include "launch/program_start_report.h"
 #include "platform/dos_error.h"
-#include "ui/dialogs.h"
 #include "search/result_files.h"
 #include "search/result_jump.h"
 #include "search/result_open.h"
 #include "search_fixture.h"
+#include "ui/dialogs.h"
 
 namespace zuv::testing {
 namespace {
@@ -53,15 +53,15 @@ TEST_F(ResultActions, TheCommandOfAResult)
     start_main(drive('C'));
     const CommandCase cases[] = {
         {"c:\\GAMES\\RUN.EXE", "c:\\GAMES\\RUN.EXE"},
-        {"c:\\TOOLS.EXE\\README.TXT", "c:\\TOOLS.EXE\\README.TXT"},   // ".EXE" in a directory
+        {"c:\\TOOLS.EXE\\README.TXT", "c:\\TOOLS.EXE\\README.TXT"},  // ".EXE" in a directory
         {"c:\\prog.exe", "c:\\prog.exe"},
         {"c:\\DOC\\A.TXT", "NOTEPAD.EXE c:\\DOC\\A.TXT"},
-        {"c:\\DOC\\A.TX", "VIEW.EXE c:\\DOC\\A.TX"},                    // TX= and not TXT=
-        {"c:\\DOC\\B.DOC", "WINWORD.EXEc:\\DOC\\B.DOC"},               // directly after the text
-        {"c:\\DOC\\C.BMP", "PBRUSH.EXEc:\\DOC\\C.BMP"},                // a line without "^"
-        {"c:\\RUN.COM", "notepad.exe c:\\RUN.COM"},                    // COM is no program here
+        {"c:\\DOC\\A.TX", "VIEW.EXE c:\\DOC\\A.TX"},      // TX= and not TXT=
+        {"c:\\DOC\\B.DOC", "WINWORD.EXEc:\\DOC\\B.DOC"},  // directly after the text
+        {"c:\\DOC\\C.BMP", "PBRUSH.EXEc:\\DOC\\C.BMP"},   // a line without "^"
+        {"c:\\RUN.COM", "notepad.exe c:\\RUN.COM"},       // COM is no program here
         {"c:\\NOEXT", "notepad.exe c:\\NOEXT"},
-        {"c:\\v1.0\\NOTES", "notepad.exe c:\\v1.0\\NOTES"},            // a dot in a directory only
+        {"c:\\v1.0\\NOTES", "notepad.exe c:\\v1.0\\NOTES"},  // a dot in a directory only
         {"c:\\My files\\a b.txt", "NOTEPAD.EXE \"c:\\My files\\a b.txt\""},
     };
     for (const CommandCase& c : cases)
@@ -81,7 +81,7 @@ TEST_F(ResultActions, DoubleClickOpensEverySelectedEntryAndReportsAFailedStart)
     m_services.log().clear();
     m_ui.answer_message(ui::kIdOk);
     m_ui.answer_message(ui::kIdOk);
-    window().List1.fire_dbl_click();   // a double-click with Ctrl held keeps both selected
+    window().List1.fire_dbl_click();  // a double-click with Ctrl held keeps both selected
     EXPECT_EQ(starts(), (std::vector<std::string>{"NOTEPAD.EXE c:\\A.TXT", "WINWORD.EXEc:\\C.DOC"}));
     ASSERT_EQ(m_ui.boxes().size(), 2u);
     // The files exist: the message names the program that was not found, not the file.
@@ -109,8 +109,8 @@ TEST_F(ResultActions, DeleteAsksThenDeletesTheSelectedFilesAndKeepsTheOnesThatSt
     Form7& w = open_window("C");
     search("*.TXT");
     ASSERT_EQ(results(), (std::vector<std::string>{"c:\\A.TXT", "c:\\B.TXT", "c:\\D.TXT", "c:\\LOCKED.TXT"}));
-    fs::permissions(drive('C') / "LOCKED.TXT", fs::perms::owner_read);   // read-only: refused
-    fs::remove(drive('C') / "B.TXT");                                      // gone meanwhile
+    fs::permissions(drive('C') / "LOCKED.TXT", fs::perms::owner_read);  // read-only: refused
+    fs::remove(drive('C') / "B.TXT");                                   // gone meanwhile
     select({0, 1, 3});
 
     m_ui.answer_message(ui::kIdCancel);
@@ -124,7 +124,10 @@ TEST_F(ResultActions, DeleteAsksThenDeletesTheSelectedFilesAndKeepsTheOnesThatSt
     m_ui.answer_message(ui::kIdOk);
     w.Command2.user_click();
     ASSERT_EQ(m_ui.boxes().size(), 3u);
-    EXPECT_EQ(m_ui.boxes()[0], (ui::testing::Box{.prompt = "選択したファイルを削除します", .style = 49, .title = "ZUV", .default_text = ""}));
+    EXPECT_EQ(
+        m_ui.boxes()[0],
+        (ui::testing::Box{
+            .prompt = "選択したファイルを削除します", .style = 49, .title = "ZUV", .default_text = ""}));
     EXPECT_EQ(m_ui.boxes()[1].prompt, "c:\\B.TXT\r\n" + platform::system_error_text(53));
     EXPECT_EQ(m_ui.boxes()[2].prompt, "c:\\LOCKED.TXT\r\n" + platform::system_error_text(70));
     EXPECT_FALSE(fs::exists(drive('C') / "A.TXT"));
@@ -163,8 +166,8 @@ TEST_F(ResultActions, JumpListsTheFirstSelectedEntrysDirectoryWithThePattern)
     touch('D', "Long folder/SUB/deep.txt");
     Form7& w = open_window("CD");
     search("*.TXT");
-    ASSERT_EQ(results(), (std::vector<std::string>{
-        "c:\\A.TXT", "d:\\Long folder\\report.txt", "d:\\Long folder\\SUB\\deep.txt"}));
+    ASSERT_EQ(results(), (std::vector<std::string>{"c:\\A.TXT", "d:\\Long folder\\report.txt",
+                                                   "d:\\Long folder\\SUB\\deep.txt"}));
     select({1, 2});
     w.Command3.user_click();
     EXPECT_FALSE(form7.loaded());
@@ -248,12 +251,14 @@ TEST_F(ResultCopy, CopiesTheSelectedFilesAndCountsOnlyWhatWasCopied)
     m_ui.answer_message(ui::kIdOk);
     w.Command4.user_click();
     EXPECT_EQ(asked, std::vector<std::string>{"c:|選択したファイルを\r\nコピーします"});
-    EXPECT_EQ(read_file(drive('D') / "OUT" / "A.TXT"), "x");   // replaced
+    EXPECT_EQ(read_file(drive('D') / "OUT" / "A.TXT"), "x");  // replaced
     EXPECT_EQ(read_file(drive('D') / "OUT" / "Long name.txt"), "x");
     ASSERT_EQ(m_ui.boxes().size(), 2u);
     EXPECT_EQ(m_ui.boxes()[0].prompt, "c:\\GONE.TXT\r\n" + platform::system_error_text(53));
-    EXPECT_EQ(m_ui.boxes()[1], (ui::testing::Box{.prompt = "2 個のファイルをコピーしました", .style = 0,
-                                                  .title = "ZUV", .default_text = ""}));
+    EXPECT_EQ(
+        m_ui.boxes()[1],
+        (ui::testing::Box{
+            .prompt = "2 個のファイルをコピーしました", .style = 0, .title = "ZUV", .default_text = ""}));
     EXPECT_TRUE(played("owari_f.wav"));
     EXPECT_EQ(w.List1.list_count(), 3);
 }

@@ -17,37 +17,37 @@ TEST_F(SearchTest, ListsEveryDirectoryOfTheCheckedDrivesInOrder)
     touch('C', "SUB/DEEP/D.TXT");
     touch('C', "ZED/E.TXT");
     touch('D', "F.TXT");
-    touch('E', "G.TXT");   // cleared box
+    touch('E', "G.TXT");  // cleared box
     open_window("CDe");
     search("*.txt");
-    EXPECT_EQ(results(), (std::vector<std::string>{
-        "c:\\A.TXT", "c:\\SUB\\C.TXT", "c:\\SUB\\DEEP\\D.TXT", "c:\\ZED\\E.TXT", "d:\\F.TXT"}));
+    EXPECT_EQ(results(), (std::vector<std::string>{"c:\\A.TXT", "c:\\SUB\\C.TXT", "c:\\SUB\\DEEP\\D.TXT",
+                                                   "c:\\ZED\\E.TXT", "d:\\F.TXT"}));
 }
 
 TEST_F(SearchTest, HiddenFilesAndDirectoriesWithAnotherBitAreListedPlainDirectoriesNot)
 {
-    touch('C', ".hidden.txt");      // hidden: its alias HIDDEN~1.TXT matches
-    touch('C', "PLAIN/X.BIN");      // a directory of attribute exactly 16
-    touch('C', ".secret/Y.BIN");    // a directory with the hidden bit
-    ASSERT_EQ(::mkfifo((drive('C') / "PIPE").c_str(), 0600), 0);   // a system entry
+    touch('C', ".hidden.txt");                                    // hidden: its alias HIDDEN~1.TXT matches
+    touch('C', "PLAIN/X.BIN");                                    // a directory of attribute exactly 16
+    touch('C', ".secret/Y.BIN");                                  // a directory with the hidden bit
+    ASSERT_EQ(::mkfifo((drive('C') / "PIPE").c_str(), 0600), 0);  // a system entry
     open_window("C");
     search("*.*");
-    EXPECT_EQ(results(), (std::vector<std::string>{
-        "c:\\.hidden.txt", "c:\\PIPE", "c:\\.secret", "c:\\PLAIN\\X.BIN"}));
+    EXPECT_EQ(results(),
+              (std::vector<std::string>{"c:\\.hidden.txt", "c:\\PIPE", "c:\\.secret", "c:\\PLAIN\\X.BIN"}));
 }
 
 TEST_F(SearchTest, LongNamesAreShownInFull)
 {
     touch('C', "Quarterly report 2026.txt");
-    touch('C', "REPORT~1.TXT");       // an 8.3 name on disk that looks like an alias
-    touch('C', "Report file.txt");    // so its own alias is REPORT~2.TXT
+    touch('C', "REPORT~1.TXT");     // an 8.3 name on disk that looks like an alias
+    touch('C', "Report file.txt");  // so its own alias is REPORT~2.TXT
     touch('C', "Long directory name/データ.txt");
     touch('C', "Long directory name/lower.txt");
     open_window("C");
     search("*.TXT");
     EXPECT_EQ(results(), (std::vector<std::string>{
-        "c:\\Quarterly report 2026.txt", "c:\\REPORT~1.TXT", "c:\\Report file.txt", "c:\\Long directory name\\lower.txt",
-        "c:\\Long directory name\\データ.txt"}));
+                             "c:\\Quarterly report 2026.txt", "c:\\REPORT~1.TXT", "c:\\Report file.txt",
+                             "c:\\Long directory name\\lower.txt", "c:\\Long directory name\\データ.txt"}));
 }
 
 TEST_F(SearchTest, QuestionMarksAlsoTakeTheBlankPaddingOfTheEightThreeForm)
@@ -75,11 +75,11 @@ TEST_F(SearchTest, QuestionMarksAlsoTakeTheBlankPaddingOfTheEightThreeForm)
 TEST_F(SearchTest, SymbolicLinksToDirectoriesAreNotFollowed)
 {
     touch('C', "A/A.TXT");
-    fs::create_directory_symlink("..", drive('C') / "A" / "LOOP");     // a loop
-    fs::create_directory_symlink(drive('D'), drive('C') / "TOD");  // another drive
+    fs::create_directory_symlink("..", drive('C') / "A" / "LOOP");  // a loop
+    fs::create_directory_symlink(drive('D'), drive('C') / "TOD");   // another drive
     touch('D', "D.TXT");
     touch('C', "REAL.TXT");
-    fs::create_symlink(drive('C') / "REAL.TXT", drive('C') / "LINK.TXT");   // a file
+    fs::create_symlink(drive('C') / "REAL.TXT", drive('C') / "LINK.TXT");  // a file
     open_window("C");
     search("*.TXT");
     EXPECT_EQ(results(), (std::vector<std::string>{"c:\\LINK.TXT", "c:\\REAL.TXT", "c:\\A\\A.TXT"}));

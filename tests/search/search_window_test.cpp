@@ -12,8 +12,8 @@ namespace {
 struct DriveBoxCase {
     const char* name;
     const char* dlist;
-    const char* captions;   // of the visible boxes
-    const char* checked;    // "1" or "0" per visible box
+    const char* captions;  // of the visible boxes
+    const char* checked;   // "1" or "0" per visible box
 };
 
 class DriveBoxes : public SearchTest, public ::testing::WithParamInterface<DriveBoxCase> {};
@@ -35,19 +35,20 @@ TEST_P(DriveBoxes, FollowDList)
     EXPECT_EQ(w.caption(), "HUNT");
 }
 
-INSTANTIATE_TEST_SUITE_P(SearchWindow, DriveBoxes, ::testing::Values(
-    DriveBoxCase{"TwoCheckedTwoCleared", "CDef", "cdef", "1100"},
-    DriveBoxCase{"EmptyKeepsTheStoredBoxes", "", "abcdefgh", "11111111"},
-    DriveBoxCase{"EightAtMost", "ABCDEFGHIJ", "abcdefgh", "11111111"},
-    DriveBoxCase{"ClearedFromQOn", "PQz", "pqz", "100"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(SearchWindow, DriveBoxes,
+                         ::testing::Values(DriveBoxCase{"TwoCheckedTwoCleared", "CDef", "cdef", "1100"},
+                                           DriveBoxCase{"EmptyKeepsTheStoredBoxes", "", "abcdefgh",
+                                                        "11111111"},
+                                           DriveBoxCase{"EightAtMost", "ABCDEFGHIJ", "abcdefgh", "11111111"},
+                                           DriveBoxCase{"ClearedFromQOn", "PQz", "pqz", "100"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SearchTest, HiddenDriveBoxesAreNeverSearched)
 {
     touch('C', "A.TXT");
     touch('E', "E.TXT");
     Form7& w = open_window("C");
-    w.Check2[4].set_caption("e");   // a hidden box, even captioned and checked
+    w.Check2[4].set_caption("e");  // a hidden box, even captioned and checked
     search("*.TXT");
     EXPECT_EQ(results(), std::vector<std::string>{"c:\\A.TXT"});
 }
@@ -149,9 +150,9 @@ TEST_F(SearchTest, StopDuringDriveCStillListsTheRootsOfTheLaterDrives)
     Form7& w = open_window("CDeF");
     std::vector<std::string> captions;
     at_events(1, [&] {
-        w.Command1[0].user_click();   // 中止
+        w.Command1[0].user_click();  // 中止
         captions.push_back(w.Command1[0].caption());
-        w.Command1[0].user_click();   // a click on 了解！ does nothing
+        w.Command1[0].user_click();  // a click on 了解！ does nothing
         captions.push_back(w.Command1[0].caption());
     });
     search("*.TXT");
@@ -168,7 +169,7 @@ TEST_F(SearchTest, StopInALongDirectoryEndsItsListingAtOnce)
         touch('C', "MANY/F" + std::to_string(i) + ".TXT");
     touch('D', "D.TXT");
     Form7& w = open_window("CD");
-    at_events(3, [&] { w.Command1[0].user_click(); });   // c:\, c:\MANY\, then inside it
+    at_events(3, [&] { w.Command1[0].user_click(); });  // c:\, c:\MANY\, then inside it
     search("*.TXT");
     const std::vector<std::string> found = results();
     ASSERT_FALSE(found.empty());
@@ -195,8 +196,8 @@ TEST_F(SearchTest, OpenSearchWindowShowsItModallyFromItsLoadStep)
     int visible_boxes = -1;
     m_ui.on_modal("Form7", [&](ui::Form& f) {
         auto& w = static_cast<Form7&>(f);
-        visible_boxes = int(std::count_if(w.Check2.begin(), w.Check2.end(),
-                                          [](ui::CheckBox* b) { return b->visible(); }));
+        visible_boxes = int(
+            std::count_if(w.Check2.begin(), w.Check2.end(), [](ui::CheckBox* b) { return b->visible(); }));
         w.Command1[1].user_click();
     });
     OpenSearchWindow();

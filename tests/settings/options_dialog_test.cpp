@@ -13,9 +13,8 @@
 namespace zuv::testing {
 namespace {
 
-const char kStartIni[] =
-    "[ZUV.INI]\r\nSubDir = True\r\nSound = False\r\nView = less\r\nEditor = vi\r\n"
-    "FileMan = mc\r\nDlist = CD\r\n; a comment\r\n";
+const char kStartIni[] = "[ZUV.INI]\r\nSubDir = True\r\nSound = False\r\nView = less\r\nEditor = vi\r\n"
+                         "FileMan = mc\r\nDlist = CD\r\n; a comment\r\n";
 
 class OptionsDialogTest : public AppTest {
 protected:
@@ -49,7 +48,7 @@ protected:
 
 TEST_F(OptionsDialogTest, OpensFromTheSettingsInMemoryOverTheCurrentDirectorysPrograms)
 {
-    settings().SoundOn = true;     // changed in memory only: the dialog shows memory, not the file
+    settings().SoundOn = true;  // changed in memory only: the dialog shows memory, not the file
     settings().ListAttr = 0;
     open([](Form5& f) {
         EXPECT_EQ(f.caption(), "オプション登録");
@@ -82,9 +81,8 @@ TEST_F(OptionsDialogTest, TabGoesThroughTheControlsInTheirOrder)
             f.focus_next();
         }
         EXPECT_EQ(order, (std::vector<std::string>{"Check2", "Check1", "Drive1", "Dir1", "Command1",
-                                                   "Command2", "File1", "Text1", "Text2", "Text3",
-                                                   "Command3", "Command4", "Command5", "Text4",
-                                                   "Check2"}));
+                                                   "Command2", "File1", "Text1", "Text2", "Text3", "Command3",
+                                                   "Command4", "Command5", "Text4", "Check2"}));
         f.Command2.user_click();
     });
 }
@@ -196,7 +194,7 @@ TEST_F(OptionsDialogTest, SmallButtonsPutTheChosenProgramIntoTheirBox)
         } cases[] = {
             {"C:\\bin", "EDIT.EXE", &f.Command3, &f.Text1, "C:\\bin\\EDIT.EXE"},
             {"C:\\bin", "geany", &f.Command4, &f.Text2, "C:\\bin\\geany"},
-            {"C:\\", "ROOT.EXE", &f.Command5, &f.Text3, "C:\\ROOT.EXE"},   // one "\" at the root
+            {"C:\\", "ROOT.EXE", &f.Command5, &f.Text3, "C:\\ROOT.EXE"},  // one "\" at the root
         };
         for (const Case& c : cases) {
             ASSERT_TRUE(f.Dir1.set_path(c.dir));
@@ -221,7 +219,7 @@ TEST_F(OptionsDialogTest, SmallButtonsPutTheChosenProgramIntoTheirBox)
 
 TEST_F(OptionsDialogTest, ADriveThatCannotBeReadIsRefusedWithABeep)
 {
-    fs::remove_all(drive_root('D'));   // the medium is gone
+    fs::remove_all(drive_root('D'));  // the medium is gone
     open([this](Form5& f) {
         m_services.log().clear();
         (void)f.Drive1.set_drive("d:");

@@ -16,12 +16,8 @@ TEST(SettingsLine, KeyWordsAnywhereAndTrueInAnyCase)
         int list_attr;
         bool sound;
     } cases[] = {
-        {"SubDir = True", 16, false},
-        {"subdir=tRuE", 16, false},
-        {"SubDir = False", 0, false},
-        {"Sound = TRUE", 0, true},
-        {"Sound = yes", 0, false},
-        {"Sound = 1", 0, false},
+        {"SubDir = True", 16, false},       {"subdir=tRuE", 16, false}, {"SubDir = False", 0, false},
+        {"Sound = TRUE", 0, true},          {"Sound = yes", 0, false},  {"Sound = 1", 0, false},
         {"  sound   =   true   ", 0, true},
     };
     for (const auto& c : cases) {
@@ -42,7 +38,7 @@ TEST(SettingsLine, OneLineCanSetSeveralValues)
 
     Settings t;
     apply_settings_line(t, "Dlist   CDE");
-    EXPECT_EQ(t.DList, "Dlist   CDE");   // no "=": the whole line without leading blanks
+    EXPECT_EQ(t.DList, "Dlist   CDE");  // no "=": the whole line without leading blanks
 }
 
 TEST(SettingsLine, LineBeginningWithAKeySetsThatKeyAlone)
@@ -61,7 +57,8 @@ TEST(SettingsLine, LineBeginningWithAKeySetsThatKeyAlone)
     };
     const Case cases[] = {
         {"Editor = C:\\VIEW\\ED.EXE", with([](Settings& s) { s.EditorProg = "C:\\VIEW\\ED.EXE"; })},
-        {"View = C:\\EDITOR\\FILEMAN\\V.EXE", with([](Settings& s) { s.ViewerProg = "C:\\EDITOR\\FILEMAN\\V.EXE"; })},
+        {"View = C:\\EDITOR\\FILEMAN\\V.EXE",
+         with([](Settings& s) { s.ViewerProg = "C:\\EDITOR\\FILEMAN\\V.EXE"; })},
         {"FileMan = C:\\SUBDIR\\FM.EXE", with([](Settings& s) { s.FileManProg = "C:\\SUBDIR\\FM.EXE"; })},
         {"Dlist = SOUNDZ", with([](Settings& s) { s.DList = "SOUNDZ"; })},
         {"  Dlist   =   CD  ", with([](Settings& s) { s.DList = "CD"; })},
@@ -69,7 +66,10 @@ TEST(SettingsLine, LineBeginningWithAKeySetsThatKeyAlone)
         {"sound= false DLIST", with([](Settings& s) { s.SoundOn = false; })},
         // No "=" right after the key: key words anywhere, as before.
         {"Viewer = less", with([](Settings& s) { s.ViewerProg = "less"; })},
-        {"Sound off SubDir", with([](Settings& s) { s.SoundOn = false; s.ListAttr = 0; })},
+        {"Sound off SubDir", with([](Settings& s) {
+             s.SoundOn = false;
+             s.ListAttr = 0;
+         })},
     };
     for (const auto& c : cases) {
         Settings s = with([](Settings&) {});
@@ -130,8 +130,8 @@ TEST_F(SettingsFileTest, WrittenFileReadsBackAsTyped)
 TEST_F(SettingsFileTest, ValuesHoldingKeyWordsReadBackAsTyped)
 {
     program().AppDir = platform::app_dir();
-    const SettingsValues v{false, false, "C:\\EDITOR\\VIEW.EXE", "C:\\VIEW\\ED.EXE",
-                           "C:\\SUBDIR\\TRUE\\FM.EXE", "SOUND"};
+    const SettingsValues v{
+        false, false, "C:\\EDITOR\\VIEW.EXE", "C:\\VIEW\\ED.EXE", "C:\\SUBDIR\\TRUE\\FM.EXE", "SOUND"};
     ASSERT_TRUE(write_settings(settings(), v));
     Settings fresh;
     ASSERT_TRUE(read_settings(fresh));

@@ -65,7 +65,7 @@ protected:
     ui::testing::ScriptedUi m_ui;
 
 private:
-    std::optional<platform::TempDrives> m_temp;   // the root of the drives, removed at the end
+    std::optional<platform::TempDrives> m_temp;  // the root of the drives, removed at the end
     fs::path m_root;
     fs::path m_old_cwd;
 };

@@ -9,7 +9,8 @@ namespace zuv::testing {
 
 inline std::filesystem::path source_tree()
 {
-    if (const char* dir = std::getenv("ZUV_SOURCE_DIR"); dir && *dir) return dir;
+    if (const char* dir = std::getenv("ZUV_SOURCE_DIR"); dir && *dir)
+        return dir;
     return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
 }
 

@@ -44,7 +44,7 @@ protected:
     void SetUp() override
     {
         AppTest::SetUp();
-        fs::create_directories(work() / "OLD.DOC");   // a directory is not a document
+        fs::create_directories(work() / "OLD.DOC");  // a directory is not a document
         write_file(work() / "REPORT.DOC", doc_document({"Title", "Auth"}));
         write_file(work() / "OTHER.DOC", doc_document({"Other", "Text"}));
         write_file(work() / "MEMO.JW", j_document(cp932("会議メモ")));
@@ -139,8 +139,8 @@ TEST_F(ExtractTitlesTest, MarkedDocumentsGiveTheirLinesUnderTheirRowsKeys)
 {
     write_file(comment_file(), "TEMPL    DOC old comment\r\n");
     start_main(work());
-    for (const char* name : {"MEMO.JW", "TEMPL.DOC", "LATE.DOC", "EMPTY.JXW", "NOTE.TXT",
-                             "Quarterly report.doc", "OLD.DOC"})
+    for (const char* name :
+         {"MEMO.JW", "TEMPL.DOC", "LATE.DOC", "EMPTY.JXW", "NOTE.TXT", "Quarterly report.doc", "OLD.DOC"})
         mark(name);
     make_current("NOTE.TXT");
     m_ui.answer_message(ui::kIdOk);
@@ -150,10 +150,12 @@ TEST_F(ExtractTitlesTest, MarkedDocumentsGiveTheirLinesUnderTheirRowsKeys)
     // Rows in name order; LATE.DOC (carriage return at 251), EMPTY.JXW (empty title),
     // NOTE.TXT and the directory OLD.DOC give no line.
     // TEMPL.DOC's title replaces its older line, in its place.
-    EXPECT_EQ(read_file(comment_file()),
-              "TEMPL    DOC Budget  Ann\r\n"
-              "MEMO     JW  " + cp932("会議メモ") + "\r\n"
-              "\"Quarterly report.doc\" Q3  " + cp932("売上") + "\r\n");
+    EXPECT_EQ(read_file(comment_file()), "TEMPL    DOC Budget  Ann\r\n"
+                                         "MEMO     JW  " +
+                                             cp932("会議メモ") +
+                                             "\r\n"
+                                             "\"Quarterly report.doc\" Q3  " +
+                                             cp932("売上") + "\r\n");
     EXPECT_EQ(comment_of("MEMO.JW"), "会議メモ") << "a two-letter extension matches its row";
     EXPECT_EQ(comment_of("Quarterly report.doc"), "Q3  売上");
     EXPECT_EQ(comment_of("TEMPL.DOC"), "Budget  Ann") << "the new title shows";
@@ -205,7 +207,7 @@ TEST_F(ExtractTitlesTest, AFailedSaveStopsBeforeAnyTitleAndKeepsTheEdit)
     make_current("REPORT.DOC");
     m_ui.answer_message(ui::kIdOk);
     m_ui.answer_message(ui::kIdYes);
-    m_ui.answer_message(ui::kIdOk);   // the failed save's message
+    m_ui.answer_message(ui::kIdOk);  // the failed save's message
     ExtractTitles();
     EXPECT_EQ(m_ui.boxes().size(), 3u);
     EXPECT_TRUE(fs::is_directory(comment_file()));
@@ -228,8 +230,9 @@ TEST_F(ExtractTitlesTest, ADocumentThatCannotBeReadIsNamedAndTheOthersGoOn)
     ASSERT_EQ(m_ui.boxes().size(), 2u);
     EXPECT_NE(m_ui.boxes()[1].prompt.find("OTHER.DOC"), std::string::npos);
     const auto pointer_back = std::find(m_ui.log().begin(), m_ui.log().end(), "pointer Form1 0");
-    const auto message = std::find_if(m_ui.log().begin(), m_ui.log().end(),
-                                      [](const std::string& l) { return l.find("OTHER.DOC") != std::string::npos; });
+    const auto message = std::find_if(m_ui.log().begin(), m_ui.log().end(), [](const std::string& l) {
+        return l.find("OTHER.DOC") != std::string::npos;
+    });
     EXPECT_LT(pointer_back, message) << "the message comes after the hourglass";
     EXPECT_EQ(read_file(comment_file()), "REPORT   DOC Title  Auth\r\n");
 }

@@ -18,7 +18,8 @@ public:
     int count(const Control& c, Property p) const
     {
         int n = 0;
-        for (const auto& [control, prop] : seen) n += (control == &c && prop == p);
+        for (const auto& [control, prop] : seen)
+            n += (control == &c && prop == p);
         return n;
     }
     std::vector<std::pair<Control*, Property>> seen;
@@ -36,7 +37,7 @@ TEST_F(ControlsTest, PropertySettersTellObserversOnlyOfRealChanges)
 {
     f.Label1.set_caption("b");
     f.Label1.set_caption("b");
-    f.Label1.move(960, 60);             // unchanged
+    f.Label1.move(960, 60);  // unchanged
     f.Label1.set_left(1000);
     f.Label1.set_fore_color({0, 0, 255});
     f.Label1.set_font_size(13.5);
@@ -126,14 +127,13 @@ TEST_P(TextBoxTyping, TypedTextEndsAsExpected)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TextBoxTyping,
-    ::testing::Values(
-        TypingCase{"twelve_characters_fit", 12, "", "ABCDEFGH.TXT", "ABCDEFGH.TXT"},
-        TypingCase{"a_thirteenth_cannot_be_typed", 12, "", "ABCDEFGHI.TXT", "ABCDEFGHI.TX"},
-        TypingCase{"double_byte_characters_count_one", 3, "", "日本語です", "日本語"},
-        TypingCase{"no_limit", 0, "", "ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMNOP"},
-        TypingCase{"backspace_removes_before_the_caret", 0, "FOO.TXT", "\b\bXT", "FOO.TXT"},
-        TypingCase{"enter_escape_and_tab_are_not_text", 0, "A", "\r\x1b\tB", "AB"},
-        TypingCase{"backspace_in_empty_box", 0, "", "\b", ""}),
+    ::testing::Values(TypingCase{"twelve_characters_fit", 12, "", "ABCDEFGH.TXT", "ABCDEFGH.TXT"},
+                      TypingCase{"a_thirteenth_cannot_be_typed", 12, "", "ABCDEFGHI.TXT", "ABCDEFGHI.TX"},
+                      TypingCase{"double_byte_characters_count_one", 3, "", "日本語です", "日本語"},
+                      TypingCase{"no_limit", 0, "", "ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMNOP"},
+                      TypingCase{"backspace_removes_before_the_caret", 0, "FOO.TXT", "\b\bXT", "FOO.TXT"},
+                      TypingCase{"enter_escape_and_tab_are_not_text", 0, "A", "\r\x1b\tB", "AB"},
+                      TypingCase{"backspace_in_empty_box", 0, "", "\b", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ControlsTest, TextBoxKeyPressMayReplaceOrDropTheCharacter)
@@ -141,8 +141,10 @@ TEST_F(ControlsTest, TextBoxKeyPressMayReplaceOrDropTheCharacter)
     std::vector<int> keys;
     f.Text1.on_key_press = [&](int& key) {
         keys.push_back(key);
-        if (key >= 'a' && key <= 'z') key -= 32;
-        if (key == '?') key = 0;
+        if (key >= 'a' && key <= 'z')
+            key -= 32;
+        if (key == '?')
+            key = 0;
     };
     f.Text1.set_text("");
     f.Text1.user_type("a?b\r");
@@ -159,7 +161,7 @@ TEST_F(ControlsTest, TextBoxPasteIsCutToTheMaximumLengthAndKeepsTheCaret)
     EXPECT_EQ(f.Text1.text(), "ABCD");
     EXPECT_EQ(f.Text1.sel_start(), 4);
     f.Text1.set_sel_start(2);
-    f.Text1.user_set_text("ABD");          // the Delete key at the caret
+    f.Text1.user_set_text("ABD");  // the Delete key at the caret
     EXPECT_EQ(f.Text1.sel_start(), 2);
     f.Text1.user_set_text("ABD");
     EXPECT_EQ(changes, 2);
@@ -200,7 +202,8 @@ TEST_F(ControlsTest, ControlArrayHandsTheIndexToTheOneHandler)
     f.Check2.for_each([&](CheckBox& c) { captions += c.caption(); });
     EXPECT_EQ(captions, "abc");
     int n = 0;
-    for (CheckBox* c : f.Check2) n += c->index();
+    for (CheckBox* c : f.Check2)
+        n += c->index();
     EXPECT_EQ(n, 3);
 }
 
@@ -216,7 +219,8 @@ TEST_F(ControlsTest, ControlArrayMembersAreOrderedByIndexWhateverTheTableOrder)
     EXPECT_EQ((*Command1.begin())->index(), 0);
     std::vector<std::string> dropped;
     Command1.on_drag_drop([&](int i, Control& source, int x, int y) {
-        dropped.push_back(std::to_string(i) + " " + source.name() + " " + std::to_string(x) + "," + std::to_string(y));
+        dropped.push_back(std::to_string(i) + " " + source.name() + " " + std::to_string(x) + "," +
+                          std::to_string(y));
     });
     Command1[0].drag_begin();
     Command1[1].fire_drag_drop(Command1[0], 30, 45);
@@ -228,7 +232,8 @@ TEST_F(ControlsTest, ListBoxSingleSelectionFollowsTheListIndex)
     ListBox& list = f.List1;
     int clicks = 0;
     list.on_click = [&] { ++clicks; };
-    for (const char* s : {"A", "B", "C"}) list.add_item(s);
+    for (const char* s : {"A", "B", "C"})
+        list.add_item(s);
     EXPECT_EQ(list.list_index(), -1);
     list.set_list_index(1);
     EXPECT_EQ(clicks, 1);
@@ -251,20 +256,22 @@ TEST_F(ControlsTest, ListBoxExtendedSelectionByClicks)
 {
     ListBox& list = f.List1;
     list.set_multi_select(MultiSelect::Extended);
-    for (const char* s : {"C:\\A", "C:\\B", "C:\\C", "C:\\D", "C:\\E"}) list.add_item(s);
+    for (const char* s : {"C:\\A", "C:\\B", "C:\\C", "C:\\D", "C:\\E"})
+        list.add_item(s);
     int clicks = 0;
     list.on_click = [&] { ++clicks; };
     list.user_click(1);
     list.user_click(3, kShiftMask);
     EXPECT_EQ(list.selected_indexes(), (std::vector<int>{1, 2, 3}));
-    list.user_click(2, 2);              // Ctrl toggles one entry
+    list.user_click(2, 2);  // Ctrl toggles one entry
     list.user_click(4, 2);
     EXPECT_EQ(list.selected_indexes(), (std::vector<int>{1, 3, 4}));
     EXPECT_EQ(list.list_index(), 4);
     EXPECT_EQ(clicks, 4);
     // Removing the selected entries from the end keeps the others.
     std::vector<int> chosen = list.selected_indexes();
-    for (auto it = chosen.rbegin(); it != chosen.rend(); ++it) list.remove_item(*it);
+    for (auto it = chosen.rbegin(); it != chosen.rend(); ++it)
+        list.remove_item(*it);
     EXPECT_EQ(list.list_count(), 2);
     EXPECT_EQ(list.list(0), "C:\\A");
     EXPECT_EQ(list.list(1), "C:\\C");
@@ -281,7 +288,8 @@ TEST_F(ControlsTest, ListBoxDoubleClickIsAClickOnTheEntryThenTheDoubleClick)
 {
     ListBox& list = f.List1;
     list.set_multi_select(MultiSelect::Extended);
-    for (const char* s : {"A", "B", "C"}) list.add_item(s);
+    for (const char* s : {"A", "B", "C"})
+        list.add_item(s);
     list.user_click(0);
     list.user_click(2, 2);
     std::vector<std::string> events;
@@ -313,10 +321,14 @@ TEST_F(ControlsTest, ListBoxTellsObserversWhatChanged)
 
 TEST_F(ControlsTest, AccessKeysOfCaptions)
 {
-    struct Case { const char* caption; char key; const char* shown; };
-    for (const Case& c : {Case{"ﾌｧｲﾙ(&F)", 'F', "ﾌｧｲﾙ(F)"}, Case{"ZUVについて(&a)", 'A', "ZUVについて(a)"},
-                          Case{"R&&D", 0, "R&D"}, Case{"&&&X", 'X', "&X"}, Case{"OK", 0, "OK"},
-                          Case{"end&", 0, "end"}}) {
+    struct Case {
+        const char* caption;
+        char key;
+        const char* shown;
+    };
+    for (const Case& c :
+         {Case{"ﾌｧｲﾙ(&F)", 'F', "ﾌｧｲﾙ(F)"}, Case{"ZUVについて(&a)", 'A', "ZUVについて(a)"},
+          Case{"R&&D", 0, "R&D"}, Case{"&&&X", 'X', "&X"}, Case{"OK", 0, "OK"}, Case{"end&", 0, "end"}}) {
         EXPECT_EQ(access_key(c.caption), c.key) << c.caption;
         EXPECT_EQ(strip_access_key(c.caption), c.shown) << c.caption;
     }
@@ -370,7 +382,7 @@ TEST_F(ControlsTest, DragAndDropBetweenControls)
     f.Grid1.drag_begin();
     EXPECT_TRUE(f.Grid1.dragging());
     EXPECT_EQ(Control::drag_source(), &f.Grid1);
-    f.Image1.drag_begin();               // one drag at a time: the new one replaces it
+    f.Image1.drag_begin();  // one drag at a time: the new one replaces it
     EXPECT_FALSE(f.Grid1.dragging());
     EXPECT_EQ(observer.count(f.Grid1, Property::Drag), 2);
     f.Image2.fire_drag_drop(f.Image1, 120, 240);
@@ -378,11 +390,11 @@ TEST_F(ControlsTest, DragAndDropBetweenControls)
     EXPECT_EQ(Control::drag_source(), nullptr);
 
     f.Grid1.drag_begin();
-    f.Image1.drag_cancel();              // not the source: nothing
+    f.Image1.drag_cancel();  // not the source: nothing
     EXPECT_TRUE(f.Grid1.dragging());
     f.Grid1.drag_cancel();
     EXPECT_EQ(Control::drag_source(), nullptr);
-    f.Label1.fire_drag_drop(f.Grid1, 0, 0);   // no handler: nothing happens
+    f.Label1.fire_drag_drop(f.Grid1, 0, 0);  // no handler: nothing happens
     EXPECT_EQ(drops.size(), 1u);
 }
 

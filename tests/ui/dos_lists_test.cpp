@@ -21,21 +21,24 @@ namespace {
 std::vector<std::string> entries(const DirListBox& d)
 {
     std::vector<std::string> out;
-    for (int i = 0; i < d.list_count(); ++i) out.push_back(d.list(i));
+    for (int i = 0; i < d.list_count(); ++i)
+        out.push_back(d.list(i));
     return out;
 }
 
 std::vector<std::string> entries(const FileListBox& f)
 {
     std::vector<std::string> out;
-    for (int i = 0; i < f.list_count(); ++i) out.push_back(f.list(i));
+    for (int i = 0; i < f.list_count(); ++i)
+        out.push_back(f.list(i));
     return out;
 }
 
 std::vector<std::string> entries(const DriveListBox& d)
 {
     std::vector<std::string> out;
-    for (int i = 0; i < d.list_count(); ++i) out.push_back(d.list(i));
+    for (int i = 0; i < d.list_count(); ++i)
+        out.push_back(d.list(i));
     return out;
 }
 
@@ -49,12 +52,12 @@ protected:
         drives.add('D', "usb", platform::kDriveRemovable, "USB");
         drives.add('E', "cdrom", platform::kDriveRemovable);
         std::filesystem::remove_all(drives.path("cdrom"));
-        for (const char* dir : {"C/WORK/SRC", "C/WORK/bin", "C/WORK/Long Folder Name", "C/WORK/SRC/OLD",
-                                "C/DOS", "usb/PHOTO"})
+        for (const char* dir :
+             {"C/WORK/SRC", "C/WORK/bin", "C/WORK/Long Folder Name", "C/WORK/SRC/OLD", "C/DOS", "usb/PHOTO"})
             drives.mkdir(dir);
-        for (const char* file : {"C/WORK/b.txt", "C/WORK/A.TXT", "C/WORK/PROG.EXE", "C/WORK/TOOL.COM",
-                                 "C/WORK/readme", "C/WORK/.secret.txt", "C/WORK/my notes.v2.txt",
-                                 "C/WORK/MAIN.C", "C/CONFIG.SYS"})
+        for (const char* file :
+             {"C/WORK/b.txt", "C/WORK/A.TXT", "C/WORK/PROG.EXE", "C/WORK/TOOL.COM", "C/WORK/readme",
+              "C/WORK/.secret.txt", "C/WORK/my notes.v2.txt", "C/WORK/MAIN.C", "C/CONFIG.SYS"})
             drives.write(file, "x");
         ASSERT_EQ(::symlink("nowhere.txt", drives.path("C/WORK/DANGLE.TXT").c_str()), 0);
         drives.install();
@@ -84,7 +87,8 @@ TEST_F(DosListsTest, DirectoryListEntriesAreFullPathsInNameOrder)
 {
     SampleForm f;
     f.load();
-    EXPECT_EQ(entries(f.Dir1), (std::vector<std::string>{"C:\\WORK\\bin", "C:\\WORK\\Long Folder Name", "C:\\WORK\\SRC"}));
+    EXPECT_EQ(entries(f.Dir1),
+              (std::vector<std::string>{"C:\\WORK\\bin", "C:\\WORK\\Long Folder Name", "C:\\WORK\\SRC"}));
     EXPECT_TRUE(f.Dir1.has_parent());
     EXPECT_EQ(f.Dir1.ancestors(), (std::vector<std::string>{"C:\\", "C:\\WORK"}));
     EXPECT_EQ(f.Dir1.list(-1), "C:\\WORK");
@@ -102,8 +106,8 @@ TEST_F(DosListsTest, DirectoryListEntriesAreFullPathsInNameOrder)
 struct PathCase {
     const char* name;
     const char* text;
-    const char* path;       // expected path after the change
-    int changes;            // on_change runs
+    const char* path;  // expected path after the change
+    int changes;       // on_change runs
 };
 
 class DirListPaths : public DosListsTest, public ::testing::WithParamInterface<PathCase> {};
@@ -139,7 +143,10 @@ TEST_F(DosListsTest, DirectoryListRefusesWhatItCannotReadAndKeepsItsPath)
     f.load();
     int changes = 0;
     f.Dir1.on_change = [&] { ++changes; };
-    struct Case { const char* text; int error; };
+    struct Case {
+        const char* text;
+        int error;
+    };
     for (const Case& c : {Case{"C:\\NOWHERE", platform::kPathNotFound}, Case{"E:", platform::kDiskNotReady},
                           Case{"Q:", platform::kDeviceUnavailable}}) {
         platform::Status s = f.Dir1.set_path(c.text);
@@ -165,7 +172,7 @@ TEST_F(DosListsTest, DirectoryListHighlightAndOpen)
     f.Dir1.user_dbl_click(2);
     EXPECT_EQ(f.Dir1.path(), "C:\\WORK\\SRC");
     EXPECT_EQ(f.Dir1.list_index(), -1);
-    f.Dir1.user_dbl_click(-3);             // two levels up: the root
+    f.Dir1.user_dbl_click(-3);  // two levels up: the root
     EXPECT_EQ(f.Dir1.path(), "C:\\");
     EXPECT_EQ(events, (std::vector<std::string>{"click 2", "change C:\\WORK\\SRC", "change C:\\"}));
     f.Dir1.set_list_index(50);
@@ -205,18 +212,20 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, FileListPatterns,
     ::testing::Values(
         // .secret.txt is hidden, DANGLE.TXT a dangling link (system), SRC a directory.
-        PatternCase{"everything", "*.*",
+        PatternCase{"everything",
+                    "*.*",
                     {"A.TXT", "b.txt", "MAIN.C", "my notes.v2.txt", "PROG.EXE", "readme", "TOOL.COM"}},
         PatternCase{"one_extension_any_case", "*.txt", {"A.TXT", "b.txt", "my notes.v2.txt"}},
         PatternCase{"several_patterns", "*.exe;*.com", {"PROG.EXE", "TOOL.COM"}},
         PatternCase{"question_mark", "?.TXT", {"A.TXT", "b.txt"}},
-        PatternCase{"no_extension", "*.", {"readme"}},
-        PatternCase{"nothing_matches", "*.DOC", {}},
+        PatternCase{"no_extension", "*.", {"readme"}}, PatternCase{"nothing_matches", "*.DOC", {}},
         // "?" also takes the blank padding of a part, as find-first has it.
-        PatternCase{"three_marks_take_any_extension", "*.???",
+        PatternCase{"three_marks_take_any_extension",
+                    "*.???",
                     {"A.TXT", "b.txt", "MAIN.C", "my notes.v2.txt", "PROG.EXE", "readme", "TOOL.COM"}},
         PatternCase{"marks_take_a_shorter_name", "?????.C", {"MAIN.C"}},
-        PatternCase{"marks_of_full_length_take_any_8_3_name", "????????.???",
+        PatternCase{"marks_of_full_length_take_any_8_3_name",
+                    "????????.???",
                     {"A.TXT", "b.txt", "MAIN.C", "PROG.EXE", "readme", "TOOL.COM"}},
         PatternCase{"marks_take_no_extension", "README.???", {"readme"}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -231,7 +240,8 @@ TEST_F(DosListsTest, FileListFollowsTheDirectoryListAndTheTextBoxAsTheDialogsWir
     f.File1.on_pattern_change = [&] { events.push_back("pattern " + f.File1.pattern()); };
     f.on_load = [&] { f.Text1.set_text("*.*"); };
     f.load();
-    EXPECT_EQ(events, (std::vector<std::string>{})) << "neither the load nor the table's own text is a change";
+    EXPECT_EQ(events, (std::vector<std::string>{}))
+        << "neither the load nor the table's own text is a change";
     EXPECT_EQ(f.File1.pattern(), "*.exe;*.com");
     f.Text1.set_sel_start(0);
     f.Text1.set_sel_length(1);
@@ -244,7 +254,8 @@ TEST_F(DosListsTest, FileListFollowsTheDirectoryListAndTheTextBoxAsTheDialogsWir
     EXPECT_EQ(entries(f.File1), (std::vector<std::string>{}));
     f.Text1.set_text("*.SYS");
     EXPECT_EQ(entries(f.File1), (std::vector<std::string>{"CONFIG.SYS"}));
-    EXPECT_EQ(events, (std::vector<std::string>{"pattern M.*", "pattern M*.*", "path C:\\", "pattern *.SYS"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"pattern M.*", "pattern M*.*", "path C:\\", "pattern *.SYS"}));
 }
 
 TEST_F(DosListsTest, FileListRefusesADirectoryItCannotReadAndKeepsItsEntries)
@@ -278,10 +289,11 @@ TEST_F(DosListsTest, FileListRefreshSeesNewFilesAndClearsTheHighlight)
 // files stay out, and a file matched by the pattern is listed once.
 TEST_F(DosListsTest, FileListOfProgramsTakesInExecutablesInNameOrder)
 {
-    for (const char* file : {"C/WORK/zz-run", "C/WORK/Build", "C/WORK/build", "C/WORK/.hidden-run", "C/WORK/run.sh"})
+    for (const char* file :
+         {"C/WORK/zz-run", "C/WORK/Build", "C/WORK/build", "C/WORK/.hidden-run", "C/WORK/run.sh"})
         drives.write(file, "x");
-    for (const char* file : {"C/WORK/zz-run", "C/WORK/Build", "C/WORK/build", "C/WORK/.hidden-run", "C/WORK/run.sh",
-                             "C/WORK/PROG.EXE"})
+    for (const char* file : {"C/WORK/zz-run", "C/WORK/Build", "C/WORK/build", "C/WORK/.hidden-run",
+                             "C/WORK/run.sh", "C/WORK/PROG.EXE"})
         ASSERT_EQ(::chmod(drives.path(file).c_str(), 0755), 0) << file;
     SampleForm f;
     f.load();
@@ -289,8 +301,9 @@ TEST_F(DosListsTest, FileListOfProgramsTakesInExecutablesInNameOrder)
     EXPECT_EQ(entries(f.File1),
               (std::vector<std::string>{"Build", "build", "PROG.EXE", "run.sh", "TOOL.COM", "zz-run"}));
     ASSERT_TRUE(f.File1.set_pattern("*.txt"));
-    EXPECT_EQ(entries(f.File1), (std::vector<std::string>{"A.TXT", "b.txt", "Build", "build", "my notes.v2.txt",
-                                                          "PROG.EXE", "run.sh", "zz-run"}));
+    EXPECT_EQ(entries(f.File1),
+              (std::vector<std::string>{"A.TXT", "b.txt", "Build", "build", "my notes.v2.txt", "PROG.EXE",
+                                        "run.sh", "zz-run"}));
 }
 
 TEST_F(DosListsTest, DriveListChoosesByTheFirstLetterOnly)
@@ -328,14 +341,14 @@ TEST_F(DosListsTest, AFailingDriveChangeBeepsAndRevertsWithoutRunningAgain)
         }
     };
     f.Dir1.on_change = [&] { ++dir_changes; };
-    f.Drive1.user_select(2);               // E: has no medium
+    f.Drive1.user_select(2);  // E: has no medium
     EXPECT_EQ(f.Drive1.drive(), "c:");
     EXPECT_EQ(f.Dir1.path(), "C:\\WORK");
     EXPECT_EQ(drive_changes, 1);
     EXPECT_EQ(dir_changes, 0);
     EXPECT_EQ(services.events(), (std::vector<std::string>{"beep"}));
 
-    f.Drive1.user_select(1);               // D: shows its current directory
+    f.Drive1.user_select(1);  // D: shows its current directory
     EXPECT_EQ(f.Dir1.path(), "D:\\PHOTO");
     EXPECT_EQ(dir_changes, 1);
     EXPECT_EQ(services.events().size(), 1u);

@@ -20,7 +20,10 @@ using testing::ScriptedUi;
 // Records every change observers are told of, as "Name:property" lines.
 class ChangeRecorder : public FormObserver {
 public:
-    void form_changed(Form& f, Property p) override { lines.push_back(f.name() + ":" + std::to_string(int(p))); }
+    void form_changed(Form& f, Property p) override
+    {
+        lines.push_back(f.name() + ":" + std::to_string(int(p)));
+    }
     void control_changed(Control& c, Property p) override
     {
         lines.push_back(c.name() + ":" + std::to_string(int(p)));
@@ -150,7 +153,10 @@ TEST(FormLifeCycle, ResetControlsBeforeTheFirstLoadAppliesTheTable)
 }
 
 struct Dialog : Form {
-    Dialog() : Form("Dialog", sample_table()) { on_load = [this] { ++loads; }; }
+    Dialog() : Form("Dialog", sample_table())
+    {
+        on_load = [this] { ++loads; };
+    }
     int loads = 0;
     TextBox& Text1 = control<TextBox>("Text1");
     CommandButton& Command1 = control<CommandButton>("Command1");
@@ -211,8 +217,14 @@ TEST(ModalForm, EnterAndEscapePressTheDefaultAndCancelButtons)
     ScriptedUi ui;
     Dialog d;
     std::vector<std::string> pressed;
-    d.Command1.on_click = [&] { pressed.push_back("ok"); d.unload(); };
-    d.Command2.on_click = [&] { pressed.push_back("cancel"); d.unload(); };
+    d.Command1.on_click = [&] {
+        pressed.push_back("ok");
+        d.unload();
+    };
+    d.Command2.on_click = [&] {
+        pressed.push_back("cancel");
+        d.unload();
+    };
     ui.on_modal("Dialog", [&](Form& f) { EXPECT_TRUE(ui.press_enter(f)); });
     d.show_modal();
     ui.on_modal("Dialog", [&](Form& f) { EXPECT_TRUE(ui.press_escape(f)); });
@@ -271,12 +283,12 @@ TEST(FormResize, RunsOnTheFirstShowAndOnEverySizeChangeOfALoadedForm)
     SampleForm f;
     std::vector<int> heights;
     f.on_resize = [&] { heights.push_back(f.height()); };
-    f.set_size(8000, 6000);             // not loaded: no event
+    f.set_size(8000, 6000);  // not loaded: no event
     f.on_load = [&] { f.set_size(9690, 6000); };
-    f.show();                           // the load step's resize counts as the first
+    f.show();  // the load step's resize counts as the first
     EXPECT_EQ(heights, (std::vector<int>{6000}));
-    f.set_size(9690, 6000);             // unchanged
-    f.move(10, 10);                     // position only
+    f.set_size(9690, 6000);  // unchanged
+    f.move(10, 10);          // position only
     f.set_size(9690, 1100);
     EXPECT_EQ(heights, (std::vector<int>{6000, 1100}));
     f.unload();
@@ -302,7 +314,7 @@ TEST(FormPlacement, AFormLargerThanTheAvailableAreaIsFittedInsideKeepingItsPropo
     struct Case {
         const char* what;
         platform::ScreenArea area;
-        int width, height;            // of the form
+        int width, height;  // of the form
         int fitted_width, fitted_height, left, top;
     } cases[] = {
         {"fits", {0, 0, 14400, 8100}, 8400, 3885, 8400, 3885, 3000, 2107},
@@ -338,10 +350,10 @@ TEST(MousePointer, EverySettingIsRecordedInOrderWithTheOtherServices)
     f.set_mouse_pointer(kPointerHourglass);
     f.set_mouse_pointer(kPointerDefault);
     f.Check2[2].set_mouse_pointer(kPointerHourglass);
-    EXPECT_EQ(services.events(),
-              (std::vector<std::string>{"pointer Sample 11", "beep", "pointer Sample.Command1 11",
-                                        "pointer Sample 11", "pointer Sample 0",
-                                        "pointer Sample.Check2(2) 11"}));
+    EXPECT_EQ(
+        services.events(),
+        (std::vector<std::string>{"pointer Sample 11", "beep", "pointer Sample.Command1 11",
+                                  "pointer Sample 11", "pointer Sample 0", "pointer Sample.Check2(2) 11"}));
     EXPECT_EQ(seen.count(prop("Sample", Property::Pointer)), 2) << "observers hear of changes only";
     f.remove_observer(&seen);
 }
@@ -366,8 +378,16 @@ namespace {
 // when it gets the focus.
 const ControlSpec kCommentTable[] = {
     {.name = "Label1", .kind = ControlKind::Label, .tab_index = 3},
-    {.name = "Command1", .kind = ControlKind::CommandButton, .caption = "OK", .tab_index = 1, .is_default = true},
-    {.name = "Command2", .kind = ControlKind::CommandButton, .caption = "キャンセル", .tab_index = 2, .is_cancel = true},
+    {.name = "Command1",
+     .kind = ControlKind::CommandButton,
+     .caption = "OK",
+     .tab_index = 1,
+     .is_default = true},
+    {.name = "Command2",
+     .kind = ControlKind::CommandButton,
+     .caption = "キャンセル",
+     .tab_index = 2,
+     .is_cancel = true},
     {.name = "Check1", .kind = ControlKind::CheckBox, .tab_index = 0, .tab_stop = false},
     {.name = "Text1", .kind = ControlKind::TextBox, .tab_index = 0},
 };
@@ -396,7 +416,7 @@ TEST(FormFocus, ShowingGivesTheFocusToTheFirstTabStopThatTakesInput)
     ui.on_modal("Form2", [&](Form& f) {
         EXPECT_EQ(f.focused(), &d.Text1);
         EXPECT_EQ(d.Text1.selected_text(), "古いコメント");
-        d.Text1.set_focus();                // focus it has already: no second event
+        d.Text1.set_focus();  // focus it has already: no second event
         EXPECT_EQ(d.focus_events, 1);
         d.Command1.set_focus();
         d.Text1.set_focus();
@@ -434,19 +454,19 @@ TEST(FormFocus, TabGoesAlongTheTabOrderOfTheControlsThatCanTakeIt)
     f.show();
     ASSERT_EQ(f.focused(), f.find("Check1"));
     struct Case {
-        const char* from;       // the focused control before the key
-        bool backward;          // Shift+Tab
-        const char* disabled;   // a control made unable to take the focus first, or ""
+        const char* from;      // the focused control before the key
+        bool backward;         // Shift+Tab
+        const char* disabled;  // a control made unable to take the focus first, or ""
         const char* to;
     };
     const Case cases[] = {
-        {"Check1", false, "", "Command1"},     // same TabIndex: table order
+        {"Check1", false, "", "Command1"},  // same TabIndex: table order
         {"Command1", false, "", "Text1"},
-        {"Text1", false, "", "List1"},         // past the control that is no tab stop
-        {"List1", false, "", "Check1"},        // round to the start
+        {"Text1", false, "", "List1"},   // past the control that is no tab stop
+        {"List1", false, "", "Check1"},  // round to the start
         {"Check1", true, "", "List1"},
         {"Text1", true, "", "Command1"},
-        {"Command2", false, "", "List1"},      // from a control reached by a click
+        {"Command2", false, "", "List1"},  // from a control reached by a click
         {"Command2", true, "", "Text1"},
         {"Text1", false, "Frame1", "Check1"},  // the list's frame is disabled
         {"Command1", false, "Text1", "List1"},
@@ -454,7 +474,8 @@ TEST(FormFocus, TabGoesAlongTheTabOrderOfTheControlsThatCanTakeIt)
     for (const Case& c : cases) {
         for (const char* name : {"Text1", "Frame1"})
             f.find(name)->set_enabled(true);
-        if (*c.disabled) f.find(c.disabled)->set_enabled(false);
+        if (*c.disabled)
+            f.find(c.disabled)->set_enabled(false);
         f.find(c.from)->set_focus();
         f.focus_next(c.backward);
         EXPECT_EQ(f.focused(), f.find(c.to))

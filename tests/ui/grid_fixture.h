@@ -11,9 +11,17 @@
 namespace zuv::ui::grid_testing {
 
 inline const std::array<ControlSpec, 2> kGridTable{{
-    {.name = "Grid1", .kind = ControlKind::Grid, .left = 0, .top = 360, .width = 13620,
-     .height = 3000, .font = {"ＭＳ 明朝", 12, false}},
-    {.name = "Picture2", .kind = ControlKind::PictureBox, .index = 0, .visible = false,
+    {.name = "Grid1",
+     .kind = ControlKind::Grid,
+     .left = 0,
+     .top = 360,
+     .width = 13620,
+     .height = 3000,
+     .font = {"ＭＳ 明朝", 12, false}},
+    {.name = "Picture2",
+     .kind = ControlKind::PictureBox,
+     .index = 0,
+     .visible = false,
      .picture = "cell0.png"},
 }};
 
@@ -23,7 +31,8 @@ struct GridForm : Form {
 };
 
 // "r<row>c<col>" in every cell, so a test sees which cell moved where.
-inline void fill_numbered(Grid& g) {
+inline void fill_numbered(Grid& g)
+{
     for (int r = 0; r < g.rows(); ++r)
         for (int c = 0; c < g.cols(); ++c) {
             g.set_row(r);

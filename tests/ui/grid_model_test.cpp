@@ -14,7 +14,8 @@ using grid_testing::fill_numbered;
 using grid_testing::GridForm;
 using grid_testing::numbered;
 
-TEST(GridModel, StartsWithTheStoredShape) {
+TEST(GridModel, StartsWithTheStoredShape)
+{
     GridForm f;
     EXPECT_EQ(f.Grid1.rows(), 200);
     EXPECT_EQ(f.Grid1.cols(), 5);
@@ -23,7 +24,8 @@ TEST(GridModel, StartsWithTheStoredShape) {
     EXPECT_EQ(f.Grid1.text(), "");
 }
 
-TEST(GridModel, ResizingKeepsRowsThatStayAndAddsEmptyOnes) {
+TEST(GridModel, ResizingKeepsRowsThatStayAndAddsEmptyOnes)
+{
     GridForm f;
     Grid& g = f.Grid1;
     g.set_rows(6);
@@ -35,7 +37,8 @@ TEST(GridModel, ResizingKeepsRowsThatStayAndAddsEmptyOnes) {
     EXPECT_EQ(g.cell_text(3, 0), "") << "outside the grid";
     g.set_rows(6);
     EXPECT_EQ(g.cell_text(2, 4), numbered(2, 4));
-    for (int c = 0; c < 5; ++c) EXPECT_EQ(g.cell_text(4, c), "") << "a dropped row comes back empty";
+    for (int c = 0; c < 5; ++c)
+        EXPECT_EQ(g.cell_text(4, c), "") << "a dropped row comes back empty";
 
     g.set_rows(100000);
     g.set_row(99999);
@@ -55,7 +58,8 @@ struct FillCase {
 
 class GridFill_ : public ::testing::TestWithParam<FillCase> {};
 
-TEST_P(GridFill_, WholeSelectionWritesEveryCellOfItAndNothingElse) {
+TEST_P(GridFill_, WholeSelectionWritesEveryCellOfItAndNothingElse)
+{
     const FillCase& fc = GetParam();
     GridForm f;
     Grid& g = f.Grid1;
@@ -82,20 +86,21 @@ TEST_P(GridFill_, WholeSelectionWritesEveryCellOfItAndNothingElse) {
     EXPECT_EQ(g.cell_text(4, 1), above);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Selections, GridFill_,
-    ::testing::Values(FillCase{"columns 2 to 4 of every row", 0, 2, 7, 4},
-                      FillCase{"column 0 of every row", 0, 0, 7, 0},
-                      FillCase{"corners given end first", 6, 4, 2, 3},
-                      FillCase{"one cell", 3, 2, 3, 2}),
-    [](const auto& info) {
-        std::string n = info.param.what;
-        for (char& ch : n)
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return n;
-    });
+INSTANTIATE_TEST_SUITE_P(Selections, GridFill_,
+                         ::testing::Values(FillCase{"columns 2 to 4 of every row", 0, 2, 7, 4},
+                                           FillCase{"column 0 of every row", 0, 0, 7, 0},
+                                           FillCase{"corners given end first", 6, 4, 2, 3},
+                                           FillCase{"one cell", 3, 2, 3, 2}),
+                         [](const auto& info) {
+                             std::string n = info.param.what;
+                             for (char& ch : n)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
+                                     ch = '_';
+                             return n;
+                         });
 
-TEST(GridModel, CurrentCellModeIgnoresTheSelection) {
+TEST(GridModel, CurrentCellModeIgnoresTheSelection)
+{
     GridForm f;
     Grid& g = f.Grid1;
     g.set_rows(4);
@@ -109,7 +114,8 @@ TEST(GridModel, CurrentCellModeIgnoresTheSelection) {
             EXPECT_EQ(g.cell_text(r, c), r == 2 && c == 3 ? "x" : numbered(r, c));
 }
 
-TEST(GridModel, DirectCellWritesTouchOneCellAndLeaveTheCurrentCellAndSelection) {
+TEST(GridModel, DirectCellWritesTouchOneCellAndLeaveTheCurrentCellAndSelection)
+{
     GridForm f;
     Grid& g = f.Grid1;
     g.set_rows(4);
@@ -134,7 +140,8 @@ TEST(GridModel, DirectCellWritesTouchOneCellAndLeaveTheCurrentCellAndSelection) 
     EXPECT_EQ(g.sel_end_col(), 4);
 }
 
-TEST(GridModel, PicturesComeFromTheHolderAndFollowTheFillMode) {
+TEST(GridModel, PicturesComeFromTheHolderAndFollowTheFillMode)
+{
     GridForm f;
     Grid& g = f.Grid1;
     Control& holder = f.control<PictureBox>("Picture2", 0);
@@ -150,7 +157,8 @@ TEST(GridModel, PicturesComeFromTheHolderAndFollowTheFillMode) {
     g.set_fill_style(GridFill::WholeSelection);
     g.set_cell_picture("other.png");
     g.set_fill_style(GridFill::CurrentCell);
-    for (int r = 0; r < 4; ++r) EXPECT_EQ(g.cell_picture(r, 1), "other.png");
+    for (int r = 0; r < 4; ++r)
+        EXPECT_EQ(g.cell_picture(r, 1), "other.png");
 
     g.set_row(2);
     g.clear_cell_picture();
@@ -159,7 +167,8 @@ TEST(GridModel, PicturesComeFromTheHolderAndFollowTheFillMode) {
     EXPECT_EQ(g.cell_text(2, 1), "") << "a picture does not touch the text";
 }
 
-TEST(GridModel, RemovingARowMovesTheRowsBelowUp) {
+TEST(GridModel, RemovingARowMovesTheRowsBelowUp)
+{
     GridForm f;
     Grid& g = f.Grid1;
     g.set_rows(5);
@@ -171,7 +180,8 @@ TEST(GridModel, RemovingARowMovesTheRowsBelowUp) {
     g.remove_item(2);
     EXPECT_EQ(g.rows(), 4);
     EXPECT_EQ(g.cell_text(1, 0), numbered(1, 0));
-    for (int c = 0; c < 5; ++c) EXPECT_EQ(g.cell_text(2, c), numbered(3, c));
+    for (int c = 0; c < 5; ++c)
+        EXPECT_EQ(g.cell_text(2, c), numbered(3, c));
     EXPECT_EQ(g.cell_picture(2, 1), "pic3.png") << "the picture moves with its row";
     EXPECT_EQ(g.cell_text(3, 4), numbered(4, 4));
 
@@ -194,21 +204,25 @@ TEST(GridModel, RemovingARowMovesTheRowsBelowUp) {
 
 // Removed rows leave their storage for reuse; later size changes must keep the rows that
 // are left in their order and bring no removed text back.
-TEST(GridModel, RowsLeftAfterRemovalsKeepTheirOrderThroughLaterChanges) {
+TEST(GridModel, RowsLeftAfterRemovalsKeepTheirOrderThroughLaterChanges)
+{
     GridForm f;
     Grid& g = f.Grid1;
     g.set_rows(6);
     fill_numbered(g);
     g.remove_item(0);
-    g.remove_item(2);      // the former row 3
+    g.remove_item(2);  // the former row 3
     ASSERT_EQ(g.rows(), 4);
     const int left[] = {1, 2, 4, 5};
-    for (int r = 0; r < 4; ++r) EXPECT_EQ(g.cell_text(r, 1), numbered(left[r], 1)) << r;
+    for (int r = 0; r < 4; ++r)
+        EXPECT_EQ(g.cell_text(r, 1), numbered(left[r], 1)) << r;
 
     g.set_rows(7);
-    for (int r = 0; r < 4; ++r) EXPECT_EQ(g.cell_text(r, 1), numbered(left[r], 1)) << r;
+    for (int r = 0; r < 4; ++r)
+        EXPECT_EQ(g.cell_text(r, 1), numbered(left[r], 1)) << r;
     for (int r = 4; r < 7; ++r)
-        for (int c = 0; c < 5; ++c) EXPECT_EQ(g.cell_text(r, c), "") << "new row " << r;
+        for (int c = 0; c < 5; ++c)
+            EXPECT_EQ(g.cell_text(r, c), "") << "new row " << r;
 
     g.remove_item(1);
     g.set_cols(6);
@@ -221,19 +235,24 @@ TEST(GridModel, RowsLeftAfterRemovalsKeepTheirOrderThroughLaterChanges) {
     EXPECT_EQ(g.cell_text(2, 0), "");
 }
 
-TEST(GridModel, CellUnderAPointFollowsColumnWidthsRowHeightAndScrolling) {
+TEST(GridModel, CellUnderAPointFollowsColumnWidthsRowHeightAndScrolling)
+{
     GridForm f;
     Grid& g = f.Grid1;
     const int widths[] = {180, 1800, 8400, 1000, 1810};
-    for (int c = 0; c < 5; ++c) g.set_col_width(c, widths[c]);
+    for (int c = 0; c < 5; ++c)
+        g.set_col_width(c, widths[c]);
     ASSERT_EQ(g.row_height(), 300) << "12 points: 240 twips of font and 60 of padding";
     ASSERT_EQ(g.page_rows(), 10);
 
-    struct Case { int x, y, row, col; bool inside; };
+    struct Case {
+        int x, y, row, col;
+        bool inside;
+    };
     const Case cases[] = {
-        {0, 0, 0, 0, true},       {179, 299, 0, 0, true}, {180, 300, 1, 1, true},
-        {1979, 0, 0, 1, true},    {1980, 0, 0, 2, true},  {13189, 2999, 9, 4, true},
-        {13190, 0, 0, 0, false},  {-1, 0, 0, 0, false},   {0, 200 * 300, 0, 0, false},
+        {0, 0, 0, 0, true},      {179, 299, 0, 0, true}, {180, 300, 1, 1, true},
+        {1979, 0, 0, 1, true},   {1980, 0, 0, 2, true},  {13189, 2999, 9, 4, true},
+        {13190, 0, 0, 0, false}, {-1, 0, 0, 0, false},   {0, 200 * 300, 0, 0, false},
     };
     for (const Case& c : cases) {
         int row = -1, col = -1;
@@ -254,7 +273,8 @@ TEST(GridModel, CellUnderAPointFollowsColumnWidthsRowHeightAndScrolling) {
     EXPECT_EQ(g.top_row(), 190) << "the last page ends at the last row";
 }
 
-TEST(GridModel, ColumnSettingsAreKeptPerColumn) {
+TEST(GridModel, ColumnSettingsAreKeptPerColumn)
+{
     GridForm f;
     Grid& g = f.Grid1;
     g.set_col_alignment(3, Alignment::Right);
@@ -266,7 +286,8 @@ TEST(GridModel, ColumnSettingsAreKeptPerColumn) {
     EXPECT_EQ(g.col_width(1), Grid::kInitialColWidth);
 }
 
-TEST(GridModel, AnUnloadedFormLoadsWithTheStoredGridAgain) {
+TEST(GridModel, AnUnloadedFormLoadsWithTheStoredGridAgain)
+{
     GridForm f;
     Grid& g = f.Grid1;
     f.load();

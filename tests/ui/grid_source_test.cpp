@@ -54,8 +54,8 @@ struct Told : GridObserver {
     void grid_changed(Grid&, GridChange what, int first, int last) override
     {
         if (what == GridChange::Cells || what == GridChange::Rows)
-            seen.push_back(std::string(what == GridChange::Cells ? "cells " : "rows ") + std::to_string(first) +
-                           "-" + std::to_string(last));
+            seen.push_back(std::string(what == GridChange::Cells ? "cells " : "rows ") +
+                           std::to_string(first) + "-" + std::to_string(last));
     }
 };
 
@@ -101,7 +101,7 @@ TEST(GridSource, TheSourcesChangesReachTheGridAndItsObservers)
     EXPECT_EQ(g.cell_text(2, 0), "C/0");
     source.remove(1);
     EXPECT_EQ(g.rows(), 3);
-    EXPECT_EQ(g.row(), 2);   // the current row stays within the rows
+    EXPECT_EQ(g.row(), 2);  // the current row stays within the rows
     EXPECT_EQ(g.cell_text(1, 0), "C/0");
     source.set({"x"});
     EXPECT_EQ(g.rows(), 1);

@@ -21,7 +21,8 @@ using testing::ScriptedUi;
 struct RecordedFailures {
     RecordedFailures()
     {
-        set_handler_failure_reporter([this](const HandlerFailure& f) { seen.push_back(f.handler + " " + f.error); });
+        set_handler_failure_reporter(
+            [this](const HandlerFailure& f) { seen.push_back(f.handler + " " + f.error); });
     }
     ~RecordedFailures() { set_handler_failure_reporter(nullptr); }
     std::vector<std::string> seen;
@@ -31,29 +32,36 @@ TEST(HandlerFailure, EachDispatchPointCatchesAndReportsTheHandler)
 {
     struct Case {
         const char* handler;
-        void (*arm)(SampleForm&);    // sets the handler that throws
-        void (*fire)(SampleForm&);   // the event, as the renderer sends it
+        void (*arm)(SampleForm&);   // sets the handler that throws
+        void (*fire)(SampleForm&);  // the event, as the renderer sends it
     } cases[] = {
-        {"Sample.Command1_Click", [](SampleForm& f) { f.Command1.on_click = [] { throw std::runtime_error("boom"); }; },
+        {"Sample.Command1_Click",
+         [](SampleForm& f) { f.Command1.on_click = [] { throw std::runtime_error("boom"); }; },
          [](SampleForm& f) { f.Command1.fire_click(); }},
         {"Sample.Grid1_KeyPress",
          [](SampleForm& f) { f.Grid1.on_key_press = [](int&) { throw std::runtime_error("boom"); }; },
          [](SampleForm& f) { f.Grid1.user_key_press(13); }},
         {"Sample.Grid1_MouseDown",
-         [](SampleForm& f) { f.Grid1.on_mouse_down = [](int, int, int, int) { throw std::out_of_range("boom"); }; },
+         [](SampleForm& f) {
+             f.Grid1.on_mouse_down = [](int, int, int, int) { throw std::out_of_range("boom"); };
+         },
          [](SampleForm& f) { f.Grid1.fire_mouse_down(1, 0, 10, 10); }},
         {"Sample.Check2_Click",
          [](SampleForm& f) { f.Check2.on_click([](int) { throw std::runtime_error("boom"); }); },
          [](SampleForm& f) { f.Check2[1].fire_click(); }},
-        {"Sample.mnFCopy_Click", [](SampleForm& f) { f.mnFCopy.on_click = [] { throw std::runtime_error("boom"); }; },
+        {"Sample.mnFCopy_Click",
+         [](SampleForm& f) { f.mnFCopy.on_click = [] { throw std::runtime_error("boom"); }; },
          [](SampleForm& f) { f.mnFCopy.user_choose(); }},
-        {"Sample.Timer1_Timer", [](SampleForm& f) { f.Timer1.on_timer = [] { throw std::runtime_error("boom"); }; },
+        {"Sample.Timer1_Timer",
+         [](SampleForm& f) { f.Timer1.on_timer = [] { throw std::runtime_error("boom"); }; },
          [](SampleForm& f) { f.Timer1.advance(2000); }},
-        {"Sample.Text1_Change", [](SampleForm& f) { f.Text1.on_change = [] { throw std::runtime_error("boom"); }; },
+        {"Sample.Text1_Change",
+         [](SampleForm& f) { f.Text1.on_change = [] { throw std::runtime_error("boom"); }; },
          [](SampleForm& f) { f.Text1.set_text("new"); }},
         {"Sample.Form_Resize", [](SampleForm& f) { f.on_resize = [] { throw std::runtime_error("boom"); }; },
          [](SampleForm& f) { f.set_size(9000, 6000); }},
-        {"Sample.Form_QueryUnload", [](SampleForm& f) { f.on_query_unload = [] { throw std::runtime_error("boom"); }; },
+        {"Sample.Form_QueryUnload",
+         [](SampleForm& f) { f.on_query_unload = [] { throw std::runtime_error("boom"); }; },
          [](SampleForm& f) { f.request_close(); }},
         {"Sample.Form_Unload", [](SampleForm& f) { f.on_unload = [] { throw 42; }; },
          [](SampleForm& f) { f.unload(); }},
@@ -65,7 +73,8 @@ TEST(HandlerFailure, EachDispatchPointCatchesAndReportsTheHandler)
         f.load();
         c.arm(f);
         c.fire(f);
-        const std::string error = std::string(c.handler) == "Sample.Form_Unload" ? "unknown exception" : "boom";
+        const std::string error = std::string(c.handler) == "Sample.Form_Unload" ? "unknown exception"
+                                                                                 : "boom";
         EXPECT_EQ(failures.seen, std::vector<std::string>{std::string(c.handler) + " " + error});
         // The form still takes events.
         int clicks = 0;

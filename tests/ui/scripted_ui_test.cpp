@@ -24,7 +24,8 @@ TEST(ScriptedBoxes, AnswersComeInOrderAndEveryBoxIsRecorded)
     ui.answer_input("notepad.exe NOTE.TXT");
     ui.answer_input("");
     EXPECT_EQ(msg_box("選択したファイルを削除します", 49, "ZUV"), kIdOk);
-    EXPECT_EQ(input_box("必要ならパラメータを追加してください。", "実行", "NOTE.TXT"), "notepad.exe NOTE.TXT");
+    EXPECT_EQ(input_box("必要ならパラメータを追加してください。", "実行", "NOTE.TXT"),
+              "notepad.exe NOTE.TXT");
     EXPECT_EQ(msg_box("コメントを保存しますか", kMbYesNo + kMbQuestion), kIdNo);
     EXPECT_EQ(input_box("新しい名前"), "");
     EXPECT_EQ(ui.boxes(),
@@ -41,7 +42,7 @@ TEST(ScriptedBoxes, AnswersComeInOrderAndEveryBoxIsRecorded)
 struct UnexpectedCase {
     const char* name;
     int style;
-    int queued;             // 0: nothing queued
+    int queued;  // 0: nothing queued
     int expected_answer;
     const char* failure;
 };
@@ -53,7 +54,8 @@ TEST_P(UnexpectedBoxes, FailLoudlyAndCloseTheBoxAsEscWould)
     const UnexpectedCase& c = GetParam();
     std::vector<std::string> failures;
     ScriptedUi ui([&](const std::string& m) { failures.push_back(m); });
-    if (c.queued) ui.answer_message(c.queued);
+    if (c.queued)
+        ui.answer_message(c.queued);
     EXPECT_EQ(msg_box("本文", c.style, "題"), c.expected_answer);
     EXPECT_EQ(failures, (std::vector<std::string>{c.failure}));
 }
@@ -64,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
         UnexpectedCase{"ok_only", 0, 0, kIdOk, "unexpected message box (style 0, title 題): 本文"},
         UnexpectedCase{"ok_cancel", 49, 0, kIdCancel, "unexpected message box (style 49, title 題): 本文"},
         UnexpectedCase{"yes_no", 36, 0, kIdNo, "unexpected message box (style 36, title 題): 本文"},
-        UnexpectedCase{"yes_no_cancel", 35, 0, kIdCancel, "unexpected message box (style 35, title 題): 本文"},
+        UnexpectedCase{"yes_no_cancel", 35, 0, kIdCancel,
+                       "unexpected message box (style 35, title 題): 本文"},
         UnexpectedCase{"yes_for_ok_cancel", 1, kIdYes, kIdCancel,
                        "answer 6 is not a button of the message box (style 1): 本文"},
         UnexpectedCase{"cancel_for_yes_no", 4, kIdCancel, kIdNo,
@@ -107,8 +110,9 @@ TEST(ScriptedBoxes, BoxesJoinTheSharedEventLogInOrder)
     beep();
     msg_box("2 個のファイルをコピーしました");
     platform::services().sound->play_async("C:\\ZUV\\owari_f.wav");
-    EXPECT_EQ(services.events(), (std::vector<std::string>{"beep", "msgbox 0 ZUV 2 個のファイルをコピーしました",
-                                                           "play C:\\ZUV\\owari_f.wav"}));
+    EXPECT_EQ(services.events(),
+              (std::vector<std::string>{"beep", "msgbox 0 ZUV 2 個のファイルをコピーしました",
+                                        "play C:\\ZUV\\owari_f.wav"}));
 }
 
 TEST(ScriptedDoEvents, CountsCallsAndRunsWorkPostedBeforeEach)
@@ -117,7 +121,7 @@ TEST(ScriptedDoEvents, CountsCallsAndRunsWorkPostedBeforeEach)
     std::vector<int> ran;
     ui.post([&] {
         ran.push_back(ui.do_events_calls());
-        ui.post([&] { ran.push_back(ui.do_events_calls()); });   // runs at the next call
+        ui.post([&] { ran.push_back(ui.do_events_calls()); });  // runs at the next call
     });
     do_events();
     EXPECT_EQ(ran, (std::vector<int>{1}));

@@ -37,7 +37,10 @@ TEST(TimerAnimation, TicksFollowTheIntervalsTheHandlerSets)
     ScriptedUi ui;
     Animated f;
     f.load();
-    struct Step { int ms; const char* front; };
+    struct Step {
+        int ms;
+        const char* front;
+    };
     for (const Step& s : {Step{1999, "Image1"}, Step{1, "Image2"}, Step{299, "Image2"}, Step{1, "Image1"},
                           Step{1499, "Image1"}, Step{1, "Image2"}, Step{300, "Image1"}}) {
         ui.advance_time(s.ms);
@@ -76,7 +79,7 @@ TEST(TimerCount, RestartsOnANewIntervalAndOnEnabling)
     f.Timer1.on_timer = [&] { ++ticks; };
     f.load();
     f.Timer1.advance(1500);
-    f.Timer1.set_interval(2000);         // the same value starts the count anew
+    f.Timer1.set_interval(2000);  // the same value starts the count anew
     f.Timer1.advance(1500);
     EXPECT_EQ(ticks, 0);
     f.Timer1.set_enabled(false);
@@ -99,7 +102,8 @@ TEST(TimerCount, AHandlerThatStopsTheTimerEndsTheSpan)
     int ticks = 0;
     f.Timer1.set_interval(100);
     f.Timer1.on_timer = [&] {
-        if (++ticks == 3) f.Timer1.set_enabled(false);
+        if (++ticks == 3)
+            f.Timer1.set_enabled(false);
     };
     f.load();
     f.Timer1.advance(10000);

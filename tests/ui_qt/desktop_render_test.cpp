@@ -2,13 +2,13 @@
 // icons that only partly show are drawn whole, a one-line label too short for its text
 // shortens it in the middle with the whole text as tooltip, and the grid's digits are set
 // in a face whose "1" is no "l".
+#include <QAbstractScrollArea>
 #include <QDir>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
-#include <QAbstractScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -31,18 +31,22 @@ using testing::SampleForm;
 using testing::shows_picture;
 
 // The pixels as they show: the colour of every pixel that is not fully transparent.
-bool same_pixels(const QImage& a, const QImage& b) {
-    if (a.size() != b.size()) return false;
+bool same_pixels(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return false;
     const QImage x = a.convertToFormat(QImage::Format_ARGB32), y = b.convertToFormat(QImage::Format_ARGB32);
     for (int r = 0; r < x.height(); ++r)
         for (int c = 0; c < x.width(); ++c) {
             const QRgb p = x.pixel(c, r), q = y.pixel(c, r);
-            if (qAlpha(p) != qAlpha(q) || (qAlpha(p) > 0 && (p & 0xFFFFFF) != (q & 0xFFFFFF))) return false;
+            if (qAlpha(p) != qAlpha(q) || (qAlpha(p) > 0 && (p & 0xFFFFFF) != (q & 0xFFFFFF)))
+                return false;
         }
     return true;
 }
 
-TEST_F(QtTest, EveryPictureOfTheAssetsIsCompiledIn) {
+TEST_F(QtTest, EveryPictureOfTheAssetsIsCompiledIn)
+{
     const QDir assets(QString::fromStdString((zuv::testing::source_tree() / "assets" / "pictures").string()));
     const QStringList files = assets.entryList({QStringLiteral("*.png")});
     ASSERT_GE(files.size(), 18);
@@ -54,7 +58,8 @@ TEST_F(QtTest, EveryPictureOfTheAssetsIsCompiledIn) {
     EXPECT_TRUE(picture("").isNull());
 }
 
-TEST(PictureFit, NaturalSizeByTheDpiShrunkToTheRoom) {
+TEST(PictureFit, NaturalSizeByTheDpiShrunkToTheRoom)
+{
     struct Case {
         QSize natural, room;
         double dpi;
@@ -66,8 +71,7 @@ TEST(PictureFit, NaturalSizeByTheDpiShrunkToTheRoom) {
         {{32, 32}, {32, 25}, 96, {25, 25}},     // the toolbar strip: smaller, whole
         {{20, 17}, {200, 16}, 96, {18, 16}},    // a low grid row: aspect kept
         {{32, 32}, {100, 100}, 192, {64, 64}},  // 192 dpi: twice the size
-        {{32, 32}, {64, 50}, 192, {50, 50}},
-        {{32, 32}, {0, 20}, 96, {}},            // no room at all
+        {{32, 32}, {64, 50}, 192, {50, 50}},   {{32, 32}, {0, 20}, 96, {}},  // no room at all
     };
     for (const Case& c : cases)
         EXPECT_EQ(fitted_size(c.natural, c.room, c.dpi), c.expected)
@@ -77,7 +81,8 @@ TEST(PictureFit, NaturalSizeByTheDpiShrunkToTheRoom) {
 
 class DesktopRender : public QtTest {
 protected:
-    void show() {
+    void show()
+    {
         form.show();
         window = ui.window(form);
         ASSERT_NE(window, nullptr);
@@ -90,11 +95,12 @@ protected:
     FormWindow* window = nullptr;
 };
 
-TEST_F(DesktopRender, AnIconOnlyPartlyShownIsDrawnWholeInThePartThatShows) {
+TEST_F(DesktopRender, AnIconOnlyPartlyShownIsDrawnWholeInThePartThatShows)
+{
     struct Case {
         const char* what;
-        int strip_height, icon_top, grid_top;   // twips
-        int drawn;                              // pixels at 96 dpi
+        int strip_height, icon_top, grid_top;  // twips
+        int drawn;                             // pixels at 96 dpi
     };
     const Case cases[] = {
         {"the icon fits its strip", 480, 0, 2100, 32},
@@ -117,10 +123,12 @@ TEST_F(DesktopRender, AnIconOnlyPartlyShownIsDrawnWholeInThePartThatShows) {
     }
 }
 
-TEST_F(DesktopRender, AOneLineLabelShortensItsTextInTheMiddle) {
+TEST_F(DesktopRender, AOneLineLabelShortensItsTextInTheMiddle)
+{
     ASSERT_NO_FATAL_FAILURE(show());
     auto* label = static_cast<QLabel*>(widget(form.Label11));
-    const QString deep = QStringLiteral("C:\\仕事\\2024年度\\報告書の下書き\\第三四半期\\添付資料\\最終版\\*.*");
+    const QString deep = QStringLiteral(
+        "C:\\仕事\\2024年度\\報告書の下書き\\第三四半期\\添付資料\\最終版\\*.*");
 
     form.Label11.set_caption("C:\\仕事\\*.*");
     EXPECT_EQ(label->text(), QStringLiteral("C:\\仕事\\*.*")) << "a text that fits stays whole";
@@ -144,7 +152,8 @@ TEST_F(DesktopRender, AOneLineLabelShortensItsTextInTheMiddle) {
 }
 
 // The pixels of `text` drawn by a cell's layout, or in one face with `font_families`.
-QImage drawn(const QString& text, const QFont& font, bool as_cell) {
+QImage drawn(const QString& text, const QFont& font, bool as_cell)
+{
     QImage img(120, 30, QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter p(&img);
@@ -158,7 +167,8 @@ QImage drawn(const QString& text, const QFont& font, bool as_cell) {
     return img;
 }
 
-TEST_F(QtTest, GridDigitsOfAMinchoFaceAreSetInGothic) {
+TEST_F(QtTest, GridDigitsOfAMinchoFaceAreSetInGothic)
+{
     QFont mincho = qt_font({"ＭＳ 明朝", 12, false});
     QFont gothic = mincho;
     gothic.setFamilies({QStringLiteral("IPAGothic"), QStringLiteral("DejaVu Sans")});
@@ -173,7 +183,8 @@ TEST_F(QtTest, GridDigitsOfAMinchoFaceAreSetInGothic) {
               QStringLiteral("FILE1"));
 }
 
-TEST_F(DesktopRender, TheScrollBarsThumbStandsOutFromItsGroove) {
+TEST_F(DesktopRender, TheScrollBarsThumbStandsOutFromItsGroove)
+{
     form.Grid1.set_rows(500);
     ASSERT_NO_FATAL_FAILURE(show());
     auto* grid = static_cast<QAbstractScrollArea*>(widget(form.Grid1));
@@ -188,8 +199,10 @@ TEST_F(DesktopRender, TheScrollBarsThumbStandsOutFromItsGroove) {
     opt.pageStep = bar->pageStep();
     opt.singleStep = bar->singleStep();
     opt.subControls = QStyle::SC_All;
-    const QRect thumb = bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, bar);
-    const QRect groove = bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarGroove, bar);
+    const QRect thumb = bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider,
+                                                     bar);
+    const QRect groove = bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarGroove,
+                                                      bar);
     ASSERT_TRUE(thumb.isValid() && groove.height() > thumb.height() + 10);
     const QImage img = bar->grab().toImage();
     // The groove below the thumb, and the darkest and lightest pixels across the thumb.
@@ -206,7 +219,8 @@ TEST_F(DesktopRender, TheScrollBarsThumbStandsOutFromItsGroove) {
 
 // Run again with QT_SCALE_FACTOR=2 (the test "ui_qt.hidpi"): pictures are drawn at twice
 // their pixels, sharp, and the toolbar's icons stay whole.
-TEST_F(DesktopRender, HiDpiPicturesAreWholeAndSharp) {
+TEST_F(DesktopRender, HiDpiPicturesAreWholeAndSharp)
+{
     ASSERT_NO_FATAL_FAILURE(show());
     const double dpr = window->devicePixelRatioF();
     if (dpr == 1.0) {

@@ -18,14 +18,38 @@ using testing::wait_for;
 
 // TabIndex 0 is no tab stop; the table lists the controls out of tab order.
 const ControlSpec kFocusTable[] = {
-    {.name = "Command1", .kind = ControlKind::CommandButton, .left = 120, .top = 900, .width = 1200,
-     .height = 420, .caption = "OK", .tab_index = 2},
-    {.name = "Check1", .kind = ControlKind::CheckBox, .left = 120, .top = 120, .width = 2400,
-     .height = 300, .caption = "音声", .tab_index = 0, .tab_stop = false},
-    {.name = "Text1", .kind = ControlKind::TextBox, .left = 120, .top = 480, .width = 3000,
-     .height = 360, .tab_index = 1},
-    {.name = "Command2", .kind = ControlKind::CommandButton, .left = 1500, .top = 900, .width = 1200,
-     .height = 420, .caption = "中止", .tab_index = 3},
+    {.name = "Command1",
+     .kind = ControlKind::CommandButton,
+     .left = 120,
+     .top = 900,
+     .width = 1200,
+     .height = 420,
+     .caption = "OK",
+     .tab_index = 2},
+    {.name = "Check1",
+     .kind = ControlKind::CheckBox,
+     .left = 120,
+     .top = 120,
+     .width = 2400,
+     .height = 300,
+     .caption = "音声",
+     .tab_index = 0,
+     .tab_stop = false},
+    {.name = "Text1",
+     .kind = ControlKind::TextBox,
+     .left = 120,
+     .top = 480,
+     .width = 3000,
+     .height = 360,
+     .tab_index = 1},
+    {.name = "Command2",
+     .kind = ControlKind::CommandButton,
+     .left = 1500,
+     .top = 900,
+     .width = 1200,
+     .height = 420,
+     .caption = "中止",
+     .tab_index = 3},
 };
 
 struct FocusForm : Form {
@@ -38,7 +62,8 @@ struct FocusForm : Form {
 
 class Focus : public QtTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         form.show();
         window = ui.window(form);
         ASSERT_NE(window, nullptr);
@@ -47,7 +72,8 @@ protected:
     void TearDown() override { form.unload(); }
     QWidget* widget(const Control& c) { return window->widget_of(c); }
     // The control whose widget has the keyboard focus in the window.
-    std::string widget_focus() {
+    std::string widget_focus()
+    {
         QWidget* w = QApplication::focusWidget();
         return w ? w->objectName().toStdString() : "(none)";
     }
@@ -56,12 +82,14 @@ protected:
     FormWindow* window = nullptr;
 };
 
-TEST_F(Focus, TheFirstFocusIsTheFormsChoice) {
+TEST_F(Focus, TheFirstFocusIsTheFormsChoice)
+{
     EXPECT_EQ(form.focused(), &form.Text1);
     EXPECT_EQ(widget_focus(), "Text1");
 }
 
-TEST_F(Focus, TabAndShiftTabFollowTheFormsOrder) {
+TEST_F(Focus, TabAndShiftTabFollowTheFormsOrder)
+{
     struct Step {
         Qt::KeyboardModifiers modifiers;
         int key;
@@ -70,7 +98,7 @@ TEST_F(Focus, TabAndShiftTabFollowTheFormsOrder) {
     const Step steps[] = {
         {{}, Qt::Key_Tab, &form.Command1},
         {{}, Qt::Key_Tab, &form.Command2},
-        {{}, Qt::Key_Tab, &form.Text1},          // round, past the control that is no tab stop
+        {{}, Qt::Key_Tab, &form.Text1},  // round, past the control that is no tab stop
         {Qt::ShiftModifier, Qt::Key_Backtab, &form.Command2},
         {Qt::ShiftModifier, Qt::Key_Backtab, &form.Command1},
     };
@@ -81,7 +109,8 @@ TEST_F(Focus, TabAndShiftTabFollowTheFormsOrder) {
     }
 }
 
-TEST_F(Focus, AClickGivesTheFocusToAControlThatIsNoTabStop) {
+TEST_F(Focus, AClickGivesTheFocusToAControlThatIsNoTabStop)
+{
     widget(form.Check1)->setFocus(Qt::MouseFocusReason);
     EXPECT_EQ(form.focused(), &form.Check1);
     send_key(widget(form.Check1), Qt::Key_Tab);
@@ -89,7 +118,8 @@ TEST_F(Focus, AClickGivesTheFocusToAControlThatIsNoTabStop) {
     EXPECT_EQ(widget_focus(), "Text1");
 }
 
-TEST_F(Focus, ADisabledControlIsPassedOver) {
+TEST_F(Focus, ADisabledControlIsPassedOver)
+{
     form.Command2.set_enabled(false);
     form.Command1.set_focus();
     send_key(widget(form.Command1), Qt::Key_Tab);

@@ -31,14 +31,16 @@ class BoxEnter : public QtTest {};
 
 class FormInput : public QtTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         form.show();
         window = ui.window(form);
         ASSERT_NE(window, nullptr);
     }
     void TearDown() override { form.unload(); }
     QWidget* widget(const Control& c) { return window->widget_of(c); }
-    void record(Control& c, const std::string& name) {
+    void record(Control& c, const std::string& name)
+    {
         c.on_click = [this, name] { log.push_back(name + " click"); };
         c.on_dbl_click = [this, name] { log.push_back(name + " dbl"); };
     }
@@ -48,12 +50,13 @@ protected:
     std::vector<std::string> log;
 };
 
-TEST_F(FormInput, ClicksReachTheHandlers) {
+TEST_F(FormInput, ClicksReachTheHandlers)
+{
     record(form.Ok, "ok");
     record(form.Label2, "label");
     form.Label2.on_mouse_down = [this](int b, int s, int x, int y) {
-        log.push_back("label down " + std::to_string(b) + " " + std::to_string(s) + " " +
-                      std::to_string(x) + " " + std::to_string(y));
+        log.push_back("label down " + std::to_string(b) + " " + std::to_string(s) + " " + std::to_string(x) +
+                      " " + std::to_string(y));
     };
     click_at(widget(form.Ok), {10, 10});
     click_at(widget(form.Label2), {4, 2}, Qt::RightButton, Qt::ShiftModifier);
@@ -68,7 +71,8 @@ TEST_F(FormInput, ClicksReachTheHandlers) {
     EXPECT_TRUE(log.empty()) << "a disabled button does not click";
 }
 
-TEST_F(FormInput, EnterAndEscPressTheDefaultAndCancelButtons) {
+TEST_F(FormInput, EnterAndEscPressTheDefaultAndCancelButtons)
+{
     record(form.Ok, "ok");
     record(form.Cancel, "cancel");
     std::vector<int> typed;
@@ -82,10 +86,16 @@ TEST_F(FormInput, EnterAndEscPressTheDefaultAndCancelButtons) {
 
 // Enter in a box of a form without a default button goes to the box's key press alone,
 // also when its handler moves the focus onto a button (as a search box does).
-TEST_F(BoxEnter, EnterInABoxIsTheBoxsAlone) {
+TEST_F(BoxEnter, EnterInABoxIsTheBoxsAlone)
+{
     const ControlSpec table[] = {
         {.name = "Text1", .kind = ControlKind::TextBox, .left = 0, .top = 0, .width = 1500, .height = 300},
-        {.name = "Go", .kind = ControlKind::CommandButton, .left = 0, .top = 400, .width = 1500, .height = 400,
+        {.name = "Go",
+         .kind = ControlKind::CommandButton,
+         .left = 0,
+         .top = 400,
+         .width = 1500,
+         .height = 400,
          .caption = "Go"},
     };
     Form f("FormEnter", table);
@@ -95,7 +105,8 @@ TEST_F(BoxEnter, EnterInABoxIsTheBoxsAlone) {
     int clicks = 0, enters = 0;
     go.on_click = [&] { ++clicks; };
     text.on_key_press = [&](int& k) {
-        if (k != 13) return;
+        if (k != 13)
+            return;
         ++enters;
         go.set_focus();
     };
@@ -107,12 +118,15 @@ TEST_F(BoxEnter, EnterInABoxIsTheBoxsAlone) {
     f.unload();
 }
 
-TEST_F(FormInput, TypingGoesThroughKeyPressAndTheMaximumLength) {
+TEST_F(FormInput, TypingGoesThroughKeyPressAndTheMaximumLength)
+{
     int changes = 0;
     form.Text1.on_change = [&] { ++changes; };
     form.Text1.on_key_press = [](int& k) {
-        if (k >= 'a' && k <= 'z') k -= 'a' - 'A';
-        if (k == '!') k = 0;
+        if (k >= 'a' && k <= 'z')
+            k -= 'a' - 'A';
+        if (k == '!')
+            k = 0;
     };
     form.Text1.set_max_length(4);
     auto* edit = static_cast<QLineEdit*>(widget(form.Text1));
@@ -132,7 +146,8 @@ TEST_F(FormInput, TypingGoesThroughKeyPressAndTheMaximumLength) {
     EXPECT_EQ(form.Text1.text(), "AXB日") << "typing goes where the cursor is";
 }
 
-TEST_F(FormInput, TakingTheFocusRunsGotFocusEveryTime) {
+TEST_F(FormInput, TakingTheFocusRunsGotFocusEveryTime)
+{
     int got = 0;
     form.Text1.set_text("C:\\WORK");
     form.Text1.on_got_focus = [&] {
@@ -156,7 +171,8 @@ TEST_F(FormInput, TakingTheFocusRunsGotFocusEveryTime) {
     EXPECT_TRUE(widget(form.Ok)->hasFocus()) << "focus set by the program moves the widget's";
 }
 
-TEST_F(FormInput, ACheckBoxClickTogglesTheModel) {
+TEST_F(FormInput, ACheckBoxClickTogglesTheModel)
+{
     int clicks = 0;
     form.Check1.on_click = [&] { ++clicks; };
     auto* box = static_cast<QCheckBox*>(widget(form.Check1));
@@ -168,7 +184,8 @@ TEST_F(FormInput, ACheckBoxClickTogglesTheModel) {
     EXPECT_EQ(clicks, 2) << "a change by code also runs the click, as on the platform";
 }
 
-TEST_F(FormInput, MenuEntriesRunTheirHandlers) {
+TEST_F(FormInput, MenuEntriesRunTheirHandlers)
+{
     record(form.mnFCopy, "copy");
     record(form.mnEdit, "edit");
     QList<QAction*> top = window->menuBar()->actions();
@@ -177,7 +194,8 @@ TEST_F(FormInput, MenuEntriesRunTheirHandlers) {
     EXPECT_EQ(log, (std::vector<std::string>{"edit click", "copy click"}));
 }
 
-TEST_F(FormInput, ADropEndsTheDragOnTheTargetWithItsSource) {
+TEST_F(FormInput, ADropEndsTheDragOnTheTargetWithItsSource)
+{
     Control* dropped_source = nullptr;
     int at_x = -1, at_y = -1;
     form.Label1.on_drag_drop = [&](Control& source, int x, int y) {
@@ -207,7 +225,8 @@ TEST_F(FormInput, ADropEndsTheDragOnTheTargetWithItsSource) {
     EXPECT_FALSE(other.isAccepted());
 }
 
-TEST_F(FormInput, ResizingTheWindowResizesTheFormAndRunsItsResizeStep) {
+TEST_F(FormInput, ResizingTheWindowResizesTheFormAndRunsItsResizeStep)
+{
     std::vector<std::pair<int, int>> sizes;
     form.on_resize = [&] { sizes.emplace_back(form.width(), form.height()); };
     QSize frame = window->frameGeometry().size() - window->size();
@@ -223,7 +242,8 @@ TEST_F(FormInput, ResizingTheWindowResizesTheFormAndRunsItsResizeStep) {
 
 // Only a form shown too low for its controls grows to hold them: a window the user makes
 // smaller than its controls stays as small as the user made it.
-TEST_F(FormInput, AWindowShrunkBelowItsControlsKeepsTheUsersSize) {
+TEST_F(FormInput, AWindowShrunkBelowItsControlsKeepsTheUsersSize)
+{
     int resizes = 0;
     form.on_resize = [&] { ++resizes; };
     window->resize(600, 100);
@@ -232,7 +252,8 @@ TEST_F(FormInput, AWindowShrunkBelowItsControlsKeepsTheUsersSize) {
     EXPECT_EQ(window->size(), QSize(600, 100));
 }
 
-TEST_F(FormInput, TheFrameCloseRequestRunsQueryUnloadThenUnloads) {
+TEST_F(FormInput, TheFrameCloseRequestRunsQueryUnloadThenUnloads)
+{
     form.on_query_unload = [this] { log.push_back("query"); };
     form.on_unload = [this] { log.push_back("unload"); };
     window->close();
@@ -241,7 +262,8 @@ TEST_F(FormInput, TheFrameCloseRequestRunsQueryUnloadThenUnloads) {
     EXPECT_EQ(ui.window(form), nullptr);
 }
 
-TEST_F(FormInput, TimersTickWhileEnabled) {
+TEST_F(FormInput, TimersTickWhileEnabled)
+{
     int ticks = 0;
     form.Timer1.on_timer = [&] { ++ticks; };
     form.Timer1.set_interval(20);

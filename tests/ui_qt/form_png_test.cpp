@@ -15,17 +15,20 @@ namespace {
 using testing::QtTest;
 using testing::SampleForm;
 
-std::filesystem::path sample_path() {
+std::filesystem::path sample_path()
+{
     const char* bin = std::getenv("ZUV_BIN_DIR");
     std::filesystem::path dir = bin && *bin ? std::filesystem::path(bin).parent_path()
                                             : std::filesystem::temp_directory_path();
     return dir / "form_sample.png";
 }
 
-TEST_F(QtTest, APngOfARenderedFormWithJapaneseCaptions) {
+TEST_F(QtTest, APngOfARenderedFormWithJapaneseCaptions)
+{
     SampleForm form;
     const int widths[] = {180, 1600, 3600, 800, 960};
-    for (int c = 0; c < 5; ++c) form.Grid1.set_col_width(c, widths[c]);
+    for (int c = 0; c < 5; ++c)
+        form.Grid1.set_col_width(c, widths[c]);
     form.Grid1.set_font_size(9.75);
     form.Grid1.set_col_alignment(3, Alignment::Right);
     form.Grid1.set_col_alignment(4, Alignment::Right);
@@ -41,7 +44,8 @@ TEST_F(QtTest, APngOfARenderedFormWithJapaneseCaptions) {
             form.Grid1.set_row(r);
             form.Grid1.set_col(c);
             form.Grid1.set_text(rows[r][c]);
-            if (c == 1) form.Grid1.set_cell_picture("cell_file.png");
+            if (c == 1)
+                form.Grid1.set_cell_picture("cell_file.png");
         }
     form.Grid1.set_row(2);
     form.Grid1.set_col(2);

@@ -25,7 +25,8 @@ using testing::SampleForm;
 
 class FormRender : public QtTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ASSERT_EQ(QGuiApplication::primaryScreen()->logicalDotsPerInchX(), 96)
             << "the expected pixels below are at 15 twips a pixel";
         form.set_icon("zuv.png");
@@ -40,19 +41,17 @@ protected:
     FormWindow* window = nullptr;
 };
 
-TEST_F(FormRender, WidgetsSitAtTheTwipsGeometryOfTheirContainer) {
+TEST_F(FormRender, WidgetsSitAtTheTwipsGeometryOfTheirContainer)
+{
     struct Case {
         const Control& control;
         QRect px;
         const Control* container;
     };
     const Case cases[] = {
-        {form.Picture1, {0, 0, 480, 25}, nullptr},
-        {form.Image1, {32, -4, 32, 32}, &form.Picture1},
-        {form.Label1, {64, 4, 17, 17}, &form.Picture1},
-        {form.Label2, {80, 40, 160, 20}, nullptr},
-        {form.Text1, {20, 67, 200, 24}, nullptr},
-        {form.Ok, {20, 100, 80, 28}, nullptr},
+        {form.Picture1, {0, 0, 480, 25}, nullptr},      {form.Image1, {32, -4, 32, 32}, &form.Picture1},
+        {form.Label1, {64, 4, 17, 17}, &form.Picture1}, {form.Label2, {80, 40, 160, 20}, nullptr},
+        {form.Text1, {20, 67, 200, 24}, nullptr},       {form.Ok, {20, 100, 80, 28}, nullptr},
         {form.Grid1, {0, 140, 480, 120}, nullptr},
     };
     for (const Case& c : cases) {
@@ -72,7 +71,8 @@ TEST_F(FormRender, WidgetsSitAtTheTwipsGeometryOfTheirContainer) {
 
 // A dialog's stored size may leave less room under its lowest button than the window
 // manager's frame takes: the inside grows to show the button whole, with a margin.
-TEST_F(FormRender, AFormTooLowForItsControlsShowsThemWhole) {
+TEST_F(FormRender, AFormTooLowForItsControlsShowsThemWhole)
+{
     QWidget* ok = widget(form.Ok);
     EXPECT_TRUE(window->client()->rect().contains(ok->geometry())) << "fits at the stored size";
     const int inside = window->geometry().height();
@@ -83,7 +83,8 @@ TEST_F(FormRender, AFormTooLowForItsControlsShowsThemWhole) {
     EXPECT_GT(window->geometry().height(), inside);
 }
 
-TEST_F(FormRender, WidgetsFollowTheControlsAsTheyChange) {
+TEST_F(FormRender, WidgetsFollowTheControlsAsTheyChange)
+{
     QWidget* label = widget(form.Label2);
     form.Label2.move(1500, 750);
     EXPECT_EQ(label->geometry(), QRect(100, 50, 160, 20));
@@ -110,7 +111,8 @@ TEST_F(FormRender, WidgetsFollowTheControlsAsTheyChange) {
     EXPECT_EQ(window->frameGeometry().size(), QSize(600, 400));
 }
 
-TEST_F(FormRender, ALongCaptionWrapsOnlyWhereTheLabelHoldsASecondLine) {
+TEST_F(FormRender, ALongCaptionWrapsOnlyWhereTheLabelHoldsASecondLine)
+{
     // A deep path in the one-line path display: upper case, so no descender reaches below
     // the first line.
     form.Label11.set_caption("C:\\WORK\\A FOLDER WITH A LONG NAME\\ANOTHER LONG FOLDER NAME\\*.*");
@@ -121,7 +123,8 @@ TEST_F(FormRender, ALongCaptionWrapsOnlyWhereTheLabelHoldsASecondLine) {
         int n = 0;
         for (int y = line; y < img.height(); ++y)
             for (int x = 0; x < img.width(); ++x)
-                if (img.pixelColor(x, y).blue() > 200 && img.pixelColor(x, y).red() < 100) ++n;
+                if (img.pixelColor(x, y).blue() > 200 && img.pixelColor(x, y).red() < 100)
+                    ++n;
         return n;
     };
     ASSERT_LT(label->height(), 2 * line);
@@ -130,7 +133,8 @@ TEST_F(FormRender, ALongCaptionWrapsOnlyWhereTheLabelHoldsASecondLine) {
     EXPECT_GT(blue_rows_below_first_line(), 20) << "a label of several lines wraps";
 }
 
-TEST_F(FormRender, LaterControlsStackInFrontUntilTheOrderChanges) {
+TEST_F(FormRender, LaterControlsStackInFrontUntilTheOrderChanges)
+{
     QWidget* picture = widget(form.Picture1);
     QWidget* label = widget(form.Label2);
     QList<QWidget*> order = window->client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
@@ -140,7 +144,8 @@ TEST_F(FormRender, LaterControlsStackInFrontUntilTheOrderChanges) {
     EXPECT_GT(order.indexOf(picture), order.indexOf(label)) << "children are listed back to front";
 }
 
-TEST_F(FormRender, MenusStandInTheMenuBarWithTheirAccessKeys) {
+TEST_F(FormRender, MenusStandInTheMenuBarWithTheirAccessKeys)
+{
     QMenuBar* bar = window->menuBar();
     ASSERT_TRUE(bar->isVisible());
     QList<QAction*> top = bar->actions();
@@ -161,7 +166,8 @@ TEST_F(FormRender, MenusStandInTheMenuBarWithTheirAccessKeys) {
     EXPECT_FALSE(top[1]->isVisible());
 }
 
-TEST(MenuFont, TheMenuBarIsDrawnInTheFaceOfItsDropDownsNotTheForms) {
+TEST(MenuFont, TheMenuBarIsDrawnInTheFaceOfItsDropDownsNotTheForms)
+{
     testing::qt_app();
     QtUi ui;
     SampleForm form;
@@ -179,18 +185,19 @@ TEST(MenuFont, TheMenuBarIsDrawnInTheFaceOfItsDropDownsNotTheForms) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-TEST_F(FormRender, LabelsWithoutABackColourShowTheBackgroundBehindThem) {
+TEST_F(FormRender, LabelsWithoutABackColourShowTheBackgroundBehindThem)
+{
     struct Case {
         const Label& label;
-        QWidget* behind;          // whose background shows at the label's corner
+        QWidget* behind;  // whose background shows at the label's corner
         QColor colour;
     };
     QWidget* client = window->client();
     const QColor form_grey = client->palette().color(QPalette::Window);
     ASSERT_NE(form_grey, QColor(Qt::white));
     const Case cases[] = {
-        {form.Label2, client, form_grey},                    // no colour in its row
-        {form.Label1, widget(form.Picture1), QColor(192, 192, 192)},   // its row's grey
+        {form.Label2, client, form_grey},                             // no colour in its row
+        {form.Label1, widget(form.Picture1), QColor(192, 192, 192)},  // its row's grey
     };
     for (const Case& c : cases) {
         QWidget* w = widget(c.label);
@@ -220,19 +227,19 @@ TEST_F(FormRender, LabelsWithoutABackColourShowTheBackgroundBehindThem) {
 struct StackedForm : Form {
     static constexpr std::array<ControlSpec, 2> kTable{{
         {.name = "Back", .kind = ControlKind::Label, .left = 0, .top = 0, .width = 1500, .height = 1500},
-        {.name = "Front", .kind = ControlKind::Label, .left = 750, .top = 750, .width = 1500,
-         .height = 1500},
+        {.name = "Front", .kind = ControlKind::Label, .left = 750, .top = 750, .width = 1500, .height = 1500},
     }};
     StackedForm() : Form("Form9", kTable) { set_bounds(0, 0, 4500, 4500); }
     Label& Back = control<Label>("Back");
     Label& Front = control<Label>("Front");
 };
 
-TEST(FormStacking, TheWidgetsStartInTheModelsStackingOrder) {
+TEST(FormStacking, TheWidgetsStartInTheModelsStackingOrder)
+{
     testing::qt_app();
     struct Case {
         const char* name;
-        bool raise_first;         // the first row brought to the front before showing
+        bool raise_first;  // the first row brought to the front before showing
         const char* on_top;
     };
     const Case cases[] = {
@@ -242,11 +249,12 @@ TEST(FormStacking, TheWidgetsStartInTheModelsStackingOrder) {
     for (const Case& c : cases) {
         QtUi ui;
         StackedForm form;
-        if (c.raise_first) form.Back.bring_to_front();
+        if (c.raise_first)
+            form.Back.bring_to_front();
         form.show();
         FormWindow* window = ui.window(form);
         ASSERT_NE(window, nullptr) << c.name;
-        QWidget* top = window->client()->childAt(75, 75);   // inside both
+        QWidget* top = window->client()->childAt(75, 75);  // inside both
         ASSERT_NE(top, nullptr) << c.name;
         EXPECT_EQ(top->objectName(), QString::fromUtf8(c.on_top)) << c.name;
         form.unload();
@@ -254,7 +262,8 @@ TEST(FormStacking, TheWidgetsStartInTheModelsStackingOrder) {
     }
 }
 
-TEST(FormFlags, TheFrameOffersOnlyTheBoxesTheFormAllows) {
+TEST(FormFlags, TheFrameOffersOnlyTheBoxesTheFormAllows)
+{
     testing::qt_app();
     struct Case {
         const char* name;
@@ -272,8 +281,8 @@ TEST(FormFlags, TheFrameOffersOnlyTheBoxesTheFormAllows) {
          Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint},
         {"fixed, min and max asked for", BorderStyle::FixedDouble, true, true, true,
          Qt::Dialog | Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint},
-        {"sizable with every box", BorderStyle::Sizable, true, true, true,
-         Qt::Window | boxes, Qt::FramelessWindowHint},
+        {"sizable with every box", BorderStyle::Sizable, true, true, true, Qt::Window | boxes,
+         Qt::FramelessWindowHint},
         {"no border", BorderStyle::None, false, false, false, Qt::FramelessWindowHint,
          boxes | Qt::WindowTitleHint},
     };
@@ -297,18 +306,16 @@ TEST(FormFlags, TheFrameOffersOnlyTheBoxesTheFormAllows) {
     }
 }
 
-TEST(FontMap, TheFacesTheFormsNameResolveToInstalledFaces) {
+TEST(FontMap, TheFacesTheFormsNameResolveToInstalledFaces)
+{
     testing::qt_app();
     struct Case {
         const char* face;
         const char* family;
     };
     const Case cases[] = {
-        {"ＭＳ 明朝", "IPAMincho"},
-        {"@ＭＳ 明朝", "IPAMincho"},
-        {"ＭＳ ゴシック", "IPAGothic"},
-        {"System", "DejaVu Sans"},
-        {"MS Sans Serif", "DejaVu Sans"},
+        {"ＭＳ 明朝", "IPAMincho"}, {"@ＭＳ 明朝", "IPAMincho"},      {"ＭＳ ゴシック", "IPAGothic"},
+        {"System", "DejaVu Sans"},  {"MS Sans Serif", "DejaVu Sans"},
     };
     for (const Case& c : cases) {
         QFont f = qt_font({c.face, 12, false});

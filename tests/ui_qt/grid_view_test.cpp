@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QHelpEvent>
-#include <QToolTip>
 #include <QScrollBar>
+#include <QToolTip>
 #include <string>
 #include <vector>
 
@@ -15,8 +15,8 @@
 #include "ui/grid.h"
 #include "ui/qt/cell_text.h"
 #include "ui/qt/font_map.h"
-#include "ui/qt/twips.h"
 #include "ui/qt/grid_view.h"
+#include "ui/qt/twips.h"
 
 namespace zuv::ui::qt {
 namespace {
@@ -26,19 +26,26 @@ using testing::QtTest;
 using testing::send_key;
 
 const ControlSpec kGridTable[] = {
-    {.name = "Grid1", .kind = ControlKind::Grid, .left = 0, .top = 0, .width = 13200, .height = 4500,
+    {.name = "Grid1",
+     .kind = ControlKind::Grid,
+     .left = 0,
+     .top = 0,
+     .width = 13200,
+     .height = 4500,
      .font = {"ＭＳ 明朝", 12, false}},
 };
 
 // Column widths of the normal layout, in twips and in pixels at 15 twips a pixel.
 constexpr int kWidths[] = {180, 1800, 8400, 1000, 1810};
 constexpr int kLeftPx[] = {0, 12, 132, 692, 759};
-constexpr int kRowPx = 20;      // 12 points: 300 twips
+constexpr int kRowPx = 20;  // 12 points: 300 twips
 
 struct GridForm : Form {
-    GridForm() : Form("Form1", kGridTable) {
+    GridForm() : Form("Form1", kGridTable)
+    {
         set_bounds(0, 0, 13500, 5000);
-        for (int c = 0; c < 5; ++c) Grid1.set_col_width(c, kWidths[c]);
+        for (int c = 0; c < 5; ++c)
+            Grid1.set_col_width(c, kWidths[c]);
         Grid1.set_col_alignment(3, Alignment::Right);
     }
     Grid& Grid1 = control<Grid>("Grid1");
@@ -47,25 +54,27 @@ struct GridForm : Form {
 bool is_text(QColor c) { return c.red() < 120 && c.green() < 120 && c.blue() < 160; }
 
 // Pixels of text colour inside a rectangle of the image.
-int text_pixels(const QImage& img, QRect r) {
+int text_pixels(const QImage& img, QRect r)
+{
     int n = 0;
     for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x)
-            if (is_text(img.pixelColor(x, y))) ++n;
+            if (is_text(img.pixelColor(x, y)))
+                ++n;
     return n;
 }
 
-QRect cell_px(int screen_row, int col) {
+QRect cell_px(int screen_row, int col)
+{
     int right = col == 4 ? kLeftPx[4] + 121 : kLeftPx[col + 1];
     return QRect(kLeftPx[col], screen_row * kRowPx, right - kLeftPx[col], kRowPx);
 }
 
 class GridViewTest : public QtTest {
 protected:
-    void SetUp() override {
-        ASSERT_EQ(QGuiApplication::primaryScreen()->logicalDotsPerInchY(), 96);
-    }
-    void show() {
+    void SetUp() override { ASSERT_EQ(QGuiApplication::primaryScreen()->logicalDotsPerInchY(), 96); }
+    void show()
+    {
         form.show();
         view = qobject_cast<GridView*>(ui.window(form)->widget_of(form.Grid1));
         ASSERT_NE(view, nullptr);
@@ -78,7 +87,8 @@ protected:
     GridView* view = nullptr;
 };
 
-TEST_F(GridViewTest, AHundredThousandRowsDrawTheirFirstScreenAndJumpToTheEnd) {
+TEST_F(GridViewTest, AHundredThousandRowsDrawTheirFirstScreenAndJumpToTheEnd)
+{
     grid.set_rows(100000);
     for (int r = 0; r < grid.rows(); ++r) {
         grid.set_row(r);
@@ -117,7 +127,8 @@ TEST_F(GridViewTest, AHundredThousandRowsDrawTheirFirstScreenAndJumpToTheEnd) {
     EXPECT_EQ(grid.top_row(), 500) << "the scroll bar scrolls the model";
 }
 
-TEST_F(GridViewTest, CellsShowTheirPictureTextAndAlignment) {
+TEST_F(GridViewTest, CellsShowTheirPictureTextAndAlignment)
+{
     grid.set_rows(3);
     grid.set_row(1);
     grid.set_col(1);
@@ -131,7 +142,8 @@ TEST_F(GridViewTest, CellsShowTheirPictureTextAndAlignment) {
     QImage img = shot();
 
     QRect name = cell_px(1, 1);
-    EXPECT_TRUE(testing::shows_picture(img, QRect(name.left(), name.top(), 24, name.height()), "cell_folder.png"))
+    EXPECT_TRUE(
+        testing::shows_picture(img, QRect(name.left(), name.top(), 24, name.height()), "cell_folder.png"))
         << "the picture at the cell's left";
     EXPECT_GT(text_pixels(img, name.adjusted(24, 0, 0, 0)), 10) << "text right of the picture";
 
@@ -156,7 +168,8 @@ TEST_F(GridViewTest, CellsShowTheirPictureTextAndAlignment) {
     EXPECT_NE(img.pixelColor(cell_px(0, 3).center()), QColor(255, 255, 255)) << "the selection is shown";
 }
 
-TEST_F(GridViewTest, ANumberWiderThanItsCellIsShownWhole) {
+TEST_F(GridViewTest, ANumberWiderThanItsCellIsShownWhole)
+{
     // Nine digits at 12 points are wider than the 1000 twips of the size column. Rows
     // whose numbers differ in one digit only must look different, first digit or last.
     const char* numbers[] = {"123456789", "123456780", "923456789"};
@@ -176,9 +189,11 @@ TEST_F(GridViewTest, ANumberWiderThanItsCellIsShownWhole) {
     EXPECT_NE(cell(0), cell(2)) << "the first digit is shown";
 }
 
-TEST_F(GridViewTest, ATextWiderThanItsCellEndsWithAWholeCharacter) {
+TEST_F(GridViewTest, ATextWiderThanItsCellEndsWithAWholeCharacter)
+{
     // The comment column holds 35 full-width characters at 12 points; this one is longer.
-    const QString comment = QStringLiteral("メモ：日本語のコメントです。とても長いコメントが続きます。ここまで八十バイト");
+    const QString comment = QStringLiteral(
+        "メモ：日本語のコメントです。とても長いコメントが続きます。ここまで八十バイト");
     grid.set_rows(3);
     grid.set_col(2);
     grid.set_text(comment.toStdString());
@@ -189,9 +204,10 @@ TEST_F(GridViewTest, ATextWiderThanItsCellEndsWithAWholeCharacter) {
     // It looks exactly like its longest beginning that fits, drawn alone: no half
     // character follows.
     const QFontMetrics fm(qt_font(grid.font()));
-    const int room = cell_px(0, 2).width() - 3;   // a pixel of padding each side, the line
+    const int room = cell_px(0, 2).width() - 3;  // a pixel of padding each side, the line
     qsizetype n = 0;
-    while (fm.horizontalAdvance(comment.left(n + 1)) <= room) ++n;
+    while (fm.horizontalAdvance(comment.left(n + 1)) <= room)
+        ++n;
     ASSERT_LT(n, comment.size());
     grid.set_row(1);
     grid.set_col(2);
@@ -201,7 +217,8 @@ TEST_F(GridViewTest, ATextWiderThanItsCellEndsWithAWholeCharacter) {
     EXPECT_EQ(shot().copy(cell_px(1, 2)), cut);
 }
 
-TEST_F(GridViewTest, ALongNameIsShortenedInTheMiddleWithTheWholeNameAsTooltip) {
+TEST_F(GridViewTest, ALongNameIsShortenedInTheMiddleWithTheWholeNameAsTooltip)
+{
     const QFont font = qt_font(grid.font());
     struct Case {
         QString text;
@@ -253,7 +270,8 @@ TEST_F(GridViewTest, ALongNameIsShortenedInTheMiddleWithTheWholeNameAsTooltip) {
 // The main window's date columns (forms/window_sizing.cpp): 1810 twips at 12 points in the
 // normal layout, 1560 at 9.75 points in the compact one. A cell's text has its width less
 // a pixel of padding either side and the grid line.
-TEST_F(GridViewTest, TheLayoutsDateColumnsHoldAWholeDateAndTime) {
+TEST_F(GridViewTest, TheLayoutsDateColumnsHoldAWholeDateAndTime)
+{
     struct Case {
         double points;
         int column_twips;
@@ -267,7 +285,8 @@ TEST_F(GridViewTest, TheLayoutsDateColumnsHoldAWholeDateAndTime) {
     }
 }
 
-TEST_F(GridViewTest, HighlightedRowsAreDrawnInTheStylesSelectionColour) {
+TEST_F(GridViewTest, HighlightedRowsAreDrawnInTheStylesSelectionColour)
+{
     grid.set_rows(4);
     for (int r = 0; r < 4; ++r) {
         grid.set_row(r);
@@ -276,7 +295,7 @@ TEST_F(GridViewTest, HighlightedRowsAreDrawnInTheStylesSelectionColour) {
     }
     grid.set_highlight_rows(0, "*");
     grid.set_row(2);
-    grid.set_col(1);            // the current cell keeps its own colours
+    grid.set_col(1);  // the current cell keeps its own colours
     ASSERT_NO_FATAL_FAILURE(show());
     const QColor selection = view->palette().color(QPalette::Active, QPalette::Highlight);
     const QImage img = shot();
@@ -293,12 +312,13 @@ TEST_F(GridViewTest, HighlightedRowsAreDrawnInTheStylesSelectionColour) {
     EXPECT_EQ(colour_at(2, 1), QColor(0, 0, 128));
     grid.set_row(1);
     grid.set_col(0);
-    grid.set_text("");          // unmarked: white again
+    grid.set_text("");  // unmarked: white again
     QApplication::processEvents();
     EXPECT_EQ(shot().pixelColor(cell_px(1, 2).right() - 3, cell_px(1, 2).top() + 2), QColor(Qt::white));
 }
 
-TEST_F(GridViewTest, TheBorderOfASizableColumnIsDraggedAndTheCellsHearNothing) {
+TEST_F(GridViewTest, TheBorderOfASizableColumnIsDraggedAndTheCellsHearNothing)
+{
     grid.set_rows(3);
     grid.set_col_user_sizable(1, true);
     int downs = 0;
@@ -311,7 +331,8 @@ TEST_F(GridViewTest, TheBorderOfASizableColumnIsDraggedAndTheCellsHearNothing) {
     EXPECT_EQ(viewport->cursor().shape(), Qt::SplitHCursor);
     send_mouse(viewport, QEvent::MouseButtonPress, QPoint(border + 1, 5), Qt::LeftButton, Qt::LeftButton, {});
     send_mouse(viewport, QEvent::MouseMove, QPoint(border + 80, 5), Qt::NoButton, Qt::LeftButton, {});
-    send_mouse(viewport, QEvent::MouseButtonRelease, QPoint(border + 80, 5), Qt::LeftButton, Qt::NoButton, {});
+    send_mouse(viewport, QEvent::MouseButtonRelease, QPoint(border + 80, 5), Qt::LeftButton, Qt::NoButton,
+               {});
     EXPECT_EQ(grid.col_width(1), (border + 80 - kLeftPx[1]) * 15);
     EXPECT_EQ(grid.col_width(1) + grid.col_width(2), kWidths[1] + kWidths[2]);
     EXPECT_TRUE(grid.col_sized_by_user(1));
@@ -326,15 +347,18 @@ TEST_F(GridViewTest, TheBorderOfASizableColumnIsDraggedAndTheCellsHearNothing) {
     EXPECT_EQ(viewport->cursor().shape(), Qt::ArrowCursor);
 }
 
-TEST_F(GridViewTest, MouseAndKeysReachTheModelInOrder) {
+TEST_F(GridViewTest, MouseAndKeysReachTheModelInOrder)
+{
     std::vector<std::string> log;
     auto at = [&] { return " @" + std::to_string(grid.row()) + "," + std::to_string(grid.col()); };
     grid.on_mouse_down = [&](int b, int s, int x, int y) {
-        log.push_back("down " + std::to_string(b) + " " + std::to_string(s) + " " + std::to_string(x) +
-                      " " + std::to_string(y) + at());
+        log.push_back("down " + std::to_string(b) + " " + std::to_string(s) + " " + std::to_string(x) + " " +
+                      std::to_string(y) + at());
     };
     grid.on_key_press = [&](int& k) { log.push_back("press " + std::to_string(k) + at()); };
-    grid.on_key_up = [&](int k, int s) { log.push_back("up " + std::to_string(k) + " " + std::to_string(s) + at()); };
+    grid.on_key_up = [&](int k, int s) {
+        log.push_back("up " + std::to_string(k) + " " + std::to_string(s) + at());
+    };
     grid.on_dbl_click = [&] { log.push_back("dbl" + at()); };
     ASSERT_NO_FATAL_FAILURE(show());
     grid.set_top_row(40);
@@ -347,9 +371,9 @@ TEST_F(GridViewTest, MouseAndKeysReachTheModelInOrder) {
     send_key(view, Qt::Key_PageDown, {}, Qt::ShiftModifier);
     send_key(view, Qt::Key_C, "c");
     send_key(view, Qt::Key_Return, "\r");
-    EXPECT_EQ(log, (std::vector<std::string>{
-                       "down 1 0 2130 960 @43,2", "dbl @41,1", "up 40 0 @42,1", "up 34 1 @57,1",
-                       "press 99 @57,1", "up 67 0 @57,1", "press 13 @57,1", "up 13 0 @57,1"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"down 1 0 2130 960 @43,2", "dbl @41,1", "up 40 0 @42,1",
+                                             "up 34 1 @57,1", "press 99 @57,1", "up 67 0 @57,1",
+                                             "press 13 @57,1", "up 13 0 @57,1"}));
 }
 
 }  // namespace

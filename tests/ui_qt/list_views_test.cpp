@@ -22,9 +22,24 @@ using testing::send_mouse;
 
 const ControlSpec kListTable[] = {
     {.name = "List1", .kind = ControlKind::ListBox, .left = 0, .top = 0, .width = 3000, .height = 1500},
-    {.name = "Drive1", .kind = ControlKind::DriveListBox, .left = 3300, .top = 0, .width = 2400, .height = 330},
-    {.name = "Dir1", .kind = ControlKind::DirListBox, .left = 3300, .top = 450, .width = 2400, .height = 1800},
-    {.name = "File1", .kind = ControlKind::FileListBox, .left = 0, .top = 1650, .width = 3000, .height = 1500},
+    {.name = "Drive1",
+     .kind = ControlKind::DriveListBox,
+     .left = 3300,
+     .top = 0,
+     .width = 2400,
+     .height = 330},
+    {.name = "Dir1",
+     .kind = ControlKind::DirListBox,
+     .left = 3300,
+     .top = 450,
+     .width = 2400,
+     .height = 1800},
+    {.name = "File1",
+     .kind = ControlKind::FileListBox,
+     .left = 0,
+     .top = 1650,
+     .width = 3000,
+     .height = 1500},
 };
 
 struct ListForm : Form {
@@ -35,13 +50,16 @@ struct ListForm : Form {
     FileListBox& File1 = control<FileListBox>("File1");
 };
 
-QStringList rows_of(QListWidget* w) {
+QStringList rows_of(QListWidget* w)
+{
     QStringList rows;
-    for (int i = 0; i < w->count(); ++i) rows << w->item(i)->text();
+    for (int i = 0; i < w->count(); ++i)
+        rows << w->item(i)->text();
     return rows;
 }
 
-void click_row(QListWidget* w, int row, Qt::KeyboardModifiers mods = {}, bool dbl = false) {
+void click_row(QListWidget* w, int row, Qt::KeyboardModifiers mods = {}, bool dbl = false)
+{
     QPoint at = w->visualItemRect(w->item(row)).center();
     send_mouse(w->viewport(), QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, mods);
     send_mouse(w->viewport(), QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, mods);
@@ -51,13 +69,15 @@ void click_row(QListWidget* w, int row, Qt::KeyboardModifiers mods = {}, bool db
     }
 }
 
-bool highlighted(QListWidget* w, int row) {
+bool highlighted(QListWidget* w, int row)
+{
     return w->item(row)->background() == w->palette().brush(QPalette::Highlight);
 }
 
 class ListViews : public QtTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         drives.add('C', {}, platform::kDriveFixed, "SYS");
         drives.add('D');
         drives.write("C/WORK/SRC/MAIN.C", "int main;");
@@ -71,14 +91,18 @@ protected:
     }
     void TearDown() override { form.unload(); }
     template <class W>
-    W* widget(const Control& c) { return static_cast<W*>(window->widget_of(c)); }
+    W* widget(const Control& c)
+    {
+        return static_cast<W*>(window->widget_of(c));
+    }
 
     platform::TempDrives drives;
     ListForm form;
     FormWindow* window = nullptr;
 };
 
-TEST_F(ListViews, AListBoxShowsItsEntriesAndItsExtendedSelection) {
+TEST_F(ListViews, AListBoxShowsItsEntriesAndItsExtendedSelection)
+{
     std::vector<std::string> log;
     form.List1.set_multi_select(MultiSelect::Extended);
     form.List1.on_click = [&] { log.push_back("click " + std::to_string(form.List1.list_index())); };
@@ -86,27 +110,31 @@ TEST_F(ListViews, AListBoxShowsItsEntriesAndItsExtendedSelection) {
     for (const char* item : {"C:\\A.TXT", "C:\\WORK\\B.TXT", "C:\\WORK\\漢字.TXT", "D:\\Z.TXT"})
         form.List1.add_item(item);
     auto* list = widget<QListWidget>(form.List1);
-    EXPECT_EQ(rows_of(list), QStringList({"C:\\A.TXT", "C:\\WORK\\B.TXT", "C:\\WORK\\漢字.TXT", "D:\\Z.TXT"}));
+    EXPECT_EQ(rows_of(list),
+              QStringList({"C:\\A.TXT", "C:\\WORK\\B.TXT", "C:\\WORK\\漢字.TXT", "D:\\Z.TXT"}));
 
     click_row(list, 1);
     click_row(list, 3, Qt::ShiftModifier);
     EXPECT_EQ(form.List1.selected_indexes(), (std::vector<int>{1, 2, 3}));
-    for (int r = 0; r < 4; ++r) EXPECT_EQ(highlighted(list, r), r >= 1) << r;
+    for (int r = 0; r < 4; ++r)
+        EXPECT_EQ(highlighted(list, r), r >= 1) << r;
     click_row(list, 0, {}, true);
     EXPECT_EQ(log, (std::vector<std::string>{"click 1", "click 3", "click 0", "dbl 0"}));
 
     form.List1.add_item("C:\\FIRST.TXT", 0);
     form.List1.remove_item(4);
-    EXPECT_EQ(rows_of(list), QStringList({"C:\\FIRST.TXT", "C:\\A.TXT", "C:\\WORK\\B.TXT", "C:\\WORK\\漢字.TXT"}));
+    EXPECT_EQ(rows_of(list),
+              QStringList({"C:\\FIRST.TXT", "C:\\A.TXT", "C:\\WORK\\B.TXT", "C:\\WORK\\漢字.TXT"}));
     form.List1.clear();
     EXPECT_EQ(list->count(), 0);
 }
 
 // The search window adds its results one at a time between rounds of events: every paint
 // shows the rows added so far, not an empty list laid out only after it.
-TEST_F(ListViews, AListBoxGrowingBetweenRoundsOfEventsPaintsItsRows) {
+TEST_F(ListViews, AListBoxGrowingBetweenRoundsOfEventsPaintsItsRows)
+{
     auto* list = widget<QListWidget>(form.List1);
-    list->viewport()->grab();   // painted once, empty
+    list->viewport()->grab();  // painted once, empty
     for (int i = 0; i < 40; ++i) {
         form.List1.add_item("C:\\WORK\\FOUND" + std::to_string(i) + ".TXT");
         ui.do_events();
@@ -121,7 +149,8 @@ TEST_F(ListViews, AListBoxGrowingBetweenRoundsOfEventsPaintsItsRows) {
     EXPECT_GT(dark, 20) << "the first row's text is not drawn";
 }
 
-TEST_F(ListViews, TheDriveListOffersTheDrivesAndFollowsTheChoice) {
+TEST_F(ListViews, TheDriveListOffersTheDrivesAndFollowsTheChoice)
+{
     auto* combo = widget<QComboBox>(form.Drive1);
     ASSERT_EQ(combo->count(), 2);
     EXPECT_EQ(combo->itemText(0), QStringLiteral("c: [SYS]"));
@@ -140,7 +169,8 @@ TEST_F(ListViews, TheDriveListOffersTheDrivesAndFollowsTheChoice) {
     EXPECT_EQ(combo->currentIndex(), 1);
 }
 
-TEST_F(ListViews, TheDirectoryListShowsTheTreeAndOpensEntries) {
+TEST_F(ListViews, TheDirectoryListShowsTheTreeAndOpensEntries)
+{
     ASSERT_TRUE(form.Dir1.set_path("C:\\WORK"));
     auto* list = widget<QListWidget>(form.Dir1);
     EXPECT_EQ(rows_of(list), QStringList({"C:\\", "  WORK", "    DOC", "    SRC"}));
@@ -152,7 +182,8 @@ TEST_F(ListViews, TheDirectoryListShowsTheTreeAndOpensEntries) {
     EXPECT_EQ(rows_of(list), QStringList({"C:\\", "  WORK"}));
 }
 
-TEST_F(ListViews, TheFileListShowsTheFilesAndHighlightsTheClickedOne) {
+TEST_F(ListViews, TheFileListShowsTheFilesAndHighlightsTheClickedOne)
+{
     ASSERT_TRUE(form.File1.set_path("C:\\WORK"));
     auto* list = widget<QListWidget>(form.File1);
     EXPECT_EQ(rows_of(list), QStringList({"A.TXT", "B.TXT"}));

@@ -21,14 +21,21 @@ using testing::QtTest;
 
 const ControlSpec kDialogTable[] = {
     {.name = "Text1", .kind = ControlKind::TextBox, .left = 120, .top = 120, .width = 3000, .height = 360},
-    {.name = "Command1", .kind = ControlKind::CommandButton, .left = 120, .top = 600, .width = 1200,
-     .height = 420, .caption = "OK", .is_default = true},
+    {.name = "Command1",
+     .kind = ControlKind::CommandButton,
+     .left = 120,
+     .top = 600,
+     .width = 1200,
+     .height = 420,
+     .caption = "OK",
+     .is_default = true},
 };
 
-std::string g_target_dir;    // the shared variable a dialog hands its result back through
+std::string g_target_dir;  // the shared variable a dialog hands its result back through
 
 struct Form3 : Form {
-    Form3() : Form("Form3", kDialogTable) {
+    Form3() : Form("Form3", kDialogTable)
+    {
         set_border_style(BorderStyle::FixedDouble);
         set_bounds(1500, 1500, 3600, 1800);
         Command1.on_click = [this] {
@@ -42,13 +49,15 @@ struct Form3 : Form {
 
 // Runs `work` on the first modal window that shows up, from the event loop; gives up
 // (and closes it) after a few seconds so that a fault fails the test instead of hanging.
-void when_modal_shows(std::function<void(QWidget*)> work) {
+void when_modal_shows(std::function<void(QWidget*)> work)
+{
     auto* poll = new QTimer;
     auto started = std::make_shared<QElapsedTimer>();
     started->start();
     QObject::connect(poll, &QTimer::timeout, poll, [poll, work, started] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal && started->elapsed() < 5000) return;
+        if (!modal && started->elapsed() < 5000)
+            return;
         poll->stop();
         poll->deleteLater();
         if (modal) {
@@ -60,7 +69,8 @@ void when_modal_shows(std::function<void(QWidget*)> work) {
     poll->start(10);
 }
 
-TEST_F(QtTest, AModalFormRunsInItsOwnModalWindowUntilItUnloads) {
+TEST_F(QtTest, AModalFormRunsInItsOwnModalWindowUntilItUnloads)
+{
     Form3 dialog;
     bool was_modal = false, fixed = false, frame_ok = false;
     FormWindow* shown = nullptr;
@@ -84,7 +94,8 @@ TEST_F(QtTest, AModalFormRunsInItsOwnModalWindowUntilItUnloads) {
     EXPECT_EQ(ui.window(dialog), nullptr) << "the window goes with the form";
 }
 
-TEST_F(QtTest, AHiddenModalFormEndsTheShowingStaysLoadedAndShowsItsStateAgain) {
+TEST_F(QtTest, AHiddenModalFormEndsTheShowingStaysLoadedAndShowsItsStateAgain)
+{
     Form3 dialog;
     when_modal_shows([&](QWidget*) { dialog.hide(); });
     dialog.show_modal();
@@ -102,7 +113,8 @@ TEST_F(QtTest, AHiddenModalFormEndsTheShowingStaysLoadedAndShowsItsStateAgain) {
     EXPECT_FALSE(dialog.loaded());
 }
 
-TEST_F(QtTest, TheWindowActiveBeforeAModalFormIsActiveAgainAfterIt) {
+TEST_F(QtTest, TheWindowActiveBeforeAModalFormIsActiveAgainAfterIt)
+{
     Form3 main_form;
     main_form.show();
     FormWindow* main_window = ui.window(main_form);
@@ -120,16 +132,17 @@ struct BoxCase {
     const char* what;
     int style;
     const char* title;
-    QStringList buttons;          // in any order: the platform's style lays them out
+    QStringList buttons;  // in any order: the platform's style lays them out
     QMessageBox::Icon icon;
-    QString press;                // the button pressed; "" presses Esc
+    QString press;  // the button pressed; "" presses Esc
     int answer;
     friend void PrintTo(const BoxCase& b, std::ostream* os) { *os << b.what; }
 };
 
 class MessageBoxStyles : public QtTest, public ::testing::WithParamInterface<BoxCase> {};
 
-TEST_P(MessageBoxStyles, ShowTheStyleAndAnswerItsCode) {
+TEST_P(MessageBoxStyles, ShowTheStyleAndAnswerItsCode)
+{
     const BoxCase& bc = GetParam();
     QString title;
     QStringList buttons;
@@ -144,7 +157,8 @@ TEST_P(MessageBoxStyles, ShowTheStyleAndAnswerItsCode) {
         QAbstractButton* press = nullptr;
         for (QAbstractButton* b : box->findChild<QDialogButtonBox*>()->buttons()) {
             buttons << b->text();
-            if (b->text() == bc.press) press = b;
+            if (b->text() == bc.press)
+                press = b;
         }
         if (press) {
             press->click();
@@ -168,16 +182,28 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BoxCase{"OkOnly", kMbOk, "", {"OK"}, QMessageBox::NoIcon, "OK", kIdOk},
         BoxCase{"OkOnlyEsc", kMbOk + kMbInformation, "ZUV", {"OK"}, QMessageBox::Information, "", kIdOk},
-        BoxCase{"OkCancel", kMbOkCancel + kMbExclamation, "コピー", {"OK", "キャンセル"},
-                QMessageBox::Warning, "キャンセル", kIdCancel},
+        BoxCase{"OkCancel",
+                kMbOkCancel + kMbExclamation,
+                "コピー",
+                {"OK", "キャンセル"},
+                QMessageBox::Warning,
+                "キャンセル",
+                kIdCancel},
         BoxCase{"OkCancelEsc", kMbOkCancel, "", {"OK", "キャンセル"}, QMessageBox::NoIcon, "", kIdCancel},
-        BoxCase{"YesNoCancel", kMbYesNoCancel + kMbQuestion, "", {"はい", "いいえ", "キャンセル"},
-                QMessageBox::Question, "はい", kIdYes},
-        BoxCase{"YesNo", kMbYesNo + kMbQuestion, "", {"はい", "いいえ"}, QMessageBox::Question, "いいえ", kIdNo},
+        BoxCase{"YesNoCancel",
+                kMbYesNoCancel + kMbQuestion,
+                "",
+                {"はい", "いいえ", "キャンセル"},
+                QMessageBox::Question,
+                "はい",
+                kIdYes},
+        BoxCase{
+            "YesNo", kMbYesNo + kMbQuestion, "", {"はい", "いいえ"}, QMessageBox::Question, "いいえ", kIdNo},
         BoxCase{"YesNoEsc", kMbYesNo, "", {"はい", "いいえ"}, QMessageBox::NoIcon, "", kIdNo}),
     [](const auto& info) { return std::string(info.param.what); });
 
-TEST_F(QtTest, TheInputBoxGivesTheTextOrNothingWhenCancelled) {
+TEST_F(QtTest, TheInputBoxGivesTheTextOrNothingWhenCancelled)
+{
     struct Case {
         const char* typed;
         bool ok;

@@ -18,7 +18,8 @@
 
 namespace zuv::ui::qt::testing {
 
-inline QApplication& qt_app() {
+inline QApplication& qt_app()
+{
     static int argc = 1;
     static char arg0[] = "test_ui_qt";
     static char* argv[] = {arg0, nullptr};
@@ -36,29 +37,34 @@ protected:
 
 // Runs the event loop until `done()` holds or the time is up.
 template <class F>
-bool wait_for(F done, int milliseconds = 3000) {
+bool wait_for(F done, int milliseconds = 3000)
+{
     QElapsedTimer clock;
     clock.start();
     while (!done()) {
-        if (clock.elapsed() > milliseconds) return false;
+        if (clock.elapsed() > milliseconds)
+            return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     return true;
 }
 
 inline void send_mouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButton button,
-                       Qt::MouseButtons held, Qt::KeyboardModifiers mods = {}) {
+                       Qt::MouseButtons held, Qt::KeyboardModifiers mods = {})
+{
     QMouseEvent e(type, QPointF(pos), QPointF(w->mapToGlobal(pos)), button, held, mods);
     QApplication::sendEvent(w, &e);
 }
 
 inline void click_at(QWidget* w, QPoint pos, Qt::MouseButton button = Qt::LeftButton,
-                     Qt::KeyboardModifiers mods = {}) {
+                     Qt::KeyboardModifiers mods = {})
+{
     send_mouse(w, QEvent::MouseButtonPress, pos, button, button, mods);
     send_mouse(w, QEvent::MouseButtonRelease, pos, button, Qt::NoButton, mods);
 }
 
-inline void send_key(QWidget* w, int key, const QString& text = {}, Qt::KeyboardModifiers mods = {}) {
+inline void send_key(QWidget* w, int key, const QString& text = {}, Qt::KeyboardModifiers mods = {})
+{
     QKeyEvent down(QEvent::KeyPress, key, mods, text);
     QApplication::sendEvent(w, &down);
     QKeyEvent up(QEvent::KeyRelease, key, mods, text);
@@ -76,12 +82,14 @@ namespace zuv::ui::qt::testing {
 // Whether `shot` shows the program's picture `asset` somewhere inside `area` (pixels of
 // the shot), at its natural size or drawn at `drawn` (device-independent pixels at the
 // shot's device pixel ratio): every opaque pixel of the picture matches, and it has some.
-inline bool shows_picture(const QImage& shot, QRect area, const std::string& asset, QSize drawn = {}) {
+inline bool shows_picture(const QImage& shot, QRect area, const std::string& asset, QSize drawn = {})
+{
     const double dpr = shot.devicePixelRatio();
     const QImage pic = (drawn.isEmpty() ? picture(asset) : picture_at(asset, drawn, dpr))
                            .toImage()
                            .convertToFormat(QImage::Format_ARGB32);
-    if (pic.isNull()) return false;
+    if (pic.isNull())
+        return false;
     const QImage img = shot.convertToFormat(QImage::Format_ARGB32);
     area &= img.rect();
     for (int y = area.top(); y + pic.height() <= area.bottom() + 1; ++y)
@@ -91,11 +99,13 @@ inline bool shows_picture(const QImage& shot, QRect area, const std::string& ass
             for (int py = 0; all && py < pic.height(); ++py)
                 for (int px = 0; all && px < pic.width(); ++px) {
                     const QRgb p = pic.pixel(px, py);
-                    if (qAlpha(p) < 255) continue;
+                    if (qAlpha(p) < 255)
+                        continue;
                     ++opaque;
                     all = (img.pixel(x + px, y + py) & 0xFFFFFF) == (p & 0xFFFFFF);
                 }
-            if (all && opaque > 0) return true;
+            if (all && opaque > 0)
+                return true;
         }
     return false;
 }

@@ -9,7 +9,10 @@ namespace {
 // Each clip is one file, under its name exactly as shipped.
 TEST(Voice, EachClipHasItsFile)
 {
-    const struct { Clip clip; const char* file; } cases[] = {
+    const struct {
+        Clip clip;
+        const char* file;
+    } cases[] = {
         {Clip::konn, "konn_f.Wav"},     {Clip::oha1, "oha1_f.Wav"},     {Clip::konban, "konban_f.Wav"},
         {Clip::mone, "mone_f.Wav"},     {Clip::otuka, "otuka_f.wav"},   {Clip::tyoto, "tyoto_f.wav"},
         {Clip::siba, "siba_f.wav"},     {Clip::hendes, "hendes_f.wav"}, {Clip::hendesu, "hendesu_f.wav"},
@@ -22,9 +25,12 @@ TEST(Voice, EachClipHasItsFile)
 
 TEST(Voice, GreetingByTheHour)
 {
-    const struct { int hour; Clip clip; } cases[] = {
-        {10, Clip::oha1}, {11, Clip::konn}, {18, Clip::konn}, {19, Clip::konban},
-        {3, Clip::konban}, {4, Clip::oha1}, {0, Clip::konban}, {23, Clip::konban},
+    const struct {
+        int hour;
+        Clip clip;
+    } cases[] = {
+        {10, Clip::oha1},  {11, Clip::konn}, {18, Clip::konn},  {19, Clip::konban},
+        {3, Clip::konban}, {4, Clip::oha1},  {0, Clip::konban}, {23, Clip::konban},
     };
     for (const auto& c : cases)
         EXPECT_EQ(greeting_clip(c.hour), c.clip) << c.hour;

@@ -15,12 +15,15 @@ bool is_digit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); 
 
 }  // namespace
 
-bool is_mincho(const QFont& font) {
+bool is_mincho(const QFont& font)
+{
     const QStringList families = font.families();
     return !families.isEmpty() && families.front().contains(QStringLiteral("Mincho"), Qt::CaseInsensitive);
 }
 
-CellText::CellText(const QString& text, const QFont& font) : m_layout(std::make_unique<QTextLayout>(text, font)) {
+CellText::CellText(const QString& text, const QFont& font)
+    : m_layout(std::make_unique<QTextLayout>(text, font))
+{
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
     m_layout->setTextOption(option);
@@ -36,7 +39,8 @@ CellText::CellText(const QString& text, const QFont& font) : m_layout(std::make_
                 continue;
             }
             qsizetype end = i;
-            while (end < text.size() && is_digit(text[end])) ++end;
+            while (end < text.size() && is_digit(text[end]))
+                ++end;
             ranges.append({int(i), int(end - i), digits});
             i = end;
         }
@@ -44,26 +48,31 @@ CellText::CellText(const QString& text, const QFont& font) : m_layout(std::make_
     }
     m_layout->beginLayout();
     QTextLine line = m_layout->createLine();
-    if (line.isValid()) line.setLineWidth(1e6);
+    if (line.isValid())
+        line.setLineWidth(1e6);
     m_layout->endLayout();
 }
 
-double CellText::width() const {
+double CellText::width() const
+{
     QTextLine line = m_layout->lineAt(0);
     return line.isValid() ? line.naturalTextWidth() : 0;
 }
 
-double CellText::height() const {
+double CellText::height() const
+{
     QTextLine line = m_layout->lineAt(0);
     return line.isValid() ? line.height() : 0;
 }
 
 void CellText::draw(QPainter& p, QPointF at) const { m_layout->draw(&p, at); }
 
-QString fitting_start(const QString& text, const QFont& font, double width) {
+QString fitting_start(const QString& text, const QFont& font, double width)
+{
     std::vector<qsizetype> ends;
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    for (qsizetype at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary()) ends.push_back(at);
+    for (qsizetype at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary())
+        ends.push_back(at);
     // Wider with every character: the last end that fits, by halving.
     auto fits = std::partition_point(ends.begin(), ends.end(), [&](qsizetype end) {
         return CellText(text.left(end), font).width() <= width;

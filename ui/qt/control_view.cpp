@@ -23,12 +23,14 @@ namespace {
 class MouseRelay : public QObject {
 public:
     MouseRelay(Control& control, QWidget* widget, bool click, bool dbl_click, bool down_move)
-        : QObject(widget), m_control(control), m_click(click), m_dbl(dbl_click), m_down_move(down_move) {
+        : QObject(widget), m_control(control), m_click(click), m_dbl(dbl_click), m_down_move(down_move)
+    {
         widget->installEventFilter(this);
         widget->setAcceptDrops(true);
     }
 
-    bool eventFilter(QObject* watched, QEvent* e) override {
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
         auto* w = static_cast<QWidget*>(watched);
         switch (e->type()) {
         case QEvent::MouseButtonPress: {
@@ -42,7 +44,8 @@ public:
             return false;
         }
         case QEvent::MouseMove: {
-            if (!m_down_move) return false;
+            if (!m_down_move)
+                return false;
             auto* m = static_cast<QMouseEvent*>(e);
             QPoint p = m->position().toPoint();
             m_control.fire_mouse_move(mouse_buttons(m->buttons()), shift_state(m->modifiers()),
@@ -68,19 +71,20 @@ public:
         case QEvent::DragEnter:
         case QEvent::DragMove: {
             auto* d = static_cast<QDropEvent*>(e);
-            if (!accepts_drag(d->mimeData(), m_control)) return false;
+            if (!accepts_drag(d->mimeData(), m_control))
+                return false;
             d->acceptProposedAction();
             return true;
         }
         case QEvent::Drop: {
             auto* d = static_cast<QDropEvent*>(e);
-            if (!accepts_drag(d->mimeData(), m_control)) return false;
+            if (!accepts_drag(d->mimeData(), m_control))
+                return false;
             d->acceptProposedAction();
             drop_on(m_control, d->mimeData(), d->position().toPoint());
             return true;
         }
-        default:
-            return false;
+        default: return false;
         }
     }
 
@@ -92,7 +96,8 @@ private:
 
 }  // namespace
 
-QString shown_text(const std::string& text) {
+QString shown_text(const std::string& text)
+{
     QString t = QString::fromStdString(text);
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -105,11 +110,13 @@ ControlView::ControlView(Control& control, QWidget* widget) : m_control(control)
 
 ControlView::~ControlView() = default;
 
-void ControlView::deliver_mouse(QWidget* source, MouseEvents events) {
+void ControlView::deliver_mouse(QWidget* source, MouseEvents events)
+{
     new MouseRelay(m_control, source, events.click, events.dbl_click, events.down_move);
 }
 
-void ControlView::apply_all() {
+void ControlView::apply_all()
+{
     for (Property p : {Property::Geometry, Property::Font, Property::ForeColor, Property::BackColor,
                        Property::Caption, Property::Picture, Property::Alignment, Property::Value,
                        Property::List, Property::Selection, Property::Content, Property::Timer,
@@ -117,12 +124,14 @@ void ControlView::apply_all() {
         apply(p);
 }
 
-void ControlView::apply_geometry() {
-    m_widget->setGeometry(twips_rect(m_control.left(), m_control.top(), m_control.width(),
-                                     m_control.height()));
+void ControlView::apply_geometry()
+{
+    m_widget->setGeometry(
+        twips_rect(m_control.left(), m_control.top(), m_control.width(), m_control.height()));
 }
 
-void ControlView::apply_colors() {
+void ControlView::apply_colors()
+{
     QPalette pal = m_widget->palette();
     QColor fore = qt_color(m_control.fore_color()), back = qt_color(m_control.back_color());
     pal.setColor(QPalette::WindowText, fore);
@@ -132,8 +141,10 @@ void ControlView::apply_colors() {
     m_widget->setPalette(pal);
 }
 
-void ControlView::apply(Property what) {
-    if (!m_widget) return;
+void ControlView::apply(Property what)
+{
+    if (!m_widget)
+        return;
     switch (what) {
     case Property::Geometry: apply_geometry(); break;
     case Property::Visible: m_widget->setVisible(m_control.visible()); break;
@@ -150,7 +161,8 @@ void ControlView::apply(Property what) {
         for (Control* c : siblings)
             for (QWidget* w : parent->findChildren<QWidget*>(QString::fromStdString(c->name()),
                                                              Qt::FindDirectChildrenOnly))
-                if (w->property("zuv_index").toInt() == c->index()) w->raise();
+                if (w->property("zuv_index").toInt() == c->index())
+                    w->raise();
         break;
     }
     case Property::Pointer:
@@ -160,10 +172,12 @@ void ControlView::apply(Property what) {
             m_widget->unsetCursor();
         break;
     case Property::Focus:
-        if (focusable()) m_widget->setFocus(Qt::OtherFocusReason);
+        if (focusable())
+            m_widget->setFocus(Qt::OtherFocusReason);
         break;
     case Property::Drag:
-        if (m_control.dragging()) start_drag_soon(m_control, m_widget);
+        if (m_control.dragging())
+            start_drag_soon(m_control, m_widget);
         break;
     default: break;
     }

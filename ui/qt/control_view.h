@@ -46,7 +46,7 @@ protected:
         bool down_move = true;
     };
     void deliver_mouse(QWidget* source, MouseEvents events);
-    bool m_syncing = false;    // set while the view writes into its widget
+    bool m_syncing = false;  // set while the view writes into its widget
 
 private:
     Control& m_control;

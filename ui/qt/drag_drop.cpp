@@ -29,31 +29,39 @@ bool g_in_drag = false;
 PendingDrop g_drop;
 
 // The control a drag's data names, when it is one of `form`'s controls.
-Control* source_of(const QMimeData* data, const Form& form) {
-    if (!data || !data->hasFormat(kMime)) return nullptr;
+Control* source_of(const QMimeData* data, const Form& form)
+{
+    if (!data || !data->hasFormat(kMime))
+        return nullptr;
     auto id = data->data(kMime).toULongLong();
     for (const auto& c : form.controls())
-        if (reinterpret_cast<quintptr>(c.get()) == id) return c.get();
+        if (reinterpret_cast<quintptr>(c.get()) == id)
+            return c.get();
     return nullptr;
 }
 
-void deliver(PendingDrop d) {
-    if (d.target && d.source) d.target->fire_drag_drop(*d.source, d.x, d.y);
+void deliver(PendingDrop d)
+{
+    if (d.target && d.source)
+        d.target->fire_drag_drop(*d.source, d.x, d.y);
 }
 
 }  // namespace
 
-QMimeData* drag_data(const Control& source) {
+QMimeData* drag_data(const Control& source)
+{
     auto* data = new QMimeData;
     data->setData(kMime, QByteArray::number(qulonglong(reinterpret_cast<quintptr>(&source))));
     return data;
 }
 
-void start_drag_soon(Control& source, QWidget* widget) {
+void start_drag_soon(Control& source, QWidget* widget)
+{
     QPointer<QWidget> from(widget);
     Control* src = &source;
     QTimer::singleShot(0, widget, [from, src] {
-        if (!from || !src->dragging() || g_in_drag) return;
+        if (!from || !src->dragging() || g_in_drag)
+            return;
         auto* drag = new QDrag(from.data());
         drag->setMimeData(drag_data(*src));
         QPixmap icon = picture(src->drag_icon());
@@ -79,13 +87,16 @@ void start_drag_soon(Control& source, QWidget* widget) {
     });
 }
 
-bool accepts_drag(const QMimeData* data, const Control& target) {
+bool accepts_drag(const QMimeData* data, const Control& target)
+{
     return source_of(data, target.form()) != nullptr;
 }
 
-void drop_on(Control& target, const QMimeData* data, QPoint pos) {
+void drop_on(Control& target, const QMimeData* data, QPoint pos)
+{
     Control* source = source_of(data, target.form());
-    if (!source) return;
+    if (!source)
+        return;
     PendingDrop d{&target, source, px_to_twips_x(pos.x()), px_to_twips_y(pos.y())};
     if (g_in_drag) {
         g_drop = d;

@@ -8,11 +8,14 @@
 
 namespace zuv::ui::qt {
 
-bool save_form_png(FormWindow& window, const QString& path) {
+bool save_form_png(FormWindow& window, const QString& path)
+{
     QPixmap shot = window.grab();
-    if (shot.isNull()) return false;
+    if (shot.isNull())
+        return false;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
     if (!shot.save(&file, "PNG")) {
         file.cancelWriting();
         return false;

@@ -71,7 +71,7 @@ private:
     QPointer<QEventLoop> m_loop;
     bool m_attached = true;
     bool m_applying = false;
-    QSize m_frame{0, 0};       // frame size the last fitting allowed for
+    QSize m_frame{0, 0};  // frame size the last fitting allowed for
 };
 
 }  // namespace zuv::ui::qt

@@ -3,11 +3,11 @@
 
 #include <QFontMetrics>
 #include <QHelpEvent>
-#include <QToolTip>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cstdlib>
@@ -32,10 +32,11 @@ const QColor kCurrentText(255, 255, 255);
 const QColor kSelectionFill(200, 216, 240);
 const QColor kBarButton(208, 208, 208);
 const QColor kBarFrame(64, 64, 64);
-constexpr int kPadding = 1;   // pixels between a cell's edge, its picture and its text
-constexpr int kBorderGrip = 3; // pixels either side of a column border that grip it
+constexpr int kPadding = 1;     // pixels between a cell's edge, its picture and its text
+constexpr int kBorderGrip = 3;  // pixels either side of a column border that grip it
 
-bool is_number(const std::string& text) {
+bool is_number(const std::string& text)
+{
     return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
@@ -43,19 +44,22 @@ bool is_number(const std::string& text) {
 
 // The text shortened in the middle with "…" to fit `width`; a bracketed text keeps its
 // brackets around the shortened inside.
-QString shortened_in_middle(const QString& text, const QFont& font, double width) {
+QString shortened_in_middle(const QString& text, const QFont& font, double width)
+{
     const bool bracketed = text.size() > 2 && text.startsWith(u'[') && text.endsWith(u']');
     const QString inside = bracketed ? text.mid(1, text.size() - 2) : text;
     const QString frame = bracketed ? QStringLiteral("[]") : QString();
     const QFontMetrics fm(font);
     const int room = int(width - CellText(frame, font).width());
     QString shown = fm.elidedText(inside, Qt::ElideMiddle, std::max(room, 0));
-    if (bracketed) shown = u'[' + shown + u']';
+    if (bracketed)
+        shown = u'[' + shown + u']';
     // The metrics of the cell's own layout decide: what still does not fit is cut.
     return CellText(shown, font).width() <= width ? shown : fitting_start(shown, font, width);
 }
 
-GridView::GridView(Grid& grid, QWidget* parent) : QAbstractScrollArea(parent), m_grid(grid) {
+GridView::GridView(Grid& grid, QWidget* parent) : QAbstractScrollArea(parent), m_grid(grid)
+{
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -75,30 +79,38 @@ GridView::GridView(Grid& grid, QWidget* parent) : QAbstractScrollArea(parent), m
 
 GridView::~GridView() { detach(); }
 
-void GridView::detach(bool model_alive) {
-    if (!m_attached) return;
+void GridView::detach(bool model_alive)
+{
+    if (!m_attached)
+        return;
     m_attached = false;
-    if (model_alive) m_grid.remove_grid_observer(this);
+    if (model_alive)
+        m_grid.remove_grid_observer(this);
 }
 
 int GridView::row_height_px() const { return std::max(1, twips_to_px_y(m_grid.row_height())); }
 
-void GridView::layout_changed() {
+void GridView::layout_changed()
+{
     update_scroll_bar();
     viewport()->update();
 }
 
-void GridView::request_update() {
+void GridView::request_update()
+{
     // Filling a listing changes cells and the current cell hundreds of thousands of times
     // between two paints: one request is enough.
-    if (m_update_pending) return;
+    if (m_update_pending)
+        return;
     m_update_pending = true;
     viewport()->update();
 }
 
-void GridView::update_scroll_bar() {
+void GridView::update_scroll_bar()
+{
     m_bar_pending = false;
-    if (!m_attached) return;
+    if (!m_attached)
+        return;
     m_syncing = true;
     QScrollBar* bar = verticalScrollBar();
     int page = m_grid.page_rows();
@@ -109,17 +121,21 @@ void GridView::update_scroll_bar() {
     m_syncing = false;
 }
 
-bool GridView::rows_on_screen(int first_row, int last_row) const {
+bool GridView::rows_on_screen(int first_row, int last_row) const
+{
     int top = m_grid.top_row();
     int bottom = top + viewport()->height() / row_height_px() + 1;
     return last_row >= top && first_row <= bottom;
 }
 
-void GridView::grid_changed(Grid&, GridChange what, int first_row, int last_row) {
-    if (!m_attached) return;
+void GridView::grid_changed(Grid&, GridChange what, int first_row, int last_row)
+{
+    if (!m_attached)
+        return;
     switch (what) {
     case GridChange::Cells:
-        if (rows_on_screen(first_row, last_row)) request_update();
+        if (rows_on_screen(first_row, last_row))
+            request_update();
         break;
     case GridChange::Rows:
     case GridChange::Scroll:
@@ -127,35 +143,39 @@ void GridView::grid_changed(Grid&, GridChange what, int first_row, int last_row)
         // event loop runs again; the rows are drawn from the model either way.
         if (!m_bar_pending) {
             m_bar_pending = true;
-            QMetaObject::invokeMethod(this, [this] { update_scroll_bar(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { update_scroll_bar(); }, Qt::QueuedConnection);
         }
         request_update();
         break;
     case GridChange::Columns:
-    case GridChange::Current:
-        request_update();
-        break;
+    case GridChange::Current: request_update(); break;
     }
 }
 
-void GridView::scrollContentsBy(int, int) {
-    if (m_syncing || !m_attached) return;
+void GridView::scrollContentsBy(int, int)
+{
+    if (m_syncing || !m_attached)
+        return;
     m_grid.set_top_row(verticalScrollBar()->value());
     viewport()->update();
 }
 
-void GridView::resizeEvent(QResizeEvent* e) {
+void GridView::resizeEvent(QResizeEvent* e)
+{
     QAbstractScrollArea::resizeEvent(e);
     update_scroll_bar();
 }
 
-void GridView::paint_cell(QPainter& p, const QRect& r, int row, int col, bool current, bool selected) {
+void GridView::paint_cell(QPainter& p, const QRect& r, int row, int col, bool current, bool selected)
+{
     // A highlighted (marked) row takes the style's selection colours; the current cell and
     // a selected range keep theirs.
     const bool highlighted = !current && !selected && m_grid.row_highlighted(row);
-    QColor fill = current ? kCurrentFill : selected ? kSelectionFill
-                        : highlighted ? palette().color(QPalette::Active, QPalette::Highlight)
-                                      : kBackground;
+    QColor fill = current       ? kCurrentFill
+                  : selected    ? kSelectionFill
+                  : highlighted ? palette().color(QPalette::Active, QPalette::Highlight)
+                                : kBackground;
     p.fillRect(r, fill);
     p.setPen(kLines);
     p.drawLine(r.topRight(), r.bottomRight());
@@ -187,7 +207,8 @@ void GridView::paint_cell(QPainter& p, const QRect& r, int row, int col, bool cu
             for (; size > 1; size -= 0.25) {
                 font.setPointSizeF(size);
                 wide = CellText(shown, font).width();
-                if (wide <= content.width()) break;
+                if (wide <= content.width())
+                    break;
             }
         }
         // A text wider than its cell shows as many whole characters of its beginning as
@@ -204,8 +225,10 @@ void GridView::paint_cell(QPainter& p, const QRect& r, int row, int col, bool cu
         }
         const CellText line(shown, font);
         double x = content.left();
-        if (a == Alignment::Right) x = content.left() + content.width() - line.width();
-        if (a == Alignment::Center) x = content.left() + (content.width() - line.width()) / 2;
+        if (a == Alignment::Right)
+            x = content.left() + content.width() - line.width();
+        if (a == Alignment::Center)
+            x = content.left() + (content.width() - line.width()) / 2;
         p.setPen(current       ? kCurrentText
                  : highlighted ? palette().color(QPalette::Active, QPalette::HighlightedText)
                                : kText);
@@ -214,9 +237,11 @@ void GridView::paint_cell(QPainter& p, const QRect& r, int row, int col, bool cu
     p.restore();
 }
 
-void GridView::paintEvent(QPaintEvent*) {
+void GridView::paintEvent(QPaintEvent*)
+{
     m_update_pending = false;
-    if (!m_attached) return;
+    if (!m_attached)
+        return;
     QPainter p(viewport());
     m_shortened.clear();
     p.fillRect(viewport()->rect(), kBackground);
@@ -236,7 +261,8 @@ void GridView::paintEvent(QPaintEvent*) {
         int x = 0;
         for (int col = 0; col < m_grid.cols(); ++col) {
             int w = twips_to_px_x(m_grid.col_width(col));
-            if (w <= 0) continue;
+            if (w <= 0)
+                continue;
             bool current = row == m_grid.row() && col == m_grid.col();
             bool selected = range && row >= sel_r0 && row <= sel_r1 && col >= sel_c0 && col <= sel_c1;
             paint_cell(p, QRect(x, y, w, row_px), row, col, current, selected);
@@ -246,7 +272,8 @@ void GridView::paintEvent(QPaintEvent*) {
     if (focused && m_grid.rows() > 0) {
         // Dotted frame around the current cell while the grid has the keyboard.
         int x = 0;
-        for (int col = 0; col < m_grid.col(); ++col) x += twips_to_px_x(m_grid.col_width(col));
+        for (int col = 0; col < m_grid.col(); ++col)
+            x += twips_to_px_x(m_grid.col_width(col));
         int y = (m_grid.row() - m_grid.top_row()) * row_px;
         QRect r(x, y, twips_to_px_x(m_grid.col_width(m_grid.col())) - 1, row_px - 1);
         p.setPen(QPen(kCurrentText, 1, Qt::DotLine));
@@ -254,7 +281,8 @@ void GridView::paintEvent(QPaintEvent*) {
     }
 }
 
-int GridView::sizable_border_at(int x, int& left) const {
+int GridView::sizable_border_at(int x, int& left) const
+{
     int edge = 0;
     for (int col = 0; col < m_grid.cols(); ++col) {
         const int w = twips_to_px_x(m_grid.col_width(col));
@@ -267,8 +295,10 @@ int GridView::sizable_border_at(int x, int& left) const {
     return -1;
 }
 
-void GridView::mousePressEvent(QMouseEvent* e) {
-    if (!m_attached) return;
+void GridView::mousePressEvent(QMouseEvent* e)
+{
+    if (!m_attached)
+        return;
     setFocus(Qt::MouseFocusReason);
     QPoint pos = e->position().toPoint();
     if (e->button() == Qt::LeftButton) {
@@ -280,12 +310,14 @@ void GridView::mousePressEvent(QMouseEvent* e) {
             return;
         }
     }
-    m_grid.user_mouse_down(mouse_button(e->button()), shift_state(e->modifiers()),
-                           px_to_twips_x(pos.x()), px_to_twips_y(pos.y()));
+    m_grid.user_mouse_down(mouse_button(e->button()), shift_state(e->modifiers()), px_to_twips_x(pos.x()),
+                           px_to_twips_y(pos.y()));
 }
 
-void GridView::mouseMoveEvent(QMouseEvent* e) {
-    if (!m_attached) return;
+void GridView::mouseMoveEvent(QMouseEvent* e)
+{
+    if (!m_attached)
+        return;
     QPoint pos = e->position().toPoint();
     if (m_sizing_col >= 0) {
         m_grid.user_set_col_width(m_sizing_col, px_to_twips_x(pos.x() - m_sizing_left));
@@ -298,11 +330,12 @@ void GridView::mouseMoveEvent(QMouseEvent* e) {
         viewport()->setCursor(Qt::SplitHCursor);
     else
         viewport()->unsetCursor();
-    m_grid.user_mouse_move(mouse_buttons(e->buttons()), shift_state(e->modifiers()),
-                           px_to_twips_x(pos.x()), px_to_twips_y(pos.y()));
+    m_grid.user_mouse_move(mouse_buttons(e->buttons()), shift_state(e->modifiers()), px_to_twips_x(pos.x()),
+                           px_to_twips_y(pos.y()));
 }
 
-void GridView::mouseReleaseEvent(QMouseEvent* e) {
+void GridView::mouseReleaseEvent(QMouseEvent* e)
+{
     if (m_sizing_col >= 0 && e->button() == Qt::LeftButton) {
         m_sizing_col = -1;
         return;
@@ -310,20 +343,25 @@ void GridView::mouseReleaseEvent(QMouseEvent* e) {
     QAbstractScrollArea::mouseReleaseEvent(e);
 }
 
-void GridView::mouseDoubleClickEvent(QMouseEvent* e) {
-    if (!m_attached) return;
+void GridView::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    if (!m_attached)
+        return;
     int left = 0;
     if (e->button() == Qt::LeftButton && sizable_border_at(e->position().toPoint().x(), left) >= 0)
         return;
-    if (e->button() != Qt::LeftButton) return;
+    if (e->button() != Qt::LeftButton)
+        return;
     QPoint pos = e->position().toPoint();
     int row = -1, col = -1;
     m_grid.cell_at(px_to_twips_x(pos.x()), px_to_twips_y(pos.y()), row, col);
     m_grid.user_dbl_click(row, col);
 }
 
-bool GridView::viewportEvent(QEvent* e) {
-    if (e->type() != QEvent::ToolTip || !m_attached) return QAbstractScrollArea::viewportEvent(e);
+bool GridView::viewportEvent(QEvent* e)
+{
+    if (e->type() != QEvent::ToolTip || !m_attached)
+        return QAbstractScrollArea::viewportEvent(e);
     auto* help = static_cast<QHelpEvent*>(e);
     int row = -1, col = -1;
     m_grid.cell_at(px_to_twips_x(help->pos().x()), px_to_twips_y(help->pos().y()), row, col);
@@ -334,8 +372,10 @@ bool GridView::viewportEvent(QEvent* e) {
     return true;
 }
 
-void GridView::keyPressEvent(QKeyEvent* e) {
-    if (!m_attached) return;
+void GridView::keyPressEvent(QKeyEvent* e)
+{
+    if (!m_attached)
+        return;
     const int shift = shift_state(e->modifiers());
     m_grid.user_key_down(key_code(*e), shift);
     if (int ascii = key_ascii(*e); ascii != 0 && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
@@ -343,18 +383,25 @@ void GridView::keyPressEvent(QKeyEvent* e) {
     e->accept();
 }
 
-void GridView::keyReleaseEvent(QKeyEvent* e) {
-    if (!m_attached) return;
+void GridView::keyReleaseEvent(QKeyEvent* e)
+{
+    if (!m_attached)
+        return;
     // A held key repeats its press; the release comes once, when it is let go.
-    if (e->isAutoRepeat()) return;
-    if (int code = key_code(*e); code != 0) m_grid.user_key_up(code, shift_state(e->modifiers()));
+    if (e->isAutoRepeat())
+        return;
+    if (int code = key_code(*e); code != 0)
+        m_grid.user_key_up(code, shift_state(e->modifiers()));
     e->accept();
 }
 
-void GridView::wheelEvent(QWheelEvent* e) {
-    if (!m_attached) return;
-    int steps = e->angleDelta().y() / 40;   // three rows per notch
-    if (steps != 0) m_grid.set_top_row(m_grid.top_row() - steps);
+void GridView::wheelEvent(QWheelEvent* e)
+{
+    if (!m_attached)
+        return;
+    int steps = e->angleDelta().y() / 40;  // three rows per notch
+    if (steps != 0)
+        m_grid.set_top_row(m_grid.top_row() - steps);
     e->accept();
 }
 

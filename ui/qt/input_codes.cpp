@@ -3,15 +3,21 @@
 
 namespace zuv::ui::qt {
 
-int key_code(const QKeyEvent& e) {
+int key_code(const QKeyEvent& e)
+{
     int k = e.key();
-    if (k >= Qt::Key_A && k <= Qt::Key_Z) return 'A' + (k - Qt::Key_A);
-    if (k >= Qt::Key_0 && k <= Qt::Key_9) return '0' + (k - Qt::Key_0);
-    if (k >= Qt::Key_F1 && k <= Qt::Key_F16) return 112 + (k - Qt::Key_F1);
+    if (k >= Qt::Key_A && k <= Qt::Key_Z)
+        return 'A' + (k - Qt::Key_A);
+    if (k >= Qt::Key_0 && k <= Qt::Key_9)
+        return '0' + (k - Qt::Key_0);
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F16)
+        return 112 + (k - Qt::Key_F1);
     switch (k) {
     case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab: case Qt::Key_Backtab: return 9;
-    case Qt::Key_Return: case Qt::Key_Enter: return 13;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
     case Qt::Key_Shift: return 16;
     case Qt::Key_Control: return 17;
     case Qt::Key_Alt: return 18;
@@ -33,29 +39,37 @@ int key_code(const QKeyEvent& e) {
     }
 }
 
-int key_ascii(const QKeyEvent& e) {
+int key_ascii(const QKeyEvent& e)
+{
     switch (e.key()) {
-    case Qt::Key_Return: case Qt::Key_Enter: return 13;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
     case Qt::Key_Escape: return 27;
     case Qt::Key_Backspace: return 8;
     case Qt::Key_Tab: return 9;
     default: break;
     }
     const QString t = e.text();
-    if (t.size() != 1) return 0;
+    if (t.size() != 1)
+        return 0;
     char16_t c = t.at(0).unicode();
     return c >= 32 && c < 127 ? int(c) : 0;
 }
 
-int shift_state(Qt::KeyboardModifiers m) {
+int shift_state(Qt::KeyboardModifiers m)
+{
     int s = 0;
-    if (m & Qt::ShiftModifier) s |= 1;
-    if (m & Qt::ControlModifier) s |= 2;
-    if (m & Qt::AltModifier) s |= 4;
+    if (m & Qt::ShiftModifier)
+        s |= 1;
+    if (m & Qt::ControlModifier)
+        s |= 2;
+    if (m & Qt::AltModifier)
+        s |= 4;
     return s;
 }
 
-int mouse_button(Qt::MouseButton b) {
+int mouse_button(Qt::MouseButton b)
+{
     switch (b) {
     case Qt::LeftButton: return 1;
     case Qt::RightButton: return 2;
@@ -64,11 +78,15 @@ int mouse_button(Qt::MouseButton b) {
     }
 }
 
-int mouse_buttons(Qt::MouseButtons b) {
+int mouse_buttons(Qt::MouseButtons b)
+{
     int v = 0;
-    if (b & Qt::LeftButton) v |= 1;
-    if (b & Qt::RightButton) v |= 2;
-    if (b & Qt::MiddleButton) v |= 4;
+    if (b & Qt::LeftButton)
+        v |= 1;
+    if (b & Qt::RightButton)
+        v |= 2;
+    if (b & Qt::MiddleButton)
+        v |= 4;
     return v;
 }
 

@@ -26,7 +26,8 @@ public:
     using QListWidget::QListWidget;
 
 protected:
-    void paintEvent(QPaintEvent* e) override {
+    void paintEvent(QPaintEvent* e) override
+    {
         executeDelayedItemsLayout();
         QListWidget::paintEvent(e);
     }
@@ -34,21 +35,25 @@ protected:
 
 class ItemsView : public ControlView, public QObject {
 public:
-    ItemsView(Control& c, QListWidget* w) : ControlView(c, w), m_list(w) {
+    ItemsView(Control& c, QListWidget* w) : ControlView(c, w), m_list(w)
+    {
         w->setSelectionMode(QAbstractItemView::NoSelection);
         w->setAutoFillBackground(true);
         w->viewport()->installEventFilter(this);
         QObject::connect(w, &QListWidget::currentRowChanged, w, [this](int row) {
-            if (m_syncing || row < 0) return;
+            if (m_syncing || row < 0)
+                return;
             click(model_index(row), 0);
             show_selection();
         });
         deliver_mouse(w->viewport(), {});
     }
 
-    void apply(Property what) override {
+    void apply(Property what) override
+    {
         if (what == Property::List) {
-            if (rebuild()) show_selection();
+            if (rebuild())
+                show_selection();
         } else if (what == Property::Selection) {
             show_selection();
         } else {
@@ -57,14 +62,17 @@ public:
     }
     bool focusable() const override { return true; }
 
-    bool eventFilter(QObject*, QEvent* e) override {
+    bool eventFilter(QObject*, QEvent* e) override
+    {
         if (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonDblClick)
             return false;
         auto* m = static_cast<QMouseEvent*>(e);
-        if (m->button() != Qt::LeftButton) return false;
+        if (m->button() != Qt::LeftButton)
+            return false;
         m_list->setFocus(Qt::MouseFocusReason);
         int row = m_list->indexAt(m->position().toPoint()).row();
-        if (row < 0) return true;
+        if (row < 0)
+            return true;
         if (e->type() == QEvent::MouseButtonPress)
             click(model_index(row), shift_state(m->modifiers()));
         else
@@ -84,24 +92,29 @@ protected:
     virtual void dbl_click(int index) = 0;
 
     // Shows the model's entries; returns whether every row must show its selection anew.
-    virtual bool rebuild() {
+    virtual bool rebuild()
+    {
         m_syncing = true;
         m_list->clear();
-        for (int r = 0; r < rows(); ++r) m_list->addItem(row_text(r));
+        for (int r = 0; r < rows(); ++r)
+            m_list->addItem(row_text(r));
         m_syncing = false;
         return true;
     }
 
-    void show_row_selection(int r) {
+    void show_row_selection(int r)
+    {
         QListWidgetItem* item = m_list->item(r);
         bool on = is_selected(model_index(r));
         item->setBackground(on ? m_list->palette().brush(QPalette::Highlight) : QBrush());
         item->setForeground(on ? m_list->palette().brush(QPalette::HighlightedText) : QBrush());
     }
 
-    void show_selection() {
+    void show_selection()
+    {
         m_syncing = true;
-        for (int r = 0; r < m_list->count(); ++r) show_row_selection(r);
+        for (int r = 0; r < m_list->count(); ++r)
+            show_row_selection(r);
         int row = row_of(current_index());
         if (row >= 0 && row < m_list->count()) {
             m_list->setCurrentRow(row, QItemSelectionModel::NoUpdate);
@@ -127,12 +140,14 @@ protected:
     void dbl_click(int index) override { m_box.user_dbl_click(index); }
 
     // A list of thousands of entries grows one entry at a time: follow the change alone.
-    bool rebuild() override {
+    bool rebuild() override
+    {
         const ListChange& ch = m_box.last_change();
         if (ch.kind == ListChange::Inserted && m_list->count() + 1 == m_box.list_count()) {
             m_syncing = true;
             m_list->insertItem(ch.index, shown_text(m_box.list(ch.index)));
-            if (m_box.selected(ch.index)) show_row_selection(ch.index);
+            if (m_box.selected(ch.index))
+                show_row_selection(ch.index);
             m_syncing = false;
             return false;
         }
@@ -158,7 +173,8 @@ public:
 protected:
     int ancestors() const { return int(m_dir.ancestors().size()); }
     int rows() const override { return ancestors() + m_dir.list_count(); }
-    QString row_text(int row) const override {
+    QString row_text(int row) const override
+    {
         int up = ancestors();
         std::string full = m_dir.list(model_index(row));
         std::size_t cut = full.find_last_of('\\');
@@ -193,14 +209,16 @@ private:
 
 class DriveListView : public ControlView {
 public:
-    DriveListView(DriveListBox& c, QComboBox* w) : ControlView(c, w), m_drives(c), m_combo(w) {
+    DriveListView(DriveListBox& c, QComboBox* w) : ControlView(c, w), m_drives(c), m_combo(w)
+    {
         QObject::connect(w, &QComboBox::activated, w, [this](int i) {
             m_drives.user_select(i);
             show_current();
         });
         deliver_mouse(w, {});
     }
-    void apply(Property what) override {
+    void apply(Property what) override
+    {
         if (what == Property::List) {
             m_syncing = true;
             m_combo->clear();
@@ -217,7 +235,8 @@ public:
     bool focusable() const override { return true; }
 
 private:
-    void show_current() {
+    void show_current()
+    {
         m_syncing = true;
         m_combo->setCurrentIndex(m_drives.list_index());
         m_syncing = false;
@@ -229,19 +248,23 @@ private:
 
 }  // namespace
 
-std::unique_ptr<ControlView> make_list_box_view(Control& c, QWidget* parent) {
+std::unique_ptr<ControlView> make_list_box_view(Control& c, QWidget* parent)
+{
     return std::make_unique<ListBoxView>(static_cast<ListBox&>(c), new ListWidget(parent));
 }
 
-std::unique_ptr<ControlView> make_dir_list_view(Control& c, QWidget* parent) {
+std::unique_ptr<ControlView> make_dir_list_view(Control& c, QWidget* parent)
+{
     return std::make_unique<DirListView>(static_cast<DirListBox&>(c), new QListWidget(parent));
 }
 
-std::unique_ptr<ControlView> make_file_list_view(Control& c, QWidget* parent) {
+std::unique_ptr<ControlView> make_file_list_view(Control& c, QWidget* parent)
+{
     return std::make_unique<FileListView>(static_cast<FileListBox&>(c), new QListWidget(parent));
 }
 
-std::unique_ptr<ControlView> make_drive_list_view(Control& c, QWidget* parent) {
+std::unique_ptr<ControlView> make_drive_list_view(Control& c, QWidget* parent)
+{
     return std::make_unique<DriveListView>(static_cast<DriveListBox&>(c), new QComboBox(parent));
 }
 

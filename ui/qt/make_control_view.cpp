@@ -14,8 +14,10 @@ namespace {
 class FocusRelay : public QObject {
 public:
     FocusRelay(Control& c, QWidget* w) : QObject(w), m_control(c) { w->installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::FocusIn && !m_control.has_focus()) m_control.set_focus();
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::FocusIn && !m_control.has_focus())
+            m_control.set_focus();
         return false;
     }
 
@@ -23,7 +25,8 @@ private:
     Control& m_control;
 };
 
-std::unique_ptr<ControlView> make_for_kind(Control& c, QWidget* parent) {
+std::unique_ptr<ControlView> make_for_kind(Control& c, QWidget* parent)
+{
     switch (c.kind()) {
     case ControlKind::Label: return make_label_view(c, parent);
     case ControlKind::Image: return make_image_view(c, parent);
@@ -46,14 +49,17 @@ std::unique_ptr<ControlView> make_for_kind(Control& c, QWidget* parent) {
 
 }  // namespace
 
-std::unique_ptr<ControlView> make_control_view(Control& c, QWidget* parent) {
+std::unique_ptr<ControlView> make_control_view(Control& c, QWidget* parent)
+{
     std::unique_ptr<ControlView> view = make_for_kind(c, parent);
-    if (!view) return nullptr;
+    if (!view)
+        return nullptr;
     if (QWidget* w = view->widget()) {
         w->setObjectName(QString::fromStdString(c.name()));
         w->setProperty("zuv_index", c.index());
         w->setFocusPolicy(view->focusable() ? Qt::StrongFocus : Qt::NoFocus);
-        if (view->focusable()) new FocusRelay(c, w);
+        if (view->focusable())
+            new FocusRelay(c, w);
     }
     view->apply_all();
     return view;

@@ -12,11 +12,14 @@ QString caption_of(const Menu& m) { return QString::fromStdString(m.caption()); 
 
 }  // namespace
 
-MenuBarView::MenuBarView(Form& form, QMenuBar* bar) {
+MenuBarView::MenuBarView(Form& form, QMenuBar* bar)
+{
     for (const auto& c : form.controls()) {
-        if (c->kind() != ControlKind::Menu) continue;
+        if (c->kind() != ControlKind::Menu)
+            continue;
         auto& menu = static_cast<Menu&>(*c);
-        if (!menu.in_menu_bar()) continue;
+        if (!menu.in_menu_bar())
+            continue;
         if (menu.is_drop_down()) {
             QMenu* drop = bar->addMenu(caption_of(menu));
             track(menu, drop->menuAction());
@@ -29,7 +32,8 @@ MenuBarView::MenuBarView(Form& form, QMenuBar* bar) {
     }
 }
 
-void MenuBarView::add_items(Menu& menu, QMenu* into) {
+void MenuBarView::add_items(Menu& menu, QMenu* into)
+{
     for (Menu* item : menu.items()) {
         if (item->is_separator()) {
             track(*item, into->addSeparator());
@@ -45,22 +49,28 @@ void MenuBarView::add_items(Menu& menu, QMenu* into) {
     }
 }
 
-void MenuBarView::track(Menu& menu, QAction* action) {
+void MenuBarView::track(Menu& menu, QAction* action)
+{
     m_actions[&menu] = action;
-    for (Property p : {Property::Visible, Property::Enabled, Property::Value}) apply(menu, p);
+    for (Property p : {Property::Visible, Property::Enabled, Property::Value})
+        apply(menu, p);
 }
 
-QAction* MenuBarView::action(const Menu& menu) const {
+QAction* MenuBarView::action(const Menu& menu) const
+{
     auto it = m_actions.find(&menu);
     return it == m_actions.end() ? nullptr : it->second;
 }
 
-void MenuBarView::apply(Menu& menu, Property what) {
+void MenuBarView::apply(Menu& menu, Property what)
+{
     QAction* a = action(menu);
-    if (!a) return;
+    if (!a)
+        return;
     switch (what) {
     case Property::Caption:
-        if (!menu.is_separator()) a->setText(caption_of(menu));
+        if (!menu.is_separator())
+            a->setText(caption_of(menu));
         break;
     case Property::Visible: a->setVisible(menu.visible()); break;
     case Property::Enabled: a->setEnabled(menu.enabled()); break;

@@ -13,7 +13,8 @@ namespace zuv::ui::qt {
 
 QtUi::QtUi() : m_previous(installed_backend()) { install_backend(this); }
 
-QtUi::~QtUi() {
+QtUi::~QtUi()
+{
     // A form destroyed while shown has left the list of forms; its window only forgets it.
     std::vector<Form*> alive = Form::all_forms();
     for (auto& [form, w] : m_windows)
@@ -24,29 +25,36 @@ QtUi::~QtUi() {
     install_backend(m_previous);
 }
 
-FormWindow* QtUi::window(const Form& form) const {
+FormWindow* QtUi::window(const Form& form) const
+{
     auto it = m_windows.find(&form);
     return it == m_windows.end() ? nullptr : it->second.data();
 }
 
-FormWindow& QtUi::open(Form& form) {
-    if (FormWindow* w = window(form)) return *w;
+FormWindow& QtUi::open(Form& form)
+{
+    if (FormWindow* w = window(form))
+        return *w;
     auto* w = new FormWindow(form);
     m_windows[&form] = w;
     return *w;
 }
 
-int QtUi::message_box(const std::string& prompt, int style, const std::string& title) {
+int QtUi::message_box(const std::string& prompt, int style, const std::string& title)
+{
     return run_message_box(QApplication::activeWindow(), prompt, style, title);
 }
 
 std::string QtUi::input_box(const std::string& prompt, const std::string& title,
-                            const std::string& default_text) {
+                            const std::string& default_text)
+{
     return run_input_box(QApplication::activeWindow(), prompt, title, default_text);
 }
 
-void QtUi::run_modal(Form& form) {
-    if (!form.visible() || !form.loaded()) return;
+void QtUi::run_modal(Form& form)
+{
+    if (!form.visible() || !form.loaded())
+        return;
     // Closing a modal form gives the activation back to the window it came from, as the
     // forms expect; left to the window manager it may go anywhere, or nowhere.
     QPointer<QWidget> owner = QApplication::activeWindow();
@@ -57,25 +65,32 @@ void QtUi::run_modal(Form& form) {
     w.activateWindow();
     w.show_focus();
     w.run_modal_loop();
-    if (owner && owner->isVisible()) owner->activateWindow();
+    if (owner && owner->isVisible())
+        owner->activateWindow();
 }
 
-void QtUi::show_form(Form& form) {
-    if (!form.visible()) return;
+void QtUi::show_form(Form& form)
+{
+    if (!form.visible())
+        return;
     bool fresh = window(form) == nullptr;
     FormWindow& w = open(form);
     w.show();
     w.raise();
     w.activateWindow();
-    if (fresh) w.show_focus();
+    if (fresh)
+        w.show_focus();
 }
 
-void QtUi::hide_form(Form& form) {
+void QtUi::hide_form(Form& form)
+{
     auto it = m_windows.find(&form);
-    if (it == m_windows.end()) return;
+    if (it == m_windows.end())
+        return;
     QPointer<FormWindow> w = it->second;
     m_windows.erase(it);
-    if (!w) return;
+    if (!w)
+        return;
     // The window may be handling the event that hid the form: delete it afterwards.
     w->detach();
     w->deleteLater();
@@ -85,15 +100,19 @@ void QtUi::hide_form(Form& form) {
 // (a millisecond or two for a growing list), which done thousands of times a second would
 // cost more than the walk itself: rounds closer than 20 ms apart are skipped. A click on a
 // stop button still arrives within 20 ms.
-void QtUi::do_events() {
+void QtUi::do_events()
+{
     constexpr qint64 kRoundInterval = 20;
-    if (m_events_taken.isValid() && m_events_taken.elapsed() < kRoundInterval) return;
+    if (m_events_taken.isValid() && m_events_taken.elapsed() < kRoundInterval)
+        return;
     QCoreApplication::processEvents();
     m_events_taken.start();
 }
 
-void QtUi::refresh(Form& form) {
-    if (FormWindow* w = window(form)) w->repaint();
+void QtUi::refresh(Form& form)
+{
+    if (FormWindow* w = window(form))
+        w->repaint();
 }
 
 }  // namespace zuv::ui::qt

@@ -10,8 +10,8 @@
 #include <QPointer>
 #include <map>
 
-#include "ui/ui_backend.h"
 #include "ui/qt/form_window.h"
+#include "ui/ui_backend.h"
 
 namespace zuv::ui::qt {
 
@@ -39,7 +39,7 @@ private:
 
     UiBackend* m_previous = nullptr;
     std::map<const Form*, QPointer<FormWindow>> m_windows;
-    QElapsedTimer m_events_taken;   // since do_events last let events through
+    QElapsedTimer m_events_taken;  // since do_events last let events through
 };
 
 }  // namespace zuv::ui::qt

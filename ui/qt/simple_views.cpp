@@ -18,7 +18,8 @@ namespace zuv::ui::qt {
 
 namespace {
 
-Qt::Alignment qt_alignment(Alignment a) {
+Qt::Alignment qt_alignment(Alignment a)
+{
     switch (a) {
     case Alignment::Right: return Qt::AlignRight;
     case Alignment::Center: return Qt::AlignHCenter;
@@ -29,19 +30,23 @@ Qt::Alignment qt_alignment(Alignment a) {
 
 class LabelView : public ControlView {
 public:
-    LabelView(Control& c, QLabel* w) : ControlView(c, w), m_label(w) {
+    LabelView(Control& c, QLabel* w) : ControlView(c, w), m_label(w)
+    {
         w->setTextFormat(Qt::PlainText);
         deliver_mouse(w, {.click = true, .dbl_click = true});
     }
-    void apply(Property what) override {
+    void apply(Property what) override
+    {
         if (what == Property::Alignment)
             m_label->setAlignment(qt_alignment(control().alignment()) | Qt::AlignTop);
         else if (what != Property::Caption)
             ControlView::apply(what);
         // Without a back colour of its own the label is transparent: the form or frame
         // behind it shows through.
-        if (what == Property::BackColor) m_label->setAutoFillBackground(control().back_color_set());
-        if (what == Property::Caption || what == Property::Geometry || what == Property::Font) fit_text();
+        if (what == Property::BackColor)
+            m_label->setAutoFillBackground(control().back_color_set());
+        if (what == Property::Caption || what == Property::Geometry || what == Property::Font)
+            fit_text();
     }
 
 private:
@@ -49,7 +54,8 @@ private:
     // shows a text too long for it shortened in the middle with "…" (the beginning and the
     // end of a path stay), with the whole text as its tooltip, instead of leaving the top
     // of a second line showing or cutting the end off.
-    void fit_text() {
+    void fit_text()
+    {
         const QString text = shown_text(strip_access_key(control().caption()));
         const QFontMetrics fm(m_label->font());
         const bool lines = m_label->height() >= 2 * fm.lineSpacing();
@@ -67,22 +73,29 @@ private:
 // The part of a widget that shows: inside its container, and above or below any widget
 // stacked over the container that covers the container's top or bottom edge there (the
 // grid covers the toolbar strip's last row).
-QRect shown_part(const QWidget& w) {
+QRect shown_part(const QWidget& w)
+{
     QRect room = w.rect();
     const QWidget* container = w.parentWidget();
-    if (!container) return room;
+    if (!container)
+        return room;
     const QRect box = container->rect().translated(-w.pos());
     room &= box;
     const QWidget* outer = container->parentWidget();
-    if (!outer) return room;
+    if (!outer)
+        return room;
     const QObjectList& siblings = outer->children();
     for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(container)) + 1; i < siblings.size(); ++i) {
         const auto* s = qobject_cast<const QWidget*>(siblings[i]);
-        if (!s || !s->isVisible()) continue;
+        if (!s || !s->isVisible())
+            continue;
         const QRect over = s->geometry().translated(-container->pos() - w.pos());
-        if (!over.intersects(room)) continue;
-        if (over.top() > room.top() && over.bottom() >= box.bottom()) room.setBottom(over.top() - 1);
-        else if (over.bottom() < room.bottom() && over.top() <= box.top()) room.setTop(over.bottom() + 1);
+        if (!over.intersects(room))
+            continue;
+        if (over.top() > room.top() && over.bottom() >= box.bottom())
+            room.setBottom(over.top() - 1);
+        else if (over.bottom() < room.bottom() && over.top() <= box.top())
+            room.setTop(over.bottom() + 1);
     }
     return room;
 }
@@ -93,24 +106,30 @@ QRect shown_part(const QWidget& w) {
 // is drawn smaller, whole and centred in the part that shows.
 class PictureWidget : public QWidget {
 public:
-    PictureWidget(Control& c, QWidget* parent, bool filled)
-        : QWidget(parent), m_control(c), m_filled(filled) {}
+    PictureWidget(Control& c, QWidget* parent, bool filled) : QWidget(parent), m_control(c), m_filled(filled)
+    {
+    }
 
 protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent*) override
+    {
         QPainter p(this);
-        if (m_filled) p.fillRect(rect(), palette().color(QPalette::Window));
+        if (m_filled)
+            p.fillRect(rect(), palette().color(QPalette::Window));
         const QPixmap natural = picture(m_control.picture());
-        if (natural.isNull()) return;
+        if (natural.isNull())
+            return;
         const QRect room = shown_part(*this);
         const double dpi = screen_dpi();
         const QSize unbounded(1 << 20, 1 << 20);
         const QSize whole = fitted_size(natural.size(), unbounded, dpi);
         const QSize size = fitted_size(natural.size(), room.size(), dpi);
-        if (size.isEmpty()) return;
+        if (size.isEmpty())
+            return;
         QPoint at(0, 0);
         if (size != whole)
-            at = room.topLeft() + QPoint((room.width() - size.width()) / 2, (room.height() - size.height()) / 2);
+            at = room.topLeft() +
+                 QPoint((room.width() - size.width()) / 2, (room.height() - size.height()) / 2);
         p.drawPixmap(at, picture_at(m_control.picture(), size, devicePixelRatioF()));
     }
 
@@ -121,10 +140,12 @@ private:
 
 class PictureView : public ControlView {
 public:
-    PictureView(Control& c, PictureWidget* w) : ControlView(c, w) {
+    PictureView(Control& c, PictureWidget* w) : ControlView(c, w)
+    {
         deliver_mouse(w, {.click = true, .dbl_click = true});
     }
-    void apply(Property what) override {
+    void apply(Property what) override
+    {
         if (what == Property::Picture)
             widget()->update();
         else
@@ -134,16 +155,18 @@ public:
 
 class ButtonView : public ControlView {
 public:
-    ButtonView(CommandButton& c, QPushButton* w) : ControlView(c, w), m_button(w) {
+    ButtonView(CommandButton& c, QPushButton* w) : ControlView(c, w), m_button(w)
+    {
         w->setAutoDefault(false);
         QObject::connect(w, &QPushButton::clicked, w, [&c] { c.user_click(); });
         deliver_mouse(w, {});
     }
-    void apply(Property what) override {
+    void apply(Property what) override
+    {
         if (what == Property::Caption)
             m_button->setText(shown_text(control().caption()));
         else if (what == Property::BackColor || what == Property::ForeColor)
-            return;   // buttons keep the colours of the style
+            return;  // buttons keep the colours of the style
         else
             ControlView::apply(what);
         m_button->setDefault(control().is_default());
@@ -156,15 +179,17 @@ private:
 
 class CheckBoxView : public ControlView {
 public:
-    CheckBoxView(CheckBox& c, QCheckBox* w) : ControlView(c, w), m_box(w), m_check(c) {
+    CheckBoxView(CheckBox& c, QCheckBox* w) : ControlView(c, w), m_box(w), m_check(c)
+    {
         w->setAutoFillBackground(true);
         QObject::connect(w, &QCheckBox::clicked, w, [w, &c] {
             c.user_click();
-            w->setChecked(c.checked());    // the model decides, also when it did not toggle
+            w->setChecked(c.checked());  // the model decides, also when it did not toggle
         });
         deliver_mouse(w, {});
     }
-    void apply(Property what) override {
+    void apply(Property what) override
+    {
         if (what == Property::Caption)
             m_box->setText(shown_text(control().caption()));
         else if (what == Property::Value)
@@ -181,11 +206,13 @@ private:
 
 class FrameView : public ControlView {
 public:
-    FrameView(Control& c, QGroupBox* w) : ControlView(c, w), m_box(w) {
+    FrameView(Control& c, QGroupBox* w) : ControlView(c, w), m_box(w)
+    {
         w->setAutoFillBackground(true);
         deliver_mouse(w, {.click = true, .dbl_click = true});
     }
-    void apply(Property what) override {
+    void apply(Property what) override
+    {
         if (what == Property::Caption)
             m_box->setTitle(shown_text(control().caption()));
         else
@@ -199,17 +226,20 @@ private:
 // A line between two points: the widget covers the bounding box and paints the line.
 class LineWidget : public QWidget {
 public:
-    LineWidget(Line& line, QWidget* parent) : QWidget(parent), m_line(line) {
+    LineWidget(Line& line, QWidget* parent) : QWidget(parent), m_line(line)
+    {
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
-    QRect bounds() const {
+    QRect bounds() const
+    {
         QPoint a(twips_to_px_x(m_line.x1()), twips_to_px_y(m_line.y1()));
         QPoint b(twips_to_px_x(m_line.x2()), twips_to_px_y(m_line.y2()));
         return QRect(a, b).normalized().adjusted(0, 0, 1, 1);
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent*) override
+    {
         QPainter p(this);
         QPoint origin = bounds().topLeft();
         p.setPen(qt_color(m_line.fore_color()));
@@ -224,13 +254,16 @@ private:
 class LineView : public ControlView {
 public:
     LineView(Line& c, LineWidget* w) : ControlView(c, w), m_line(w) {}
-    void apply(Property what) override {
-        if (what == Property::ForeColor) m_line->update();
+    void apply(Property what) override
+    {
+        if (what == Property::ForeColor)
+            m_line->update();
         ControlView::apply(what);
     }
 
 protected:
-    void apply_geometry() override {
+    void apply_geometry() override
+    {
         m_line->setGeometry(m_line->bounds());
         m_line->update();
     }
@@ -242,33 +275,40 @@ private:
 
 }  // namespace
 
-std::unique_ptr<ControlView> make_label_view(Control& c, QWidget* parent) {
+std::unique_ptr<ControlView> make_label_view(Control& c, QWidget* parent)
+{
     return std::make_unique<LabelView>(c, new QLabel(parent));
 }
 
-std::unique_ptr<ControlView> make_image_view(Control& c, QWidget* parent) {
+std::unique_ptr<ControlView> make_image_view(Control& c, QWidget* parent)
+{
     return std::make_unique<PictureView>(c, new PictureWidget(c, parent, false));
 }
 
-std::unique_ptr<ControlView> make_picture_box_view(Control& c, QWidget* parent) {
+std::unique_ptr<ControlView> make_picture_box_view(Control& c, QWidget* parent)
+{
     auto* w = new PictureWidget(c, parent, true);
     w->setAutoFillBackground(false);
     return std::make_unique<PictureView>(c, w);
 }
 
-std::unique_ptr<ControlView> make_button_view(Control& c, QWidget* parent) {
+std::unique_ptr<ControlView> make_button_view(Control& c, QWidget* parent)
+{
     return std::make_unique<ButtonView>(static_cast<CommandButton&>(c), new QPushButton(parent));
 }
 
-std::unique_ptr<ControlView> make_check_box_view(Control& c, QWidget* parent) {
+std::unique_ptr<ControlView> make_check_box_view(Control& c, QWidget* parent)
+{
     return std::make_unique<CheckBoxView>(static_cast<CheckBox&>(c), new QCheckBox(parent));
 }
 
-std::unique_ptr<ControlView> make_frame_view(Control& c, QWidget* parent) {
+std::unique_ptr<ControlView> make_frame_view(Control& c, QWidget* parent)
+{
     return std::make_unique<FrameView>(c, new QGroupBox(parent));
 }
 
-std::unique_ptr<ControlView> make_line_view(Control& c, QWidget* parent) {
+std::unique_ptr<ControlView> make_line_view(Control& c, QWidget* parent)
+{
     auto& line = static_cast<Line&>(c);
     return std::make_unique<LineView>(line, new LineWidget(line, parent));
 }

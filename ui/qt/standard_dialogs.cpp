@@ -15,7 +15,8 @@ namespace zuv::ui::qt {
 
 namespace {
 
-QString shown_text(const std::string& s) {
+QString shown_text(const std::string& s)
+{
     QString t = QString::fromStdString(s);
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -33,7 +34,8 @@ const BoxButton kCancel{"キャンセル", QMessageBox::RejectRole, kIdCancel};
 const BoxButton kYes{"はい", QMessageBox::YesRole, kIdYes};
 const BoxButton kNo{"いいえ", QMessageBox::NoRole, kIdNo};
 
-std::vector<BoxButton> buttons_of(int style) {
+std::vector<BoxButton> buttons_of(int style)
+{
     switch (style & 7) {
     case kMbOkCancel: return {kOk, kCancel};
     case kMbYesNoCancel: return {kYes, kNo, kCancel};
@@ -42,7 +44,8 @@ std::vector<BoxButton> buttons_of(int style) {
     }
 }
 
-QMessageBox::Icon icon_of(int style) {
+QMessageBox::Icon icon_of(int style)
+{
     switch (style & 0x70) {
     case kMbQuestion: return QMessageBox::Question;
     case kMbExclamation: return QMessageBox::Warning;
@@ -53,11 +56,13 @@ QMessageBox::Icon icon_of(int style) {
 
 }  // namespace
 
-QString box_title(const std::string& title) {
+QString box_title(const std::string& title)
+{
     return title.empty() ? QStringLiteral("ZUV") : QString::fromStdString(title);
 }
 
-int run_message_box(QWidget* parent, const std::string& prompt, int style, const std::string& title) {
+int run_message_box(QWidget* parent, const std::string& prompt, int style, const std::string& title)
+{
     QMessageBox box(parent);
     box.setWindowTitle(box_title(title));
     box.setText(shown_text(prompt));
@@ -79,12 +84,14 @@ int run_message_box(QWidget* parent, const std::string& prompt, int style, const
     box.exec();
     QAbstractButton* clicked = box.clickedButton();
     for (const auto& [b, answer] : answers)
-        if (b == clicked) return answer;
+        if (b == clicked)
+            return answer;
     return escape.second;
 }
 
 std::string run_input_box(QWidget* parent, const std::string& prompt, const std::string& title,
-                          const std::string& default_text) {
+                          const std::string& default_text)
+{
     QInputDialog dialog(parent);
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(box_title(title));
@@ -92,7 +99,8 @@ std::string run_input_box(QWidget* parent, const std::string& prompt, const std:
     dialog.setTextValue(QString::fromStdString(default_text));
     dialog.setOkButtonText(QStringLiteral("OK"));
     dialog.setCancelButtonText(QString::fromUtf8("キャンセル"));
-    if (dialog.exec() != QDialog::Accepted) return {};
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
     return dialog.textValue().toStdString();
 }
 

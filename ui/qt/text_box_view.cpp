@@ -14,24 +14,30 @@ namespace zuv::ui::qt {
 namespace {
 
 // UTF-16 index of code point `n` in `s`, and back.
-int utf16_index(const QString& s, int n) {
+int utf16_index(const QString& s, int n)
+{
     int i = 0;
-    for (; i < s.size() && n > 0; --n) i += s.at(i).isHighSurrogate() && i + 1 < s.size() ? 2 : 1;
+    for (; i < s.size() && n > 0; --n)
+        i += s.at(i).isHighSurrogate() && i + 1 < s.size() ? 2 : 1;
     return i;
 }
 
-int code_points(const QString& s, int utf16) {
+int code_points(const QString& s, int utf16)
+{
     int n = 0;
     for (int i = 0; i < utf16 && i < s.size(); ++i)
-        if (!s.at(i).isLowSurrogate()) ++n;
+        if (!s.at(i).isLowSurrogate())
+            ++n;
     return n;
 }
 
 class TextEdit : public QLineEdit {
 public:
-    TextEdit(TextBox& box, QWidget* parent) : QLineEdit(parent), m_box(box) {
+    TextEdit(TextBox& box, QWidget* parent) : QLineEdit(parent), m_box(box)
+    {
         connect(this, &QLineEdit::textEdited, this, [this](const QString& t) {
-            if (m_syncing) return;
+            if (m_syncing)
+                return;
             m_box.user_set_text(t.toStdString());
             store_selection();
             show_model();
@@ -42,11 +48,14 @@ public:
 
     // Writes the model's text and selection into the widget; nothing while the widget's
     // own selection is being stored into the model.
-    void show_model() {
-        if (m_syncing) return;
+    void show_model()
+    {
+        if (m_syncing)
+            return;
         m_syncing = true;
         QString t = QString::fromStdString(m_box.text());
-        if (t != text()) setText(t);
+        if (t != text())
+            setText(t);
         int start = utf16_index(t, m_box.sel_start());
         int end = utf16_index(t, m_box.sel_start() + m_box.sel_length());
         if (end > start)
@@ -57,7 +66,8 @@ public:
     }
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override {
+    void keyPressEvent(QKeyEvent* e) override
+    {
         std::string typed;
         switch (e->key()) {
         case Qt::Key_Return:
@@ -73,14 +83,12 @@ protected:
             e->accept();
             return;
         case Qt::Key_Escape:
-            if (!m_box.form().cancel_button()) type("\x1b");
+            if (!m_box.form().cancel_button())
+                type("\x1b");
             e->ignore();
             return;
-        case Qt::Key_Backspace:
-            type("\b");
-            return;
-        default:
-            break;
+        case Qt::Key_Backspace: type("\b"); return;
+        default: break;
         }
         bool command = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
         QString t = e->text();
@@ -91,7 +99,8 @@ protected:
         QLineEdit::keyPressEvent(e);
     }
 
-    void inputMethodEvent(QInputMethodEvent* e) override {
+    void inputMethodEvent(QInputMethodEvent* e) override
+    {
         if (e->commitString().isEmpty()) {
             QLineEdit::inputMethodEvent(e);
             return;
@@ -103,20 +112,24 @@ protected:
 
     // The model took the focus already (and ran got-focus, which may select the text);
     // the line edit's own focus handling must not undo that selection.
-    void focusInEvent(QFocusEvent* e) override {
+    void focusInEvent(QFocusEvent* e) override
+    {
         QLineEdit::focusInEvent(e);
         show_model();
     }
 
 private:
-    void type(const std::string& chars) {
+    void type(const std::string& chars)
+    {
         store_selection();
         m_box.user_type(chars);
         show_model();
     }
 
-    void store_selection() {
-        if (m_syncing) return;
+    void store_selection()
+    {
+        if (m_syncing)
+            return;
         m_syncing = true;
         const QString t = text();
         int start = hasSelectedText() ? selectionStart() : cursorPosition();
@@ -137,7 +150,8 @@ private:
 class TextBoxView : public ControlView {
 public:
     TextBoxView(TextBox& c, TextEdit* w) : ControlView(c, w), m_edit(w) { deliver_mouse(w, {}); }
-    void apply(Property what) override {
+    void apply(Property what) override
+    {
         if (what == Property::Caption || what == Property::Selection)
             m_edit->show_model();
         else
@@ -151,7 +165,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<ControlView> make_text_box_view(Control& c, QWidget* parent) {
+std::unique_ptr<ControlView> make_text_box_view(Control& c, QWidget* parent)
+{
     auto& box = static_cast<TextBox&>(c);
     return std::make_unique<TextBoxView>(box, new TextEdit(box, parent));
 }

@@ -11,17 +11,22 @@ namespace {
 
 class TimerView : public ControlView {
 public:
-    explicit TimerView(Timer& t) : ControlView(t, nullptr), m_model(t) {
+    explicit TimerView(Timer& t) : ControlView(t, nullptr), m_model(t)
+    {
         QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] {
-            if (m_attached && m_model.running()) m_model.fire_timer();
+            if (m_attached && m_model.running())
+                m_model.fire_timer();
         });
     }
-    void detach(bool) override {
+    void detach(bool) override
+    {
         m_attached = false;
         m_timer.stop();
     }
-    void apply(Property what) override {
-        if (!m_attached || (what != Property::Timer && what != Property::Enabled)) return;
+    void apply(Property what) override
+    {
+        if (!m_attached || (what != Property::Timer && what != Property::Enabled))
+            return;
         if (m_model.running())
             m_timer.start(m_model.interval());
         else
@@ -36,7 +41,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<ControlView> make_timer_view(Control& c) {
+std::unique_ptr<ControlView> make_timer_view(Control& c)
+{
     return std::make_unique<TimerView>(static_cast<Timer&>(c));
 }
 

@@ -9,12 +9,14 @@ namespace zuv::ui::qt {
 
 namespace {
 
-double dpi_x() {
+double dpi_x()
+{
     QScreen* s = QGuiApplication::primaryScreen();
     return s ? s->logicalDotsPerInchX() : 96.0;
 }
 
-double dpi_y() {
+double dpi_y()
+{
     QScreen* s = QGuiApplication::primaryScreen();
     return s ? s->logicalDotsPerInchY() : 96.0;
 }
@@ -30,7 +32,8 @@ int twips_to_px_y(int twips) { return scale(twips, dpi_y(), 1440.0); }
 int px_to_twips_x(int px) { return scale(px, 1440.0, dpi_x()); }
 int px_to_twips_y(int px) { return scale(px, 1440.0, dpi_y()); }
 
-QRect twips_rect(int left, int top, int width, int height) {
+QRect twips_rect(int left, int top, int width, int height)
+{
     return QRect(twips_to_px_x(left), twips_to_px_y(top), twips_to_px_x(width), twips_to_px_y(height));
 }
 

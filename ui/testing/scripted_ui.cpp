@@ -41,7 +41,8 @@ int escape_answer(int style)
 std::string control_label(const Control& c)
 {
     std::string label = c.form().name() + "." + c.name();
-    if (c.index() >= 0) label += "(" + std::to_string(c.index()) + ")";
+    if (c.index() >= 0)
+        label += "(" + std::to_string(c.index()) + ")";
     return label;
 }
 
@@ -49,9 +50,11 @@ std::vector<Timer*> running_timers()
 {
     std::vector<Timer*> timers;
     for (Form* f : Form::all_forms()) {
-        if (!f->loaded()) continue;
+        if (!f->loaded())
+            continue;
         for (const auto& c : f->controls())
-            if (auto* t = dynamic_cast<Timer*>(c.get()); t && t->running()) timers.push_back(t);
+            if (auto* t = dynamic_cast<Timer*>(c.get()); t && t->running())
+                timers.push_back(t);
     }
     return timers;
 }
@@ -72,12 +75,14 @@ ScriptedUi::~ScriptedUi()
     if (!m_input_answers.empty())
         fail(std::to_string(m_input_answers.size()) + " queued input-box answer(s) never used");
     for (const auto& [name, scripts] : m_scripts)
-        if (!scripts.empty()) fail("modal form " + name + " was never shown for its script");
+        if (!scripts.empty())
+            fail("modal form " + name + " was never shown for its script");
 }
 
 void ScriptedUi::record(std::string line)
 {
-    if (platform::fakes::EventLog* shared = platform::fakes::current_event_log()) shared->append(line);
+    if (platform::fakes::EventLog* shared = platform::fakes::current_event_log())
+        shared->append(line);
     m_log.push_back(std::move(line));
 }
 
@@ -168,15 +173,15 @@ void ScriptedUi::do_events()
     ++m_do_events;
     std::deque<std::function<void()>> work;
     work.swap(m_posted);
-    for (auto& w : work) w();
+    for (auto& w : work)
+        w();
 }
 
 void ScriptedUi::refresh(Form& form) { ++m_refreshes[form.name()]; }
 
 void ScriptedUi::pointer_changed(Form& form, Control* control, int pointer)
 {
-    record("pointer " + (control ? control_label(*control) : form.name()) + " " +
-                    std::to_string(pointer));
+    record("pointer " + (control ? control_label(*control) : form.name()) + " " + std::to_string(pointer));
 }
 
 void ScriptedUi::advance_time(int milliseconds)
@@ -184,17 +189,21 @@ void ScriptedUi::advance_time(int milliseconds)
     while (milliseconds > 0) {
         std::vector<Timer*> timers = running_timers();
         int step = milliseconds;
-        for (Timer* t : timers) step = std::min(step, t->remaining());
-        for (Timer* t : running_timers()) t->advance(step);
+        for (Timer* t : timers)
+            step = std::min(step, t->remaining());
+        for (Timer* t : running_timers())
+            t->advance(step);
         milliseconds -= step;
-        if (timers.empty()) break;
+        if (timers.empty())
+            break;
     }
 }
 
 bool ScriptedUi::press_enter(Form& form)
 {
     auto* button = dynamic_cast<CommandButton*>(form.default_button());
-    if (!button) return false;
+    if (!button)
+        return false;
     button->user_click();
     return true;
 }
@@ -202,7 +211,8 @@ bool ScriptedUi::press_enter(Form& form)
 bool ScriptedUi::press_escape(Form& form)
 {
     auto* button = dynamic_cast<CommandButton*>(form.cancel_button());
-    if (!button) return false;
+    if (!button)
+        return false;
     button->user_click();
     return true;
 }

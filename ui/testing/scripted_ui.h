@@ -32,9 +32,9 @@ namespace zuv::ui::testing {
 struct Box {
     enum class Kind { Message, Input } kind = Kind::Message;
     std::string prompt;
-    int style = 0;                  // message boxes
-    std::string title;              // as shown: an empty title shows "ZUV"
-    std::string default_text;       // input boxes
+    int style = 0;             // message boxes
+    std::string title;         // as shown: an empty title shows "ZUV"
+    std::string default_text;  // input boxes
     bool operator==(const Box&) const = default;
 };
 
@@ -51,8 +51,8 @@ public:
     ScriptedUi& operator=(const ScriptedUi&) = delete;
 
     // Answers, used in order by the next boxes of each kind.
-    void answer_message(int answer);             // kIdOk, kIdCancel, kIdYes, kIdNo
-    void answer_input(std::string text);         // "" is Cancel
+    void answer_message(int answer);      // kIdOk, kIdCancel, kIdYes, kIdNo
+    void answer_input(std::string text);  // "" is Cancel
     // The script for the next modal showing of the form of that name (one per showing,
     // in order). It runs while show_modal waits; it sets controls, fires handlers and
     // closes the form. A form it leaves open is reported and unloaded.
@@ -71,7 +71,11 @@ public:
     //   "inputbox 実行 必要なら... [NOTE.TXT]"          (title as shown, prompt, [default])
     //   "modal Form3"   "pointer Form1 11"   "pointer Form4.Command1 11"
     const std::vector<std::string>& log() const { return m_log; }
-    void clear_log() { m_log.clear(); m_boxes.clear(); }
+    void clear_log()
+    {
+        m_log.clear();
+        m_boxes.clear();
+    }
     int do_events_calls() const { return m_do_events; }
     int refresh_calls(const std::string& form_name) const;
 
