@@ -65,13 +65,19 @@ void Grid::show_source(GridSource* source)
         std::vector<std::uint32_t>().swap(m_order);
         m_source->set_client(this);
     } else {
-        m_text.assign(std::size_t(m_rows) * m_cols, std::string());
-        m_pic.assign(std::size_t(m_rows) * m_cols, 0);
-        m_order.resize(std::size_t(m_rows));
-        for (std::uint32_t i = 0; i < m_order.size(); ++i)
-            m_order[i] = i;
+        own_empty_cells();
     }
     tell(GridChange::Rows, 0);
+}
+
+// Empty cells of the grid's own for every row, in row order.
+void Grid::own_empty_cells()
+{
+    m_text.assign(std::size_t(m_rows) * m_cols, std::string());
+    m_pic.assign(std::size_t(m_rows) * m_cols, 0);
+    m_order.resize(std::size_t(m_rows));
+    for (std::uint32_t i = 0; i < m_order.size(); ++i)
+        m_order[i] = i;
 }
 
 // The row count becomes n; own cells follow, and the current cell, the selection and the
@@ -127,11 +133,7 @@ void Grid::source_cells_changed(int first, int last)
 void Grid::source_detached()
 {
     m_source = nullptr;
-    m_text.assign(std::size_t(m_rows) * m_cols, std::string());
-    m_pic.assign(std::size_t(m_rows) * m_cols, 0);
-    m_order.resize(std::size_t(m_rows));
-    for (std::uint32_t i = 0; i < m_order.size(); ++i)
-        m_order[i] = i;
+    own_empty_cells();
     tell(GridChange::Rows, 0);
 }
 

@@ -195,6 +195,7 @@ public:
 
 private:
     void resize_rows(int n);
+    void own_empty_cells();
     void drop_row(int r);
     std::size_t cell(int r, int c) const
     {
