@@ -8,7 +8,8 @@ The directory holds FILES files F000000.TXT ... with a comment each in its zuvi.
 ZZZZZZZZ.EXE, the last row, drawn with the program picture. Each run starts the program
 there and times from the start to
   - window: the main window visible;
-  - first rows: file rows drawn in its grid;
+  - first rows: file rows drawn in its grid (F000000.TXT ... with the picture of an
+    associated file; with no files, zuvi.dat with that of a plain one);
   - whole listing: Ctrl+End, pressed as soon as the window shows, has brought the last
     row on screen (its program picture drawn in the grid).
 bench_window_probe watches for these: it reads the window's grid area from the X server
@@ -50,11 +51,15 @@ def time_ls(big):
     return time.monotonic() - start
 
 
+# A file row is drawn with the picture of an associated file (TXT) or of any other.
+FILE_ROWS = "cell_document.png|cell_file.png"
+
+
 def one_run(session, c, big):
     """The times from the start to the window showing, its first rows and its last row."""
     run = e2e.Run(session, "bench-listing")
     probe = subprocess.Popen([str(session.bin / "bench_window_probe"), "--key", "ctrl+End",
-                              "cell_file.png", "cell_program.png"],
+                              FILE_ROWS, "cell_program.png"],
                              env=session.display.env, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                              text=True)
     try:
@@ -73,7 +78,7 @@ def one_run(session, c, big):
             seen[what] = float(at) - started
         if probe.wait() != 0 or len(seen) != 4:
             raise e2e.Failure("bench_window_probe saw only %s" % ", ".join(seen) or "nothing")
-        return seen["visible"], seen["cell_file.png"], seen["cell_program.png"]
+        return seen["visible"], seen[FILE_ROWS], seen["cell_program.png"]
     finally:
         if probe.poll() is None:
             probe.kill()

@@ -2,17 +2,17 @@
 // for pictures in its grid, reading only the window's grid area (no screenshot, no file),
 // every millisecond or so.
 //
-//   bench_window_probe [--key KEYS] ASSET...
+//   bench_window_probe [--key KEYS] ASSET[|ASSET...]...
 //
 // It prints "ready" once it is connected and has its pictures, then reads the program's
-// process id from its input and prints, each time in seconds of CLOCK_MONOTONIC:
+// process id from its input (0: any program's) and prints, each time in seconds of CLOCK_MONOTONIC:
 //   visible T        the program's window titled "ZUV..." is mapped and viewable
 //   key T            (with --key) `xdotool windowactivate --sync WINDOW key KEYS`, started
 //                    as the window showed, has ended
-//   ASSET T          the picture ASSET shows whole, at its natural size, in the grid area
-//                    (the client area below its first 40 pixels); the assets are looked for
-//                    one after the other.
-// It ends when the last asset has shown, or with exit code 1 after 30 seconds.
+//   ASSET T          the picture ASSET (or one of the pictures ASSET|ASSET...) shows whole,
+//                    at its natural size, in the grid area (the client area below its first
+//                    40 pixels); the arguments are looked for one after the other.
+// It ends when the last one has shown, or with exit code 1 after 30 seconds.
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -22,12 +22,14 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "ui/qt/pictures.h"
@@ -72,7 +74,7 @@ bool window_of(const XDisplay& d, xcb_window_t w, std::uint32_t pid)
 {
     auto p = owned(xcb_get_property_reply(d.c, xcb_get_property(d.c, 0, w, d.pid, XCB_ATOM_CARDINAL, 0, 1), nullptr));
     if (!p || xcb_get_property_value_length(p.get()) != 4 ||
-        *static_cast<std::uint32_t*>(xcb_get_property_value(p.get())) != pid)
+        (pid != 0 && *static_cast<std::uint32_t*>(xcb_get_property_value(p.get())) != pid))
         return false;
     auto n = owned(xcb_get_property_reply(d.c, xcb_get_property(d.c, 0, w, d.name, XCB_GET_PROPERTY_TYPE_ANY, 0, 16), nullptr));
     if (!n || xcb_get_property_value_length(n.get()) < 3 ||
@@ -104,30 +106,51 @@ xcb_window_t find_window(const XDisplay& d, std::uint32_t pid)
     return 0;
 }
 
-// Whether every opaque pixel of `pic` matches `shot` with the picture's corner at (x, y).
-bool matches_at(const QImage& shot, const QImage& pic, int x, int y)
+// A picture as the list of its opaque pixels, the pixel whose colour is rarest in it first:
+// most places of the grid differ from it there, so a search looks at one pixel per place.
+struct Picture {
+    struct Pixel {
+        int x, y;
+        QRgb rgb;
+    };
+    int width = 0, height = 0;
+    std::vector<Pixel> pixels;
+};
+
+Picture opaque_pixels(const QImage& image)
 {
-    for (int py = 0; py < pic.height(); ++py) {
-        const QRgb* want = reinterpret_cast<const QRgb*>(pic.constScanLine(py));
-        const QRgb* got = reinterpret_cast<const QRgb*>(shot.constScanLine(y + py)) + x;
-        for (int px = 0; px < pic.width(); ++px)
-            if (qAlpha(want[px]) == 255 && (want[px] & 0xFFFFFF) != (got[px] & 0xFFFFFF))
-                return false;
-    }
+    Picture pic{image.width(), image.height(), {}};
+    std::unordered_map<QRgb, int> uses;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (const QRgb p = image.pixel(x, y); qAlpha(p) == 255) {
+                pic.pixels.push_back({x, y, p & 0xFFFFFF});
+                ++uses[p & 0xFFFFFF];
+            }
+    std::stable_sort(pic.pixels.begin(), pic.pixels.end(),
+                     [&](const Picture::Pixel& a, const Picture::Pixel& b) { return uses[a.rgb] < uses[b.rgb]; });
+    return pic;
+}
+
+bool matches_at(const QImage& shot, const Picture& pic, int x, int y)
+{
+    for (const Picture::Pixel& p : pic.pixels)
+        if ((reinterpret_cast<const QRgb*>(shot.constScanLine(y + p.y))[x + p.x] & 0xFFFFFF) != p.rgb)
+            return false;
     return true;
 }
 
-bool shows(const QImage& shot, const QImage& pic)
+bool shows(const QImage& shot, const Picture& pic)
 {
-    for (int y = 0; y + pic.height() <= shot.height(); ++y)
-        for (int x = 0; x + pic.width() <= shot.width(); ++x)
+    for (int y = 0; y + pic.height <= shot.height(); ++y)
+        for (int x = 0; x + pic.width <= shot.width(); ++x)
             if (matches_at(shot, pic, x, y))
                 return true;
     return false;
 }
 
 // The grid area of the window: 24-bit pixels come as 32-bit words, as QImage's RGB32.
-bool grid_shows(const XDisplay& d, xcb_window_t w, const QImage& pic)
+bool grid_shows(const XDisplay& d, xcb_window_t w, const std::vector<Picture>& pictures)
 {
     auto g = owned(xcb_get_geometry_reply(d.c, xcb_get_geometry(d.c, w), nullptr));
     if (!g || g->height <= kGridTop)
@@ -139,7 +162,7 @@ bool grid_shows(const XDisplay& d, xcb_window_t w, const QImage& pic)
     if (!image || xcb_get_image_data_length(image.get()) < width * height * 4)
         return false;
     const QImage shot(xcb_get_image_data(image.get()), width, height, width * 4, QImage::Format_RGB32);
-    return shows(shot, pic);
+    return std::any_of(pictures.begin(), pictures.end(), [&](const Picture& pic) { return shows(shot, pic); });
 }
 
 }  // namespace
@@ -162,12 +185,19 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_LOGGING_RULES", "*.warning=false");
     QGuiApplication app(argc, argv);
-    std::vector<QImage> pictures;
-    for (const std::string& asset : assets) {
-        pictures.push_back(zuv::ui::qt::picture(asset).toImage().convertToFormat(QImage::Format_ARGB32));
-        if (pictures.back().isNull()) {
-            std::fprintf(stderr, "bench_window_probe: no picture %s\n", asset.c_str());
-            return 2;
+    std::vector<std::vector<Picture>> pictures;
+    for (const std::string& alternatives : assets) {
+        pictures.emplace_back();
+        for (std::size_t from = 0; from <= alternatives.size();) {
+            const std::size_t bar = std::min(alternatives.find('|', from), alternatives.size());
+            const std::string asset = alternatives.substr(from, bar - from);
+            pictures.back().push_back(
+                opaque_pixels(zuv::ui::qt::picture(asset).toImage().convertToFormat(QImage::Format_ARGB32)));
+            if (pictures.back().back().pixels.empty()) {
+                std::fprintf(stderr, "bench_window_probe: no picture %s\n", asset.c_str());
+                return 2;
+            }
+            from = bar + 1;
         }
     }
     XDisplay d;
