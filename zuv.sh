@@ -11,9 +11,10 @@ build_packages=(cmake make g++ pkg-config qt6-base-dev qt6-multimedia-dev liblha
 # Peers the tests compare with: other LHA readers and writers, and the makers of other
 # archive kinds (zstd for tar.zst, xorriso for ISO 9660, gcab for CAB). The end-to-end test of the
 # real window: a virtual X server, a small window manager, xdotool, xprop/xwininfo, and
-# desktop-file-validate for the installed desktop entry.
+# desktop-file-validate for the installed desktop entry; the window bench's probe reads the
+# window's pixels through xcb.
 test_packages=(lhasa libarchive-tools p7zip-full jlha-utils zstd xorriso gcab
-               python3 xvfb openbox xdotool x11-utils desktop-file-utils)
+               python3 xvfb openbox xdotool x11-utils desktop-file-utils libxcb1-dev)
 # The Debian package: cpack's DEB generator runs file and dpkg-shlibdeps (dpkg-dev); the
 # package's test also checks it with lintian, the AppStream metadata with appstreamcli and
 # the manual page with man.

@@ -8,12 +8,14 @@ The directory holds FILES files F000000.TXT ... with a comment each in its zuvi.
 ZZZZZZZZ.EXE, the last row, drawn with the program picture. Each run starts the program
 there and times from the start to
   - window: the main window visible;
-  - first rows: a screenshot shows file rows drawn in its grid;
+  - first rows: file rows drawn in its grid (F000000.TXT ... with the picture of an
+    associated file; with no files, zuvi.dat with that of a plain one);
   - whole listing: Ctrl+End, pressed as soon as the window shows, has brought the last
-    row on screen (a screenshot shows its program picture in the grid).
-The screenshot times are upper bounds: each screenshot is taken after what it shows, and
-taking one lasts about 0.3 s here (the times of a directory of no files, --files 0, show
-that share).
+    row on screen (its program picture drawn in the grid).
+bench_window_probe watches for these: it reads the window's grid area from the X server
+about every millisecond and looks for the pictures there, so each time is late by a
+few milliseconds at most. Each run also starts the program on a directory of no files
+(zuvi.dat and ZZZZZZZZ.EXE only): the program's own start, which no listing shortens.
 """
 
 import argparse
@@ -49,32 +51,38 @@ def time_ls(big):
     return time.monotonic() - start
 
 
+# A file row is drawn with the picture of an associated file (TXT) or of any other.
+FILE_ROWS = "cell_document.png|cell_file.png"
+
+
 def one_run(session, c, big):
+    """The times from the start to the window showing, its first rows and its last row."""
     run = e2e.Run(session, "bench-listing")
+    probe = subprocess.Popen([str(session.bin / "bench_window_probe"), "--key", "ctrl+End",
+                              FILE_ROWS, "cell_program.png"],
+                             env=session.display.env, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                             text=True)
     try:
+        if probe.stdout.readline().strip() != "ready":
+            raise e2e.Failure("bench_window_probe did not start")
         run.env["ZUV_DRIVES"] = "C=%s" % c
-        run.cwd_at_start = big
         run.log = open(session.out / "bench-listing.log", "w")
         started = time.monotonic()
         run.program = subprocess.Popen([str(run.program_path)], env=run.env, cwd=big, stdout=run.log,
                                        stderr=subprocess.STDOUT, start_new_session=True)
-        run.window = e2e.wait_for(lambda: run.window_named("ZUV"), "the main window", timeout=30,
-                                  interval=0.002)
-        visible = time.monotonic()
-        run.key("ctrl+End")
-        run.geometry = e2e.wait_for(run._settled_geometry, "the main window's size")
-        grid = e2e.grid_area(run)
-
-        def shown(asset):
-            def check():
-                run.snap(asset)
-                return time.monotonic() if run.count(asset, grid) > 0 else None
-            return e2e.wait_for(check, "%s in the grid" % asset, timeout=30, interval=0) - started
-
-        first_rows = shown("cell_file.png")
-        whole = shown("cell_program.png")
-        return visible - started, first_rows, whole
+        probe.stdin.write("%d\n" % run.program.pid)
+        probe.stdin.close()
+        seen = {}
+        for line in probe.stdout:
+            what, at = line.split()
+            seen[what] = float(at) - started
+        if probe.wait() != 0 or len(seen) != 4:
+            raise e2e.Failure("bench_window_probe saw only %s" % ", ".join(seen) or "nothing")
+        return seen["visible"], seen[FILE_ROWS], seen["cell_program.png"]
     finally:
+        if probe.poll() is None:
+            probe.kill()
+            probe.wait()
         run.close()
 
 
@@ -90,26 +98,30 @@ def main():
         return e2e.SKIP
     out = Path(args.bin).resolve().parent / "e2e" / "bench"
     session = e2e.Session(argparse.Namespace(bin=args.bin, build=None, out=str(out)))
+    if not (session.bin / "bench_window_probe").exists():
+        print("listing_window_bench: bench_window_probe was not built (no xcb)")
+        return e2e.SKIP
     root = Path(tempfile.mkdtemp(prefix="zuv-bench-window-"))
     session.display = e2e.Display()
+    sizes = (args.files, 0)
+    times = {files: ([], [], []) for files in sizes}
+    peers = []
     try:
-        c, big = make_directory(root, args.files)
-        windows, firsts, wholes, peers = [], [], [], []
+        dirs = {files: make_directory(root / str(files), files) for files in sizes}
         for _ in range(args.runs):
-            window, first, whole = one_run(session, c, big)
-            windows.append(window)
-            firsts.append(first)
-            wholes.append(whole)
-            peers.append(time_ls(big))
+            for files in sizes:
+                for series, t in zip(times[files], one_run(session, *dirs[files])):
+                    series.append(t)
+            peers.append(time_ls(dirs[args.files][1]))
     finally:
         session.display.close()
         shutil.rmtree(root, ignore_errors=True)
     peer = statistics.median(peers)
-    print("%d files, median of %d runs; peer: ls -1 on the same directory %.3f s" % (args.files, args.runs, peer))
-    for name, times in (("window visible", windows), ("first rows (screenshot)", firsts),
-                        ("whole listing (Ctrl+End shows the last row)", wholes)):
-        m = statistics.median(times)
-        print("  %-46s %6.3f s  (max %.3f s)  ratio to ls -1 %.2f" % (name, m, max(times), m / peer))
+    print("median of %d runs; peer: ls -1 on the directory of %d files %.3f s" % (args.runs, args.files, peer))
+    print("  %-42s %16s %16s" % ("", "%d files" % args.files, "0 files"))
+    for i, name in enumerate(("window visible", "first rows", "whole listing (Ctrl+End shows the last row)")):
+        big, empty = (statistics.median(times[files][i]) for files in sizes)
+        print("  %-42s %8.3f s %5.2fx %14.3f s" % (name, big, big / peer, empty))
     return 0
 
 

@@ -78,7 +78,9 @@ void play_clip_or_beep(Clip clip)
 void voice_at_startup()
 {
     auto& s = settings();
-    if (platform::services().sound->wave_output_devices() == 0)
+    // The devices are asked for only when the sound is on: finding them out starts the
+    // system's audio service, which costs the start-up its time with the sound off too.
+    if (s.SoundOn && platform::services().sound->wave_output_devices() == 0)
         s.SoundOn = false;
     if (s.SoundOn)
         play_clip(greeting_clip(hour_of_day()));

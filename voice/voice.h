@@ -44,7 +44,8 @@ void play_clip(Clip clip);
 // Plays the clip when the sound is on; beeps otherwise.
 void play_clip_or_beep(Clip clip);
 
-// Start-up: no wave output device switches the sound off; then the greeting by the hour.
+// Start-up: with the sound on, no wave output device switches it off; then the greeting by
+// the hour.
 void voice_at_startup();
 // The listing's wait clip (not on the first listing); clears FirstTime in every case.
 void voice_before_listing(int entries);

@@ -6,7 +6,7 @@
 //   "start NOTEPAD.EXE C:\DOC\README.TXT"       ("start (style 2) ..." for a style other than 1)
 //   "help C:\ZUV\zuv.hlp"
 // The clock, the screen size, the number of wave devices and the result of a start are
-// settable. RecordingServices installs the fakes for its lifetime and restores the services
+// settable; the sound device counts how often it was asked for its devices. RecordingServices installs the fakes for its lifetime and restores the services
 // that were in use before.
 #pragma once
 
@@ -32,13 +32,19 @@ class RecordingSound : public SoundDevice {
 public:
     explicit RecordingSound(EventLog& log) : m_log(log) {}
     void set_wave_output_devices(int count) { m_devices = count; }
-    int wave_output_devices() override { return m_devices; }
+    int wave_output_devices() override
+    {
+        ++m_device_queries;
+        return m_devices;
+    }
+    int device_queries() const { return m_device_queries; }
     void play_async(std::string_view dos_path) override;
     void beep() override;
 
 private:
     EventLog& m_log;
     int m_devices = 1;
+    int m_device_queries = 0;
 };
 
 class RecordingStarter : public ProgramStarter {

@@ -142,6 +142,28 @@ TEST_F(MainWindowTest, SettingsSayTrueButNoWaveDevice)
         EXPECT_NE(e.rfind("play ", 0), 0u) << e;
 }
 
+// The wave devices are asked for only with the sound on: the query starts the system's
+// audio service, and with the sound off its answer changes nothing.
+TEST_F(MainWindowTest, WaveDevicesAreAskedForOnlyWithTheSoundOn)
+{
+    const struct { const char* sound; int devices; int queries; bool sound_on; } cases[] = {
+        {"False", 1, 0, false},
+        {"False", 0, 0, false},
+        {"True", 1, 1, true},
+        {"True", 0, 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("Sound = ") + c.sound + ", devices " + std::to_string(c.devices));
+        write_file(app_dir() / "zuv.ini", std::string("[ZUV.INI]\r\nSound = ") + c.sound + "\r\n");
+        m_services.sound().set_wave_output_devices(c.devices);
+        const int before = m_services.sound().device_queries();
+        start_main(drive_root('C'));
+        EXPECT_EQ(m_services.sound().device_queries() - before, c.queries);
+        EXPECT_EQ(settings().SoundOn, c.sound_on);
+        form1.destroy();
+    }
+}
+
 TEST_F(MainWindowTest, FailingHandlerIsReportedWithTheErrorClipAndTheWindowGoesOn)
 {
     for (const bool sound : {true, false}) {
