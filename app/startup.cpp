@@ -2,7 +2,6 @@
 // toolbar, and the first listing.
 #include "app/startup.h"
 
-#include <optional>
 #include <string>
 
 #include "app/listing_watch.h"
@@ -56,9 +55,6 @@ void run_startup(Form1& f)
     const platform::Status read = read_settings(settings());
     voice_at_startup();
 
-    // The wildcard dialog's lists, read as it loads (with the drive list) and again when its
-    // pattern is set, come from one reading of the directory.
-    std::optional<platform::DosFileSystem::ReadingHold> one_reading(std::in_place, platform::dos());
     fill_drive_slots(f);
 
     const WindowSizing sizing = main_window_sizing();
@@ -75,7 +71,6 @@ void run_startup(Form1& f)
     f.Grid1.set_row(0);
     f.Grid1.set_col(0);
     listing().set_file_pattern("*.*");
-    one_reading.reset();
     f.Grid1.set_col_alignment(3, ui::Alignment::Right);
     f.Grid1.set_col_alignment(4, ui::Alignment::Right);
     // Long names are shortened in the middle, so that their beginnings and extensions show.

@@ -38,7 +38,7 @@ extern char** environ;
 
 namespace {
 
-constexpr int kGridTop = 40;      // the menu bar and the toolbar's strip above the grid
+constexpr int kGridTop = 40;  // the menu bar and the toolbar's strip above the grid
 constexpr double kTimeout = 30.0;
 
 double now()
@@ -59,7 +59,8 @@ Reply<T> owned(T* reply)
 
 xcb_atom_t atom(xcb_connection_t* c, const char* name)
 {
-    auto r = owned(xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::uint16_t(std::strlen(name)), name), nullptr));
+    auto r = owned(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::uint16_t(std::strlen(name)), name), nullptr));
     return r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
@@ -72,11 +73,13 @@ struct XDisplay {
 
 bool window_of(const XDisplay& d, xcb_window_t w, std::uint32_t pid)
 {
-    auto p = owned(xcb_get_property_reply(d.c, xcb_get_property(d.c, 0, w, d.pid, XCB_ATOM_CARDINAL, 0, 1), nullptr));
+    auto p = owned(
+        xcb_get_property_reply(d.c, xcb_get_property(d.c, 0, w, d.pid, XCB_ATOM_CARDINAL, 0, 1), nullptr));
     if (!p || xcb_get_property_value_length(p.get()) != 4 ||
         (pid != 0 && *static_cast<std::uint32_t*>(xcb_get_property_value(p.get())) != pid))
         return false;
-    auto n = owned(xcb_get_property_reply(d.c, xcb_get_property(d.c, 0, w, d.name, XCB_GET_PROPERTY_TYPE_ANY, 0, 16), nullptr));
+    auto n = owned(xcb_get_property_reply(
+        d.c, xcb_get_property(d.c, 0, w, d.name, XCB_GET_PROPERTY_TYPE_ANY, 0, 16), nullptr));
     if (!n || xcb_get_property_value_length(n.get()) < 3 ||
         std::memcmp(xcb_get_property_value(n.get()), "ZUV", 3) != 0)
         return false;
@@ -127,8 +130,9 @@ Picture opaque_pixels(const QImage& image)
                 pic.pixels.push_back({x, y, p & 0xFFFFFF});
                 ++uses[p & 0xFFFFFF];
             }
-    std::stable_sort(pic.pixels.begin(), pic.pixels.end(),
-                     [&](const Picture::Pixel& a, const Picture::Pixel& b) { return uses[a.rgb] < uses[b.rgb]; });
+    std::stable_sort(
+        pic.pixels.begin(), pic.pixels.end(),
+        [&](const Picture::Pixel& a, const Picture::Pixel& b) { return uses[a.rgb] < uses[b.rgb]; });
     return pic;
 }
 
@@ -156,13 +160,15 @@ bool grid_shows(const XDisplay& d, xcb_window_t w, const std::vector<Picture>& p
     if (!g || g->height <= kGridTop)
         return false;
     const int width = g->width, height = g->height - kGridTop;
-    auto image = owned(xcb_get_image_reply(
-        d.c, xcb_get_image(d.c, XCB_IMAGE_FORMAT_Z_PIXMAP, w, 0, kGridTop, std::uint16_t(width), std::uint16_t(height), ~0u),
-        nullptr));
+    auto image = owned(xcb_get_image_reply(d.c,
+                                           xcb_get_image(d.c, XCB_IMAGE_FORMAT_Z_PIXMAP, w, 0, kGridTop,
+                                                         std::uint16_t(width), std::uint16_t(height), ~0u),
+                                           nullptr));
     if (!image || xcb_get_image_data_length(image.get()) < width * height * 4)
         return false;
     const QImage shot(xcb_get_image_data(image.get()), width, height, width * 4, QImage::Format_RGB32);
-    return std::any_of(pictures.begin(), pictures.end(), [&](const Picture& pic) { return shows(shot, pic); });
+    return std::any_of(pictures.begin(), pictures.end(),
+                       [&](const Picture& pic) { return shows(shot, pic); });
 }
 
 }  // namespace
@@ -233,7 +239,8 @@ int main(int argc, char** argv)
     pid_t key_process = 0;
     if (!keys.empty()) {
         const std::string id = std::to_string(window);
-        std::vector<std::string> args{"xdotool", "windowactivate", "--sync", id, "key", "--clearmodifiers", keys};
+        std::vector<std::string> args{"xdotool", "windowactivate",   "--sync", id,
+                                      "key",     "--clearmodifiers", keys};
         std::vector<char*> argv_key;
         for (std::string& a : args)
             argv_key.push_back(a.data());

@@ -146,7 +146,12 @@ TEST_F(MainWindowTest, SettingsSayTrueButNoWaveDevice)
 // audio service, and with the sound off its answer changes nothing.
 TEST_F(MainWindowTest, WaveDevicesAreAskedForOnlyWithTheSoundOn)
 {
-    const struct { const char* sound; int devices; int queries; bool sound_on; } cases[] = {
+    const struct {
+        const char* sound;
+        int devices;
+        int queries;
+        bool sound_on;
+    } cases[] = {
         {"False", 1, 0, false},
         {"False", 0, 0, false},
         {"True", 1, 1, true},
