@@ -26,8 +26,7 @@ void UnpackFiles();
 // an archive needs it.
 void unpack_files_with(LhaLoader load);
 
-// The archives: the current row's name, or every marked row's name in row order. Walks the
-// marked rows as the current row of the grid.
+// The archives: the current row's name, or every marked row's name in row order.
 std::vector<std::string> unpack_archive_names();
 
 struct UnpackCall {
