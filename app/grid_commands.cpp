@@ -47,7 +47,7 @@ void open_current_row()
 {
     const int row = grid().row();
     const std::string name = listing().FileName(row);
-    if (is_directory_row(row)) {
+    if (listing().is_directory(row)) {
         (void)EnterDirectory(name);
         return;
     }
@@ -64,7 +64,7 @@ void space_on_row()
     auto& g = grid();
     const int row = g.row();
     g.set_col(0);
-    toggle_mark(row);
+    listing().toggle_mark(row);
     if (row < listing().NumRows() - 1)
         g.set_row(row + 1);
 }
@@ -180,7 +180,7 @@ void Grid1_MouseDown(int button, int shift, int x, int y)
     if (button != ui::kLeftButton)
         return;
     if (g.col() == 0) {
-        toggle_mark(g.row());
+        listing().toggle_mark(g.row());
     } else if (g.col() == 3 || g.col() == 4) {
         complete_sizes_and_dates(g.row(), g.row() + kOnDemandRows);
         g.set_col(3);

@@ -10,7 +10,6 @@
 #include "fileops/fileops_state.h"
 #include "fileops/row_removal.h"
 #include "listing/listing_model.h"
-#include "listing/listing_rows.h"
 #include "listing/listing_view.h"
 #include "listing/row_address.h"
 #include "platform/desktop_trash.h"
@@ -102,7 +101,7 @@ void DeleteFiles()
     const bool single = s.NumMarked() == 0;
     std::string question = fileops_text::kDeleteMarked;
     if (single) {
-        if (is_directory_row(current_row())) {
+        if (s.is_directory(current_row())) {
             play_clip_or_beep(Clip::oyoshi);
             return;
         }
@@ -113,7 +112,7 @@ void DeleteFiles()
         return;
     std::vector<bool> selected;
     for (int r = 0; r < s.NumRows(); ++r)
-        selected.push_back(row_is_marked(r));
+        selected.push_back(s.is_marked(r));
     delete_rows(trash, single, std::move(selected));
 }
 

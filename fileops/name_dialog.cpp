@@ -3,8 +3,7 @@
 #include "fileops/name_dialog.h"
 
 #include "fileops/new_name.h"
-#include "fileops/row_removal.h"
-#include "listing/listing_rows.h"
+#include "listing/listing_model.h"
 #include "listing/listing_view.h"
 
 namespace zuv {
@@ -27,8 +26,8 @@ void Form6::Form_Load()
 {
     centre_on_screen();
     const int row = current_row();
-    Text1.set_text(row_file_name(row));
-    if (is_directory_row(row))
+    Text1.set_text(listing().FileName(row));
+    if (listing().is_directory(row))
         Command2.set_enabled(false);
 }
 

@@ -7,8 +7,8 @@
 
 #include "fileops/error_report.h"
 #include "fileops/fileops_messages.h"
-#include "fileops/row_removal.h"
 #include "listing/change_drive.h"
+#include "listing/listing_model.h"
 #include "listing/listing_view.h"
 #include "listing/row_address.h"
 #include "platform/dos_fs.h"
@@ -34,7 +34,7 @@ bool valid_new_name(const std::string& name)
 std::optional<std::string> refusal_free_source(const std::string& name)
 {
     const int row = current_row();
-    const std::string& n = row_file_name(row);
+    const std::string n = listing().FileName(row);
     if (n == ".." || n.empty()) {
         report_failure(fileops_text::kParentNotRenamed);
         return std::nullopt;

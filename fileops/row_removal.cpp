@@ -6,10 +6,6 @@
 
 namespace zuv {
 
-std::string row_file_name(int row) { return listing().FileName(row); }
-
-bool row_is_marked(int row) { return listing().is_marked(row); }
-
 void take_row_out(int r)
 {
     if (listing().NumRows() <= 1)

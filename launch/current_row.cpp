@@ -1,4 +1,4 @@
-// FileName of the grid's rows, guarded against rows the listing did not fill.
+// FileName of the main grid's current row.
 #include "launch/current_row.h"
 
 #include "listing/listing_model.h"
@@ -6,8 +6,6 @@
 
 namespace zuv {
 
-std::string file_name_of_row(int row) { return listing().FileName(row); }
-
-std::string current_row_file_name() { return file_name_of_row(current_row()); }
+std::string current_row_file_name() { return listing().FileName(current_row()); }
 
 }  // namespace zuv

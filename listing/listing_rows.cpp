@@ -10,15 +10,11 @@
 
 namespace zuv {
 
-bool is_directory_row(int row) { return listing().is_directory(row); }
-
 bool current_cell_is_file()
 {
     const auto& grid = form1->Grid1;
-    return grid.col() == 1 && listing().has_row(grid.row()) && !is_directory_row(grid.row());
+    return grid.col() == 1 && listing().has_row(grid.row()) && !listing().is_directory(grid.row());
 }
-
-void toggle_mark(int row) { listing().toggle_mark(row); }
 
 void edit_row_comment(int row)
 {

@@ -3,15 +3,8 @@
 
 namespace zuv {
 
-// A parent or directory row.
-bool is_directory_row(int row);
-
 // The current cell is a file's name: column 1 of a listed row that is not a directory.
 bool current_cell_is_file();
-
-// Marks: toggles the mark of a file row ("" and "*"), keeping NumMarked; a directory row
-// stays as it is.
-void toggle_mark(int row);
 
 // The comment dialog on the row's comment: OK sets the row's comment, counted in
 // CommentsChanged even when the text stays; キャンセル changes nothing.
